@@ -1,0 +1,153 @@
+#include "app/hauptfenster.h"
+
+#include "fields/format.h"
+
+namespace pv {
+
+THauptFenster::THauptFenster(Uhr heute, FaultReporter& reporter)
+    : kontext(reporter), Kredit(kontext), Sparen(kontext), Rente(kontext), heute_(std::move(heute))
+{
+    for (Edit* e : {&Kredit.K_Summe, &Kredit.K_Zins, &Kredit.K_Effektivzins, &Kredit.K_Tilgung, &Kredit.K_Rate,
+                    &Kredit.K_Gesamt_Jahre, &Kredit.K_Gesamt_Monate, &Kredit.K_Jahre, &Kredit.K_Monate,
+                    &Kredit.K_Restschuld, &Sparen.S_Startkapital, &Sparen.S_Rate, &Sparen.S_Zins, &Sparen.S_Jahre,
+                    &Sparen.S_Monate, &Sparen.S_Endkapital, &Rente.R_Nominalwert, &Rente.R_Kaufkurs,
+                    &Rente.R_Kaufpreis, &Rente.R_tt1, &Rente.R_mm1, &Rente.R_jj1, &Rente.R_tt2, &Rente.R_mm2,
+                    &Rente.R_jj2, &Rente.R_Nominalzins, &Rente.R_Effektivzins})
+        felder_.push_back(e);
+}
+
+const std::vector<const Seite*>& THauptFenster::seiten()
+{
+    static const std::vector<const Seite*> alle{&KreditBlatt::seite(), &RatenBlatt::seite(),
+                                                &WertPapierBlatt::seite(), &infoSeite()};
+    return alle;
+}
+
+void THauptFenster::FormActivate()
+{
+    // Later activations (back from another program, after a message box)
+    // must never reset what the user typed.
+    if (aktiviert_)
+        return;
+    aktiviert_ = true;
+    mitFehlergrenze(kontext.reporter, [this] { SetzeStartwerte(); });
+}
+
+namespace {
+// Two characters for a date field: the first two digits, "0" in front below 10.
+std::u16string datumsText(std::uint16_t v)
+{
+    std::u16string t = abgeschnitten(ganzzahlText(v), 2);
+    return v < 10 ? u"0" + t : t;
+}
+} // namespace
+
+void THauptFenster::SetzeStartwerte()
+{
+    Kredit.Kreditsumme = Real6(Extended(100000));
+    Kredit.KreditZins = Real6(Extended(6));
+    Kredit.KreditTilgung = Real6(Extended(2));
+    Kredit.KreditRate = Real6::ausBytes({0x8A, 0xAE, 0x47, 0xE1, 0xAA, 0x26});  // 666.67 as stored
+    Kredit.KreditJahre = 10;
+    Kredit.KreditMonate = 0;
+
+    Sparen.SparStartkapital = Real6();
+    Sparen.SparRate = Real6();
+    Sparen.SparZins = Real6();
+    Sparen.SparEndkapital = Real6();
+    Sparen.SparJahre = 0;
+    Sparen.SparMonate = 0;
+
+    Rente.RenteNominalwert = Real6(Extended(10000));
+    Rente.RenteKaufkurs = Real6(Extended(100));
+    Rente.RenteKaufpreis = Real6(Extended(10000));
+    Rente.RenteNominalzins = Real6(Extended(6));
+    Rente.RenteEffektivzins = Real6(Extended(6));
+
+    const Datum d = heute_();
+    Rente.RenteRestlaufzeitTage = 0;
+    Rente.RenteRestlaufzeitJahre = 0;
+    const auto tag = static_cast<std::uint16_t>(d.tag > 30 ? 30 : d.tag);
+    Rente.RenteKaufTag = Rente.RenteFaelligTag = tag;
+    Rente.RenteKaufMonat = Rente.RenteFaelligMonat = static_cast<std::uint16_t>(d.monat);
+    // 16-bit arithmetic on purpose: a clock before 2000 wraps (1999 gives 65535).
+    const auto jahr = static_cast<std::uint16_t>(d.jahr - 2000);
+    Rente.RenteKaufJahr = Rente.RenteFaelligJahr = jahr;
+
+    // Each write that changes a text runs that field's handler, nested here.
+    Rente.R_tt1.setText(datumsText(Rente.RenteKaufTag));
+    Rente.R_tt2.setText(datumsText(Rente.RenteFaelligTag));
+    Rente.R_mm1.setText(datumsText(Rente.RenteKaufMonat));
+    Rente.R_mm2.setText(datumsText(Rente.RenteFaelligMonat));
+    Rente.R_jj1.setText(datumsText(Rente.RenteKaufJahr));
+    Rente.R_jj2.setText(datumsText(Rente.RenteFaelligJahr));
+}
+
+void THauptFenster::taste(Edit& feld, char16_t& key)
+{
+    try {
+        feld.tasteGedrueckt(key);
+    } catch (const Fault& fault) {
+        kontext.reporter.melde(fault);
+    }
+}
+
+void THauptFenster::textGeaendert(Edit& feld, std::u16string neu)
+{
+    mitFehlergrenze(kontext.reporter, [&] { feld.vomBenutzerGeaendert(std::move(neu)); });
+}
+
+void THauptFenster::klick(Edit& feld)
+{
+    mitFehlergrenze(kontext.reporter, [&] { feld.geklickt(); });
+}
+
+void THauptFenster::FormularChange()
+{
+    mitFehlergrenze(kontext.reporter, [this] { Sparen.S_StartkapitalChange(); });
+}
+
+Edit* THauptFenster::feld(std::string_view name)
+{
+    for (Edit* e : felder_)
+        if (e->name() == name)
+            return e;
+    return nullptr;
+}
+
+std::vector<std::pair<std::string, std::string>> THauptFenster::modell() const
+{
+    std::vector<std::pair<std::string, std::string>> m;
+    auto r6 = [&](const char* n, const Real6& v) { m.emplace_back(n, v.hex()); };
+    auto ganz = [&](const char* n, std::int64_t v) { m.emplace_back(n, std::to_string(v)); };
+    r6("Kreditsumme", Kredit.Kreditsumme);
+    r6("KreditZins", Kredit.KreditZins);
+    r6("KreditTilgung", Kredit.KreditTilgung);
+    r6("KreditRate", Kredit.KreditRate);
+    ganz("KreditJahre", Kredit.KreditJahre);
+    ganz("KreditMonate", Kredit.KreditMonate);
+    r6("SparStartkapital", Sparen.SparStartkapital);
+    r6("SparRate", Sparen.SparRate);
+    r6("SparZins", Sparen.SparZins);
+    r6("SparEndkapital", Sparen.SparEndkapital);
+    ganz("SparJahre", Sparen.SparJahre);
+    ganz("SparMonate", Sparen.SparMonate);
+    r6("RenteNominalwert", Rente.RenteNominalwert);
+    r6("RenteKaufkurs", Rente.RenteKaufkurs);
+    r6("RenteKaufpreis", Rente.RenteKaufpreis);
+    r6("RenteNominalzins", Rente.RenteNominalzins);
+    r6("RenteEffektivzins", Rente.RenteEffektivzins);
+    ganz("RenteRestlaufzeitTage", Rente.RenteRestlaufzeitTage);
+    ganz("RenteRestlaufzeitJahre", Rente.RenteRestlaufzeitJahre);
+    ganz("RenteKaufTag", Rente.RenteKaufTag);
+    ganz("RenteFaelligTag", Rente.RenteFaelligTag);
+    ganz("RenteKaufMonat", Rente.RenteKaufMonat);
+    ganz("RenteFaelligMonat", Rente.RenteFaelligMonat);
+    ganz("RenteKaufJahr", Rente.RenteKaufJahr);
+    ganz("RenteFaelligJahr", Rente.RenteFaelligJahr);
+    ganz("Fehlercode", kontext.Fehlercode);
+    m.emplace_back("Eingabetext", utf8(kontext.Eingabetext));
+    return m;
+}
+
+} // namespace pv

@@ -1,0 +1,67 @@
+#pragma once
+// The window's whole logic, without any toolkit: the three calculator pages,
+// the Info page, the start-up reset and the event dispatch with its fault
+// boundary. The Qt window (qt/) draws it and delivers the user's events here.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "bond/wertpapier_blatt.h"
+#include "fields/context.h"
+#include "fields/edit.h"
+#include "loan/kredit_blatt.h"
+#include "savings/raten_blatt.h"
+
+namespace pv {
+
+struct Datum {
+    int jahr;   // four digits
+    int monat;  // 1..12
+    int tag;    // 1..31
+};
+using Uhr = std::function<Datum()>;
+
+class THauptFenster {
+public:
+    THauptFenster(Uhr heute, FaultReporter& reporter);
+
+    // Window settings and the four pages in page order.
+    static constexpr std::string_view Caption = "Pennaventa 2.0";
+    static const std::vector<const Seite*>& seiten();
+    static const Seite& infoSeite();
+
+    FeldKontext kontext;
+    KreditBlatt Kredit;
+    RatenBlatt Sparen;
+    WertPapierBlatt Rente;
+
+    // The window's OnActivate: runs SetzeStartwerte at the first activation only.
+    void FormActivate();
+    void SetzeStartwerte();
+
+    // Event dispatch from the window; each reports a fault that escapes the
+    // handler and ends only that handler.
+    void taste(Edit& feld, char16_t& key);
+    void textGeaendert(Edit& feld, std::u16string neu);
+    void klick(Edit& feld);
+    void FormularChange();  // after every page change by the user
+
+    // Every calculator edit, by name, and all of them in the replay order
+    // (pages in order, each page's edits in tab order).
+    Edit* feld(std::string_view name);
+    const std::vector<Edit*>& felder() const { return felder_; }
+
+    // Every model value as "Name" and its printed form, in the order of the
+    // reset table, then Fehlercode and Eingabetext.
+    std::vector<std::pair<std::string, std::string>> modell() const;
+
+private:
+    Uhr heute_;
+    bool aktiviert_ = false;
+    std::vector<Edit*> felder_;
+};
+
+} // namespace pv

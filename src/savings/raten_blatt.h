@@ -1,0 +1,54 @@
+#pragma once
+// Page "Sparen": a monthly savings plan.
+
+#include <cstdint>
+
+#include "fields/context.h"
+#include "fields/control.h"
+#include "fields/edit.h"
+#include "fields/real6.h"
+
+namespace pv {
+
+class RatenBlatt {
+public:
+    explicit RatenBlatt(FeldKontext& kontext);
+
+    static const Seite& seite();
+
+    // Model values.
+    Real6 SparStartkapital;
+    Real6 SparRate;
+    Real6 SparZins;
+    Real6 SparEndkapital;
+    std::uint16_t SparJahre = 0;
+    std::uint16_t SparMonate = 0;
+
+    // Edits, in tab order.
+    Edit S_Startkapital, S_Rate, S_Zins, S_Jahre, S_Monate, S_Endkapital;
+
+    // Routines.
+    double BerechneSparAufzinsfaktor();
+    double BerechneSparRatenfaktor();
+    void BerechneSparEndkapital();
+    void BerechneSparRate();
+
+    // Handlers. S_StartkapitalChange is the page control's change handler too.
+    void S_StartkapitalChange();
+    void S_RateChange();
+    void S_ZinsChange();
+    void S_JahreChange();
+    void S_MonateChange();
+    void S_StartkapitalKeyPress(char16_t& key);
+    void S_RateKeyPress(char16_t& key);
+    void S_ZinsKeyPress(char16_t& key);
+    void S_JahreKeyPress(char16_t& key);
+    void S_MonateKeyPress(char16_t& key);
+    void S_EndkapitalKeyPress(char16_t& key);
+    void S_EndkapitalClick();
+
+private:
+    FeldKontext& kontext_;
+};
+
+} // namespace pv
