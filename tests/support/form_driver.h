@@ -1,0 +1,50 @@
+#pragma once
+// Drives the toolkit-free form the way a user at the keyboard would, for the
+// core's tests: keys through the key-press handler, the accepted key applied
+// as a single-line edit applies it (caret at the end, MaxLength), the change
+// handler on every change; faults recorded instead of shown.
+
+#include <string>
+#include <vector>
+
+#include "app/hauptfenster.h"
+#include "fields/edit.h"
+
+namespace pv::test {
+
+class Aufzeichnung : public FaultReporter {
+public:
+    void melde(const Fault& fault) override { meldungen.push_back(fault.meldungstext()); }
+    std::vector<std::string> meldungen;
+};
+
+class FormDriver {
+public:
+    explicit FormDriver(Datum heute = {2002, 5, 5});
+
+    THauptFenster& form() { return form_; }
+    Aufzeichnung& aufzeichnung() { return aufzeichnung_; }
+    // The messages reported since the last call, then forgotten.
+    std::vector<std::string> meldungen();
+
+    Edit& feld(const std::string& name);
+    std::string text(const std::string& name);
+
+    // Each character as one key with the caret at the end, nothing selected.
+    void tippe(const std::string& name, const std::string& utf8);
+    // Whole text selected, then Backspace (through the key handler).
+    void leere(const std::string& name);
+    void setze(const std::string& name, const std::string& utf8) { leere(name); tippe(name, utf8); }
+    // Whole text selected, then pasted: no key filter, cut to MaxLength.
+    void einfuegen(const std::string& name, const std::string& utf8);
+    void enter(const std::string& name);
+    void klicke(const std::string& name);
+    void seitenwechsel() { form_.FormularChange(); }
+
+private:
+    void taste(Edit& e, char16_t key, bool allesMarkiert);
+    Aufzeichnung aufzeichnung_;
+    THauptFenster form_;
+};
+
+} // namespace pv::test
