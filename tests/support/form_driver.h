@@ -9,6 +9,7 @@
 
 #include "app/hauptfenster.h"
 #include "fields/edit.h"
+#include "fields/keys.h"
 
 namespace pv::test {
 
