@@ -66,47 +66,54 @@ INSTANTIATE_TEST_SUITE_P(Rundungen, Endkapital,
                              // q is rounded to a double before q - 1 divides (unrounded: ...88).
                              EndkapitalFall{{"0", "57473.75", "5", "10", "0"}, "8909725.87"}));
 
-TEST(Monatsgrenze, TwelveMonthsAndMoreBecomeElevenInFieldAndModel) {
-    for (const char* monate : {"12", "55", "99"}) {
-        SCOPED_TRACE(monate);
-        FormDriver d;
-        gebeEin(d, {"1000.00", "100.00", "5.00", "10", monate});
-        EXPECT_EQ(d.text("S_Monate"), "11");
-        EXPECT_EQ(d.form().Sparen.SparMonate, 11);
-        EXPECT_EQ(d.text("S_Endkapital"), "19043.82");
-        EXPECT_TRUE(d.meldungen().empty());
-    }
+// Years and months: a whole-number parse keeping the low 16 bits, and the
+// months clamped to eleven (writing "11" back runs the handler once more).
+struct GanzzahlFall {
+    SparEingaben eingaben;
+    std::string feld;
+    bool einfuegen; // pasted past the key filter, else typed into the cleared field
+    std::string text;
+    std::string feldtext;
+    int jahre, monate;
+    std::string endkapital;
+};
+
+std::ostream& operator<<(std::ostream& os, const GanzzahlFall& f) {
+    return os << f.eingaben << ", " << f.feld << (f.einfuegen ? " pasted " : " typed ") << f.text;
 }
 
-TEST(Monatsgrenze, PastedNegativeMonthWrapsTo65535AndIsClamped) {
-    FormDriver d;
-    gebeEin(d, {"1000.00", "100.00", "5.00", "10", "0"});
-    d.einfuegen("S_Monate", "-1");
-    EXPECT_EQ(d.text("S_Monate"), "11");
-    EXPECT_EQ(d.form().Sparen.SparMonate, 11);
-    EXPECT_EQ(d.text("S_Endkapital"), "19043.82");
-}
+class Ganzzahlfeld : public ::testing::TestWithParam<GanzzahlFall> {};
 
-TEST(Laufzeit, PastedNegativeYearKeepsItsLow16Bits) {
-    // "-1" is 65535 years; without interest that is 786420 instalments.
+TEST_P(Ganzzahlfeld, StoresTheLow16BitsAndClampsTheMonths) {
+    const GanzzahlFall& f = GetParam();
     FormDriver d;
-    gebeEin(d, {"0", "1", "0", "0", "0"});
-    d.einfuegen("S_Jahre", "-1");
-    EXPECT_EQ(d.form().Sparen.SparJahre, 65535);
-    EXPECT_EQ(d.text("S_Endkapital"), "786420.00");
+    gebeEin(d, f.eingaben);
+    if (f.einfuegen)
+        d.einfuegen(f.feld, f.text);
+    else
+        d.setze(f.feld, f.text);
+    EXPECT_EQ(d.text(f.feld), f.feldtext);
+    EXPECT_EQ(d.form().Sparen.SparJahre, f.jahre);
+    EXPECT_EQ(d.form().Sparen.SparMonate, f.monate);
+    EXPECT_EQ(d.text("S_Endkapital"), f.endkapital);
     EXPECT_TRUE(d.meldungen().empty());
 }
 
-TEST(Laufzeit, PastedTextThatDoesNotParseCleanlyGivesWhatWasRead) {
-    // "1a" reads as 1 year; a pasted hexadecimal "$A" as 10 years.
-    FormDriver d;
-    gebeEin(d, {"1000.00", "100.00", "5.00", "0", "0"});
-    d.einfuegen("S_Jahre", "1a");
-    EXPECT_EQ(d.text("S_Endkapital"), "2282.50");
-    d.einfuegen("S_Jahre", "$A");
-    EXPECT_EQ(d.text("S_Endkapital"), "17131.15");
-    EXPECT_TRUE(d.meldungen().empty());
-}
+const SparEingaben ZehnJahre{"1000.00", "100.00", "5.00", "10", "0"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Beispiele, Ganzzahlfeld,
+    ::testing::Values(
+        // Twelve months and more are a full year's worth: eleven remain.
+        GanzzahlFall{ZehnJahre, "S_Monate", false, "12", "11", 10, 11, "19043.82"},
+        GanzzahlFall{ZehnJahre, "S_Monate", false, "99", "11", 10, 11, "19043.82"},
+        // A pasted "-1" is 65535 months, clamped as well ...
+        GanzzahlFall{ZehnJahre, "S_Monate", true, "-1", "11", 10, 11, "19043.82"},
+        // ... and 65535 years, which without interest are 786420 instalments.
+        GanzzahlFall{{"0", "1", "0", "0", "0"}, "S_Jahre", true, "-1", "-1", 65535, 0, "786420.00"},
+        // What the parse could read: "1a" is 1 year, hexadecimal "$A" 10.
+        GanzzahlFall{ZehnJahre, "S_Jahre", true, "1a", "1a", 1, 0, "2282.50"},
+        GanzzahlFall{ZehnJahre, "S_Jahre", true, "$A", "$A", 10, 0, "17131.15"}));
 
 } // namespace
 } // namespace pv::test
