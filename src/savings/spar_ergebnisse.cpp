@@ -10,7 +10,7 @@ void RatenBlatt::BerechneSparEndkapital() {
     const Extended a = SparStartkapital * Extended::ausDouble(BerechneSparAufzinsfaktor());
     const Extended b = SparRate * Extended::ausDouble(BerechneSparRatenfaktor());
     SparEndkapital = Real6(b + a);
-    // Beyond 21474836.47 the rounding faults: the unrounded value stays in
+    // From 21474836.475 on the rounding faults: the unrounded value stays in
     // the model and the field keeps its previous text.
     SparEndkapital = aufCentsGerundet(SparEndkapital);
     S_Endkapital.setText(zweiDezimalen(SparEndkapital));
