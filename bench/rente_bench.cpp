@@ -13,7 +13,7 @@ namespace {
 using namespace pv;
 
 class Stumm : public FaultReporter {
-  public:
+public:
     void melde(const Fault&) override { ++meldungen; }
     long meldungen = 0;
 };
@@ -24,7 +24,8 @@ struct Fenster {
     Stumm stumm;
     THauptFenster form{[] { return Datum{2002, 1, 1}; }, stumm};
 
-    Fenster(const char16_t* tt, const char16_t* mm, const char16_t* jj, const char16_t* kupon) {
+    Fenster(const char16_t* tt, const char16_t* mm, const char16_t* jj, const char16_t* kupon)
+    {
         form.FormActivate();
         WertPapierBlatt& r = form.Rente;
         for (Edit* e : {&r.R_tt1, &r.R_mm1, &r.R_jj1})
@@ -38,7 +39,8 @@ struct Fenster {
     }
 };
 
-void zaehle(benchmark::State& state, long schritte, long meldungen) {
+void zaehle(benchmark::State& state, long schritte, long meldungen)
+{
     state.counters["Schritte"] =
         benchmark::Counter(static_cast<double>(schritte), benchmark::Counter::kAvgIterations);
     state.counters["Meldungen"] =
@@ -48,7 +50,8 @@ void zaehle(benchmark::State& state, long schritte, long meldungen) {
 // One coupon keystroke at quote 0: the estimates run away until a double
 // overflows. One year and a tiny coupon take the most steps (about 1500),
 // a hundred years the most work per step.
-void KuponBeiKursNull(benchmark::State& state, const char16_t* tt, const char16_t* mm, const char16_t* jj) {
+void KuponBeiKursNull(benchmark::State& state, const char16_t* tt, const char16_t* mm, const char16_t* jj)
+{
     Fenster f(tt, mm, jj, u"1e-13");
     Edit& kupon = f.form.Rente.R_Nominalzins;
     long schritte = 0;
@@ -68,7 +71,8 @@ BENCHMARK_CAPTURE(KuponBeiKursNull, HundertJahre, u"30", u"12", u"99")->Unit(ben
 
 // A day typed beyond 30 at quote 0: clamped, so the iteration runs to its
 // fault twice (nested in the write of "30", then again).
-void BegrenzterTagBeiKursNull(benchmark::State& state) {
+void BegrenzterTagBeiKursNull(benchmark::State& state)
+{
     Fenster f(u"01", u"00", u"01", u"1e-13");
     Edit& tag = f.form.Rente.R_tt2;
     long schritte = 0;
@@ -82,7 +86,8 @@ BENCHMARK(BegrenzterTagBeiKursNull)->Unit(benchmark::kMillisecond);
 // The bound: an iteration that never settles, each step as costly as the
 // dearest real one (both deviations at a 100-year term), stopped after
 // MaxSekantenSchritte steps. A clamped date would run this twice.
-void Schrittgrenze(benchmark::State& state) {
+void Schrittgrenze(benchmark::State& state)
+{
     Fenster f(u"30", u"12", u"99", u"6");
     WertPapierBlatt& rente = f.form.Rente;
     long aufrufe = 0;

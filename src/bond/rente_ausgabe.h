@@ -8,7 +8,8 @@
 namespace pv {
 
 // The write runs the field's change handler when the text changes.
-inline void zeige(Edit& feld, Extended wert) {
+inline void zeige(Edit& feld, Extended wert)
+{
     feld.setText(abgeschnitten(zweiDezimalen(wert), 10));
 }
 

@@ -7,7 +7,8 @@
 
 namespace pv {
 
-void WertPapierBlatt::BerechneRenteEffektivzins() {
+void WertPapierBlatt::BerechneRenteEffektivzins()
+{
     const double c = zuDouble(RenteNominalzins);
     const Extended kupon = Extended::ausDouble(c);
     double y;

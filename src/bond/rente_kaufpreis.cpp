@@ -6,13 +6,15 @@
 
 namespace pv {
 
-void WertPapierBlatt::BerechneRenteKaufpreis() {
+void WertPapierBlatt::BerechneRenteKaufpreis()
+{
     // The stored price keeps every digit; only its text is rounded.
     RenteKaufpreis = Real6(RenteKaufkurs * RenteNominalwert * Extended::Hundertstel);
     zeige(R_Kaufpreis, RenteKaufpreis);
 }
 
-void WertPapierBlatt::BerechneRenteNominalwert() {
+void WertPapierBlatt::BerechneRenteNominalwert()
+{
     // A quote of 0 (an emptied field) has no nominal value to offer; the
     // price is taken as it stands instead of dividing by zero.
     if (RenteKaufkurs > Extended(0))

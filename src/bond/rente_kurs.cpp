@@ -5,7 +5,8 @@
 
 namespace pv {
 
-double WertPapierBlatt::BerechneRenteKurs(std::uint16_t T, std::uint16_t J, double c, double x) {
+double WertPapierBlatt::BerechneRenteKurs(std::uint16_t T, std::uint16_t J, double c, double x)
+{
     const Extended tage(int{T});
     const Extended kupon = Extended::ausDouble(c);
     const Extended zins = Extended::ausDouble(x);
@@ -14,7 +15,8 @@ double WertPapierBlatt::BerechneRenteKurs(std::uint16_t T, std::uint16_t J, doub
     const double r =
         zuDouble(Extended::Hundertstel * zins * tage * Extended::Dreihundertsechzigstel + Extended(1));
     // At no interest nothing is discounted: the payments are worth par.
-    if (!(zins > Extended(0))) return 100.0;
+    if (!(zins > Extended(0)))
+        return 100.0;
     const Extended qx = Extended::ausDouble(q);
     const Extended Qx = Extended::ausDouble(Q);
     const Extended rx = Extended::ausDouble(r);
@@ -26,7 +28,8 @@ double WertPapierBlatt::BerechneRenteKurs(std::uint16_t T, std::uint16_t J, doub
     return zuDouble(P);
 }
 
-double WertPapierBlatt::BerechneRenteKursabweichung(double x) {
+double WertPapierBlatt::BerechneRenteKursabweichung(double x)
+{
     const double P =
         BerechneRenteKurs(RenteRestlaufzeitTage, RenteRestlaufzeitJahre, zuDouble(RenteNominalzins), x);
     return zuDouble(Extended::ausDouble(P) - RenteKaufkurs);

@@ -49,13 +49,16 @@ constexpr Steuerelement Steuerelemente[] = {
 const Seite Rente{"WertPapierBlatt", "Rente", Seitenschrift, Steuerelemente};
 } // namespace
 
-const Seite& renteSeite() {
+const Seite& renteSeite()
+{
     return Rente;
 }
 
-const Steuerelement& renteSteuerelement(std::string_view name) {
+const Steuerelement& renteSteuerelement(std::string_view name)
+{
     for (const Steuerelement& s : Steuerelemente)
-        if (s.name == name) return s;
+        if (s.name == name)
+            return s;
     std::abort(); // a misspelt name in the page's own code
 }
 

@@ -5,7 +5,8 @@
 namespace pv {
 
 double sekantenNullstelle(const std::function<double(double)>& f, double x0, double x1,
-                          const std::function<void(double)>& jedeSchaetzung) {
+                          const std::function<void(double)>& jedeSchaetzung)
+{
     const Extended genau = Extended::roh(0.000001L);
     for (int schritt = 0; schritt < MaxSekantenSchritte; ++schritt) {
         const Extended f1 = Extended::ausDouble(f(x1));
@@ -15,9 +16,11 @@ double sekantenNullstelle(const std::function<double(double)>& f, double x0, dou
         const double x2 = zuDouble((f1 * a0 - f0 * a1) / (f1 - f0));
         x0 = x1;
         x1 = x2;
-        if (jedeSchaetzung) jedeSchaetzung(x1);
+        if (jedeSchaetzung)
+            jedeSchaetzung(x1);
         const Extended aenderung = Extended::ausDouble(x1) - Extended::ausDouble(x0);
-        if (aenderung < genau && -aenderung < genau) return x1;
+        if (aenderung < genau && -aenderung < genau)
+            return x1;
     }
     wirf(FaultKind::Ungueltig);
 }

@@ -12,7 +12,8 @@ WertPapierBlatt::WertPapierBlatt(FeldKontext& kontext)
       R_tt2(renteSteuerelement("R_tt2"), kontext), R_mm2(renteSteuerelement("R_mm2"), kontext),
       R_jj2(renteSteuerelement("R_jj2"), kontext),
       R_Nominalzins(renteSteuerelement("R_Nominalzins"), kontext),
-      R_Effektivzins(renteSteuerelement("R_Effektivzins"), kontext), kontext_(kontext) {
+      R_Effektivzins(renteSteuerelement("R_Effektivzins"), kontext), kontext_(kontext)
+{
     R_Nominalwert.onChange = [this] { R_NominalwertChange(); };
     R_Nominalwert.onKeyPress = [this](char16_t& key) { R_NominalwertKeyPress(key); };
     R_Kaufkurs.onChange = [this] { R_KaufkursChange(); };
@@ -38,7 +39,8 @@ WertPapierBlatt::WertPapierBlatt(FeldKontext& kontext)
     // R_Effektivzins only shows the yield.
 }
 
-const Seite& WertPapierBlatt::seite() {
+const Seite& WertPapierBlatt::seite()
+{
     return renteSeite();
 }
 

@@ -12,7 +12,7 @@
 namespace pv {
 
 class WertPapierBlatt {
-  public:
+public:
     explicit WertPapierBlatt(FeldKontext& kontext);
 
     static const Seite& seite();
@@ -67,7 +67,7 @@ class WertPapierBlatt {
     void R_KaufpreisKeyPress(char16_t& key);
     void R_KaufpreisClick();
 
-  private:
+private:
     void datumGeaendert(Edit& feld, std::uint16_t& wert, std::uint16_t maximum);
     void dezimalTaste(const Edit& feld, char16_t& key);
     void preisUebernehmen();

@@ -20,7 +20,8 @@ struct Fall {
 
 class Effektivzins : public ::testing::TestWithParam<Fall> {};
 
-TEST_P(Effektivzins, SchaetzungenUndErgebnis) {
+TEST_P(Effektivzins, SchaetzungenUndErgebnis)
+{
     const Fall& f = GetParam();
     RentenBlatt r;
     r.blatt.RenteNominalwert = wert("10000");
@@ -91,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"100", "6.125", {1, 1, 2}, {1, 1, 5}, {}, "10000.00", "6.12"},
         Fall{"100", "6.375", {1, 1, 2}, {1, 1, 5}, {}, "10000.00", "6.38"}));
 
-TEST(Effektivzins, KnappUeberPariWirdIteriert) {
+TEST(Effektivzins, KnappUeberPariWirdIteriert)
+{
     RentenBlatt r;
     r.blatt.RenteKaufkurs = wert("100.01");
     r.blatt.RenteNominalzins = wert("6");
@@ -103,7 +105,8 @@ TEST(Effektivzins, KnappUeberPariWirdIteriert) {
     EXPECT_EQ(utf8(r.blatt.R_Effektivzins.text()), "6.00"); // 5.996..., just below the coupon
 }
 
-TEST(Effektivzins, KursIstAmKuponGenauPari) {
+TEST(Effektivzins, KursIstAmKuponGenauPari)
+{
     for (std::uint16_t jahre : {0, 1, 10, 100})
         for (std::uint16_t tage : {0, 1, 180, 359})
             EXPECT_NEAR(WertPapierBlatt::BerechneRenteKurs(tage, jahre, 6.0, 6.0), 100.0, 1e-9)
@@ -124,7 +127,8 @@ struct Fehlerfall {
 
 class EffektivzinsFehler : public ::testing::TestWithParam<Fehlerfall> {};
 
-TEST_P(EffektivzinsFehler, LaesstZinsUndTextStehen) {
+TEST_P(EffektivzinsFehler, LaesstZinsUndTextStehen)
+{
     const Fehlerfall& f = GetParam();
     RentenBlatt r;
     r.blatt.RenteEffektivzins = wert("4.5");
@@ -164,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fehlerfall{"KuponEinsUeberPariLang", "105", "1", {1, 1, 52}, "Überlauf bei Gleitkomma-Operation."}),
     [](const ::testing::TestParamInfo<Fehlerfall>& info) { return info.param.name; });
 
-TEST(Effektivzins, ZinsJenseitsDerGanzzahlrundungBleibtUngerundet) {
+TEST(Effektivzins, ZinsJenseitsDerGanzzahlrundungBleibtUngerundet)
+{
     // Quote 0.01, coupon 0.01, one day: about 359964100 %.
     RentenBlatt r;
     r.blatt.R_Effektivzins.setText("4.50");

@@ -12,7 +12,8 @@ const std::string Ungueltig = "Fehler bei Gleitkomma-Operation.";
 
 // Bought 01.01.02, due 01.01.05: three years. Set while the quote is 100,
 // so no intermediate state iterates.
-void dreiJahre(FormDriver& d) {
+void dreiJahre(FormDriver& d)
+{
     d.einfuegen("R_tt1", "01");
     d.einfuegen("R_mm1", "01");
     d.einfuegen("R_tt2", "01");
@@ -20,7 +21,8 @@ void dreiJahre(FormDriver& d) {
     d.einfuegen("R_jj2", "05");
 }
 
-TEST(RenteFelder, JedeAenderungRechnetNurWasVonIhrAbhaengt) {
+TEST(RenteFelder, JedeAenderungRechnetNurWasVonIhrAbhaengt)
+{
     FormDriver d;
     d.setze("R_Kaufkurs", "95"); // no term yet: no iteration
     dreiJahre(d);
@@ -37,7 +39,8 @@ TEST(RenteFelder, JedeAenderungRechnetNurWasVonIhrAbhaengt) {
     EXPECT_TRUE(d.meldungen().empty());
 }
 
-TEST(RenteFelder, GeleerterKursMitLaufzeitMeldetEinmalUeberlauf) {
+TEST(RenteFelder, GeleerterKursMitLaufzeitMeldetEinmalUeberlauf)
+{
     FormDriver d;
     d.setze("R_Kaufkurs", "95"); // no term yet: no iteration
     dreiJahre(d);
@@ -51,7 +54,8 @@ TEST(RenteFelder, GeleerterKursMitLaufzeitMeldetEinmalUeberlauf) {
     EXPECT_EQ(d.text("R_Effektivzins"), "7.94");
 }
 
-TEST(RenteFelder, KommaWirdPunktUndZweiterPunktWirdVerworfen) {
+TEST(RenteFelder, KommaWirdPunktUndZweiterPunktWirdVerworfen)
+{
     FormDriver d;
     d.leere("R_Nominalwert");
     d.tippe("R_Nominalwert", "12,5.3,x");
@@ -62,7 +66,8 @@ TEST(RenteFelder, KommaWirdPunktUndZweiterPunktWirdVerworfen) {
     EXPECT_EQ(d.text("R_tt1"), "1"); // not normalised to "01"
 }
 
-TEST(RenteFelder, EingefuegteZahlJenseitsDesSpeicherformatsAendertNichts) {
+TEST(RenteFelder, EingefuegteZahlJenseitsDesSpeicherformatsAendertNichts)
+{
     FormDriver d;
     d.einfuegen("R_Kaufkurs", "1e39");
     EXPECT_EQ(d.meldungen(), std::vector<std::string>{Ueberlauf});
@@ -75,7 +80,8 @@ TEST(RenteFelder, EingefuegteZahlJenseitsDesSpeicherformatsAendertNichts) {
     EXPECT_EQ(d.form().Rente.RenteNominalwert, wert("10000"));
 }
 
-TEST(RenteFelder, NominalwertGrosserPreisNurImTextGekuerzt) {
+TEST(RenteFelder, NominalwertGrosserPreisNurImTextGekuerzt)
+{
     FormDriver d;
     d.setze("R_Kaufkurs", "150");
     d.setze("R_Nominalwert", "9999999999");
@@ -94,7 +100,8 @@ struct Grenze {
 
 class RenteDatumsgrenze : public ::testing::TestWithParam<Grenze> {};
 
-TEST_P(RenteDatumsgrenze, ZuGrossWirdZumHoechstwert) {
+TEST_P(RenteDatumsgrenze, ZuGrossWirdZumHoechstwert)
+{
     const Grenze& g = GetParam();
     FormDriver d;
     d.leere(g.feld);
@@ -111,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Felder, RenteDatumsgrenze,
                                            Grenze{"R_mm2", "45", "12", &WertPapierBlatt::RenteFaelligMonat},
                                            Grenze{"R_jj1", "99", "99", &WertPapierBlatt::RenteKaufJahr}));
 
-TEST(RenteDatum, EingefuegtesMinusEinsWirdZumHoechstwert) {
+TEST(RenteDatum, EingefuegtesMinusEinsWirdZumHoechstwert)
+{
     FormDriver d;
     d.einfuegen("R_jj2", "-1"); // 65535 in 16 bits
     EXPECT_EQ(d.text("R_jj2"), "99");
@@ -121,7 +129,8 @@ TEST(RenteDatum, EingefuegtesMinusEinsWirdZumHoechstwert) {
     EXPECT_EQ(d.text("R_mm1"), "12");
 }
 
-TEST(RenteDatum, FehlerNachDerBegrenzungWirdZweimalGemeldet) {
+TEST(RenteDatum, FehlerNachDerBegrenzungWirdZweimalGemeldet)
+{
     FormDriver d;
     d.einfuegen("R_Kaufkurs", "0"); // dates still equal: the yield stays the coupon
     ASSERT_TRUE(d.meldungen().empty());
@@ -137,7 +146,8 @@ TEST(RenteDatum, FehlerNachDerBegrenzungWirdZweimalGemeldet) {
     EXPECT_EQ(d.text("R_Effektivzins"), "6.00");
 }
 
-TEST(RenteDatum, FaelligkeitVorDemKaufGibtDenKupon) {
+TEST(RenteDatum, FaelligkeitVorDemKaufGibtDenKupon)
+{
     FormDriver d;
     d.setze("R_Kaufkurs", "80");
     dreiJahre(d);
@@ -149,7 +159,8 @@ TEST(RenteDatum, FaelligkeitVorDemKaufGibtDenKupon) {
 
 // The price: typed, then taken over by Enter or a click.
 
-TEST(RentePreis, OhneEnterOderKlickZaehltDerGetipptePreisNicht) {
+TEST(RentePreis, OhneEnterOderKlickZaehltDerGetipptePreisNicht)
+{
     FormDriver d;
     d.setze("R_Kaufpreis", "1234");
     EXPECT_EQ(d.form().Rente.RenteKaufpreis, wert("10000"));
@@ -161,7 +172,8 @@ TEST(RentePreis, OhneEnterOderKlickZaehltDerGetipptePreisNicht) {
     EXPECT_EQ(d.text("R_Kaufpreis"), "9500.00");
 }
 
-TEST(RentePreis, EnterLeitetDenNominalwertAbUndRechnetDenPreisNeu) {
+TEST(RentePreis, EnterLeitetDenNominalwertAbUndRechnetDenPreisNeu)
+{
     FormDriver d;
     d.setze("R_Kaufkurs", "95");
     d.setze("R_Kaufpreis", "1000");
@@ -174,7 +186,8 @@ TEST(RentePreis, EnterLeitetDenNominalwertAbUndRechnetDenPreisNeu) {
     EXPECT_TRUE(d.meldungen().empty());
 }
 
-TEST(RentePreis, UnveraenderterNominalwertLaesstDenPreisWieGetippt) {
+TEST(RentePreis, UnveraenderterNominalwertLaesstDenPreisWieGetippt)
+{
     FormDriver d;
     d.setze("R_Kaufkurs", "95");
     d.setze("R_Kaufpreis", "9500");
@@ -185,7 +198,8 @@ TEST(RentePreis, UnveraenderterNominalwertLaesstDenPreisWieGetippt) {
     EXPECT_EQ(d.form().Rente.RenteNominalwert, wert("10000"));
 }
 
-TEST(RentePreis, AufZehnZeichenGekuerzterNominalwertKostetEinenCent) {
+TEST(RentePreis, AufZehnZeichenGekuerzterNominalwertKostetEinenCent)
+{
     FormDriver d;
     d.setze("R_Kaufkurs", "50");
     d.setze("R_Kaufpreis", "6172839.46");
@@ -195,7 +209,8 @@ TEST(RentePreis, AufZehnZeichenGekuerzterNominalwertKostetEinenCent) {
     EXPECT_EQ(d.text("R_Kaufpreis"), "6172839.45");
 }
 
-TEST(RentePreis, KlickOhneTippenKannDenNominalwertAendern) {
+TEST(RentePreis, KlickOhneTippenKannDenNominalwertAendern)
+{
     FormDriver d;
     d.setze("R_Nominalwert", "10000.01");
     d.setze("R_Kaufkurs", "33.33");
@@ -205,7 +220,8 @@ TEST(RentePreis, KlickOhneTippenKannDenNominalwertAendern) {
     EXPECT_EQ(d.text("R_Kaufpreis"), "3333.00");
 }
 
-TEST(RentePreis, BeiKursNullWirdDerPreisZumNominalwert) {
+TEST(RentePreis, BeiKursNullWirdDerPreisZumNominalwert)
+{
     FormDriver d;
     d.leere("R_Kaufkurs"); // dates equal: no term, no fault
     ASSERT_EQ(d.text("R_Kaufpreis"), "0.00");
@@ -216,7 +232,8 @@ TEST(RentePreis, BeiKursNullWirdDerPreisZumNominalwert) {
     EXPECT_TRUE(d.meldungen().empty());
 }
 
-TEST(RentePreis, ZuGrosserNominalwertMeldetUndSchreibtNichts) {
+TEST(RentePreis, ZuGrosserNominalwertMeldetUndSchreibtNichts)
+{
     FormDriver d;
     d.setze("R_Kaufpreis", "30000000");
     d.enter("R_Kaufpreis");

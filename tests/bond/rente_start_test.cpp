@@ -12,13 +12,16 @@
 namespace pv::test {
 namespace {
 
-const Steuerelement& element(std::string_view name) {
+const Steuerelement& element(std::string_view name)
+{
     for (const Steuerelement& s : WertPapierBlatt::seite().controls)
-        if (s.name == name) return s;
+        if (s.name == name)
+            return s;
     throw std::invalid_argument(std::string(name));
 }
 
-TEST(RenteSeite, ElfEditsUndAchtzehnLabels) {
+TEST(RenteSeite, ElfEditsUndAchtzehnLabels)
+{
     const Seite& s = WertPapierBlatt::seite();
     EXPECT_EQ(s.name, "WertPapierBlatt");
     EXPECT_EQ(s.caption, "Rente");
@@ -40,7 +43,8 @@ TEST(RenteSeite, ElfEditsUndAchtzehnLabels) {
         EXPECT_EQ(element(edits[i]).tabOrder, static_cast<int>(i)) << edits[i];
 }
 
-TEST(RenteSeite, ErgebnisLabelsRotUndGrenzen) {
+TEST(RenteSeite, ErgebnisLabelsRotUndGrenzen)
+{
     for (const Steuerelement& c : WertPapierBlatt::seite().controls)
         EXPECT_EQ(c.rot, c.name == "R_Label3" || c.name == "R_Label6") << c.name;
     EXPECT_EQ(element("R_Label3").text, "Kaufpreis:");
@@ -72,7 +76,8 @@ struct Starttag {
 
 class RenteStart : public ::testing::TestWithParam<Starttag> {};
 
-TEST_P(RenteStart, BeideDatumszeilenZeigenHeute) {
+TEST_P(RenteStart, BeideDatumszeilenZeigenHeute)
+{
     const Starttag& s = GetParam();
     FormDriver d(s.heute);
     EXPECT_EQ(d.text("R_tt1"), s.tt);

@@ -10,7 +10,8 @@
 namespace pv::test {
 
 // A model value as a field's text gives it.
-inline Real6 wert(const std::string& text) {
+inline Real6 wert(const std::string& text)
+{
     std::int32_t fehlercode = 0;
     return Real6(dezimalParse(utf16(text), fehlercode));
 }
@@ -24,7 +25,8 @@ struct RentenBlatt {
     FeldKontext kontext{aufzeichnung};
     WertPapierBlatt blatt{kontext};
 
-    void setzeDaten(Datum3 kauf, Datum3 faellig) {
+    void setzeDaten(Datum3 kauf, Datum3 faellig)
+    {
         blatt.RenteKaufTag = kauf.tag;
         blatt.RenteKaufMonat = kauf.monat;
         blatt.RenteKaufJahr = kauf.jahr;

@@ -13,7 +13,8 @@ struct Laufzeitfall {
 
 class Restlaufzeit : public ::testing::TestWithParam<Laufzeitfall> {};
 
-TEST_P(Restlaufzeit, ZaehltDreissigTageMonateUndDreihundertsechzigTageJahre) {
+TEST_P(Restlaufzeit, ZaehltDreissigTageMonateUndDreihundertsechzigTageJahre)
+{
     const Laufzeitfall& f = GetParam();
     RentenBlatt r;
     r.setzeDaten(f.kauf, f.faellig);
@@ -34,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // 30 February is a day like any other
                       Laufzeitfall{{30, 2, 2}, {1, 3, 2}, 0, 1}));
 
-TEST(RestlaufzeitImFormular, DatumsfelderBestimmenDieLaufzeit) {
+TEST(RestlaufzeitImFormular, DatumsfelderBestimmenDieLaufzeit)
+{
     FormDriver d; // 05.05.02 in both rows
     d.einfuegen("R_jj2", "12");
     d.einfuegen("R_mm2", "09");
@@ -54,7 +56,8 @@ TEST(RestlaufzeitImFormular, DatumsfelderBestimmenDieLaufzeit) {
     EXPECT_TRUE(d.meldungen().empty());
 }
 
-TEST(RestlaufzeitImFormular, KeinJahrhundertfenster) {
+TEST(RestlaufzeitImFormular, KeinJahrhundertfenster)
+{
     FormDriver d;
     d.einfuegen("R_jj1", "99"); // 05.05.99 -> 05.05.02: lies in the past
     EXPECT_EQ(d.form().Rente.RenteRestlaufzeitJahre, 0);

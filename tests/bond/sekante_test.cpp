@@ -9,7 +9,8 @@
 namespace pv {
 namespace {
 
-TEST(Sekante, HaeltSobaldEinSchrittWenigerAlsEinMillionstelAendert) {
+TEST(Sekante, HaeltSobaldEinSchrittWenigerAlsEinMillionstelAendert)
+{
     // A straight line is hit in one step; the next step confirms it.
     std::vector<double> gesehen;
     const double x = sekantenNullstelle([](double v) { return 2.0 * v - 3.0; }, 0.0, 1.0,
@@ -18,7 +19,8 @@ TEST(Sekante, HaeltSobaldEinSchrittWenigerAlsEinMillionstelAendert) {
     EXPECT_EQ(gesehen, (std::vector<double>{1.5, 1.5}));
 }
 
-TEST(Sekante, EineIterationOhneEndeWirdBegrenzt) {
+TEST(Sekante, EineIterationOhneEndeWirdBegrenzt)
+{
     // A target that moves with every step: the estimates alternate between
     // 0 and 1 for ever, neither converging nor overflowing.
     int aufrufe = 0;
@@ -36,7 +38,8 @@ TEST(Sekante, EineIterationOhneEndeWirdBegrenzt) {
     EXPECT_EQ(schritte, MaxSekantenSchritte);
 }
 
-TEST(Sekante, GleicheFunktionswerteTeilenDurchNull) {
+TEST(Sekante, GleicheFunktionswerteTeilenDurchNull)
+{
     try {
         sekantenNullstelle([](double) { return 5.0; }, 0.0, 1.0, {});
         ADD_FAILURE() << "no fault";
