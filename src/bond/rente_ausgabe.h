@@ -1,16 +1,17 @@
 #pragma once
-// How the page shows a result: two decimals, cut to 10 characters.
+// How the page shows a result: two decimals, cut to 10 characters (but
+// never into the integer digits, see ergebnistext).
 
 #include "fields/edit.h"
 #include "fields/extended.h"
-#include "fields/format.h"
+#include "fields/ergebnistext.h"
 
 namespace pv {
 
 // The write runs the field's change handler when the text changes.
 inline void zeige(Edit& feld, Extended wert)
 {
-    feld.setText(abgeschnitten(zweiDezimalen(wert), 10));
+    feld.setText(ergebnistext(wert, 10));
 }
 
 } // namespace pv

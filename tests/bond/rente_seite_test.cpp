@@ -85,7 +85,8 @@ TEST(RenteFelder, NominalwertGrosserPreisNurImTextGekuerzt)
     FormDriver d;
     d.setze("R_Kaufkurs", "150");
     d.setze("R_Nominalwert", "9999999999");
-    EXPECT_EQ(d.text("R_Kaufpreis"), "1499999999");
+    // A cut into the integer digits would show a price ten times too small.
+    EXPECT_EQ(d.text("R_Kaufpreis"), "14999999998");
     EXPECT_EQ(d.form().Rente.RenteKaufpreis, wert("14999999998.5"));
 }
 
