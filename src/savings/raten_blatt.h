@@ -13,7 +13,7 @@
 namespace pv {
 
 class RatenBlatt {
-  public:
+public:
     explicit RatenBlatt(FeldKontext& kontext);
 
     static const Seite& seite(); // caption, font and every control, in tab order for the edits
@@ -49,7 +49,7 @@ class RatenBlatt {
     void S_EndkapitalKeyPress(char16_t& key);
     void S_EndkapitalClick();
 
-  private:
+private:
     // The row of the page's control table that describes the named edit.
     static const Steuerelement& zeile(std::string_view name);
 

@@ -34,14 +34,17 @@ constexpr Steuerelement Steuerelemente[] = {
 // clang-format on
 } // namespace
 
-const Seite& RatenBlatt::seite() {
+const Seite& RatenBlatt::seite()
+{
     static const Seite seite{"RatenBlatt", "Sparen", 16, Steuerelemente};
     return seite;
 }
 
-const Steuerelement& RatenBlatt::zeile(std::string_view name) {
+const Steuerelement& RatenBlatt::zeile(std::string_view name)
+{
     for (const Steuerelement& s : Steuerelemente)
-        if (s.name == name) return s;
+        if (s.name == name)
+            return s;
     throw std::logic_error("page Sparen has no control " + std::string(name));
 }
 

@@ -6,7 +6,8 @@
 
 namespace pv {
 
-void RatenBlatt::BerechneSparEndkapital() {
+void RatenBlatt::BerechneSparEndkapital()
+{
     const Extended a = SparStartkapital * Extended::ausDouble(BerechneSparAufzinsfaktor());
     const Extended b = SparRate * Extended::ausDouble(BerechneSparRatenfaktor());
     SparEndkapital = Real6(b + a);
@@ -16,7 +17,8 @@ void RatenBlatt::BerechneSparEndkapital() {
     S_Endkapital.setText(zweiDezimalen(SparEndkapital));
 }
 
-void RatenBlatt::BerechneSparRate() {
+void RatenBlatt::BerechneSparRate()
+{
     const Extended E = SparEndkapital;
     const Extended g = SparStartkapital * Extended::ausDouble(BerechneSparAufzinsfaktor());
     if (!(E > g)) {

@@ -7,24 +7,28 @@
 
 namespace pv {
 
-double RatenBlatt::Zinsfaktor() const {
+double RatenBlatt::Zinsfaktor() const
+{
     return zuDouble(SparZins * Extended::Hundertstel + Extended(1));
 }
 
-Extended RatenBlatt::Restmonatsfaktor() const {
+Extended RatenBlatt::Restmonatsfaktor() const
+{
     Extended u = Extended(SparMonate) * Extended::Zwoelftel;
     u = SparZins * u;
     u = u * Extended::Hundertstel;
     return u + Extended(1);
 }
 
-double RatenBlatt::BerechneSparAufzinsfaktor() {
+double RatenBlatt::BerechneSparAufzinsfaktor()
+{
     const double q = Zinsfaktor();
     const Extended p = Extended::ausDouble(Potenz(q, SparJahre));
     return zuDouble(Restmonatsfaktor() * p);
 }
 
-double RatenBlatt::BerechneSparRatenfaktor() {
+double RatenBlatt::BerechneSparRatenfaktor()
+{
     const double q = Zinsfaktor();
     // Without interest (or so little that q is 1 as a double) the instalments
     // simply add up; this also keeps the division by q - 1 away from zero.

@@ -11,13 +11,15 @@ struct EndkapitalFall {
     std::string endkapital;
 };
 
-std::ostream& operator<<(std::ostream& os, const EndkapitalFall& f) {
+std::ostream& operator<<(std::ostream& os, const EndkapitalFall& f)
+{
     return os << f.eingaben;
 }
 
 class Endkapital : public ::testing::TestWithParam<EndkapitalFall> {};
 
-TEST_P(Endkapital, ShownInWholeCentsAndStoredAsShown) {
+TEST_P(Endkapital, ShownInWholeCentsAndStoredAsShown)
+{
     FormDriver d;
     gebeEin(d, GetParam().eingaben);
     EXPECT_EQ(d.text("S_Endkapital"), GetParam().endkapital);
@@ -78,13 +80,15 @@ struct GanzzahlFall {
     std::string endkapital;
 };
 
-std::ostream& operator<<(std::ostream& os, const GanzzahlFall& f) {
+std::ostream& operator<<(std::ostream& os, const GanzzahlFall& f)
+{
     return os << f.eingaben << ", " << f.feld << (f.einfuegen ? " pasted " : " typed ") << f.text;
 }
 
 class Ganzzahlfeld : public ::testing::TestWithParam<GanzzahlFall> {};
 
-TEST_P(Ganzzahlfeld, StoresTheLow16BitsAndClampsTheMonths) {
+TEST_P(Ganzzahlfeld, StoresTheLow16BitsAndClampsTheMonths)
+{
     const GanzzahlFall& f = GetParam();
     FormDriver d;
     gebeEin(d, f.eingaben);

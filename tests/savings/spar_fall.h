@@ -17,13 +17,15 @@ struct SparEingaben {
     std::string K, R, i, J, M;
 };
 
-inline std::ostream& operator<<(std::ostream& os, const SparEingaben& e) {
+inline std::ostream& operator<<(std::ostream& os, const SparEingaben& e)
+{
     return os << e.K << " / " << e.R << " / " << e.i << " / " << e.J << " / " << e.M;
 }
 
 // Types each input into its cleared field, in tab order; every key runs the
 // field's change handler as it does for a user.
-inline void gebeEin(FormDriver& d, const SparEingaben& e) {
+inline void gebeEin(FormDriver& d, const SparEingaben& e)
+{
     d.setze("S_Startkapital", e.K);
     d.setze("S_Rate", e.R);
     d.setze("S_Zins", e.i);
@@ -32,7 +34,8 @@ inline void gebeEin(FormDriver& d, const SparEingaben& e) {
 }
 
 // A decimal text as a field's change handler stores it, as its six bytes.
-inline std::string gespeichert(const std::string& text) {
+inline std::string gespeichert(const std::string& text)
+{
     std::int32_t fehlercode = 0;
     return Real6(dezimalParse(utf16(text), fehlercode)).hex();
 }

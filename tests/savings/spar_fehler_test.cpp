@@ -10,7 +10,8 @@ namespace {
 const std::string Ungueltig = "Fehler bei Gleitkomma-Operation.";
 const std::string Ueberlauf = "Überlauf bei Gleitkomma-Operation.";
 
-TEST(Fehler, FinalCapitalBeyondTheCentsRangeKeepsThePreviousText) {
+TEST(Fehler, FinalCapitalBeyondTheCentsRangeKeepsThePreviousText)
+{
     // The faulting input is typed last, so that the fault shows once.
     struct Fall {
         SparEingaben eingaben;
@@ -34,7 +35,8 @@ TEST(Fehler, FinalCapitalBeyondTheCentsRangeKeepsThePreviousText) {
     }
 }
 
-TEST(Fehler, HighRateOverManyYearsFaultsAtTheLastYear) {
+TEST(Fehler, HighRateOverManyYearsFaultsAtTheLastYear)
+{
     FormDriver d;
     gebeEin(d, {"1000", "0", "99.99", "2", "0"});
     EXPECT_EQ(d.text("S_Endkapital"), "3999.60");
@@ -44,7 +46,8 @@ TEST(Fehler, HighRateOverManyYearsFaultsAtTheLastYear) {
     EXPECT_EQ(d.form().Sparen.SparJahre, 20);
 }
 
-TEST(Fehler, FinalCapitalBeyondTheStorableRangeKeepsTheModelValue) {
+TEST(Fehler, FinalCapitalBeyondTheStorableRangeKeepsTheModelValue)
+{
     FormDriver d;
     gebeEin(d, {"1000", "0", "99999", "0", "0"});
     ASSERT_EQ(d.text("S_Endkapital"), "1000.00");
@@ -55,7 +58,8 @@ TEST(Fehler, FinalCapitalBeyondTheStorableRangeKeepsTheModelValue) {
     EXPECT_EQ(d.form().Sparen.SparJahre, 99);
 }
 
-TEST(Fehler, PowerBeyondTheDoubleRangeIsAnOverflow) {
+TEST(Fehler, PowerBeyondTheDoubleRangeIsAnOverflow)
+{
     // A pasted "-1" is 65535 years: 1.05 to that power leaves the double range.
     FormDriver d;
     gebeEin(d, {"1000", "100", "5", "10", "0"});
@@ -64,7 +68,8 @@ TEST(Fehler, PowerBeyondTheDoubleRangeIsAnOverflow) {
     EXPECT_EQ(d.text("S_Endkapital"), "17131.15");
 }
 
-TEST(Fehler, ParsedValueTooLargeToStoreKeepsTheOldOne) {
+TEST(Fehler, ParsedValueTooLargeToStoreKeepsTheOldOne)
+{
     FormDriver d;
     gebeEin(d, {"1000.00", "100.00", "5.00", "10", "0"});
 
@@ -79,7 +84,8 @@ TEST(Fehler, ParsedValueTooLargeToStoreKeepsTheOldOne) {
     EXPECT_EQ(d.text("S_Endkapital"), "17131.15");
 }
 
-TEST(Fehler, WantedFinalCapitalTooLargeToStore) {
+TEST(Fehler, WantedFinalCapitalTooLargeToStore)
+{
     // Only the final capital has no length limit, so only there can such a
     // number be typed.
     FormDriver d;
@@ -93,7 +99,8 @@ TEST(Fehler, WantedFinalCapitalTooLargeToStore) {
     EXPECT_EQ(d.text("S_Endkapital"), riesig);
 }
 
-TEST(Fehler, InstalmentBeyondTheCentsRangeIsNotWritten) {
+TEST(Fehler, InstalmentBeyondTheCentsRangeIsNotWritten)
+{
     FormDriver d;
     gebeEin(d, {"0", "0.00", "0", "0", "1"});
     d.setze("S_Endkapital", "30000000.123");
@@ -106,7 +113,8 @@ TEST(Fehler, InstalmentBeyondTheCentsRangeIsNotWritten) {
     EXPECT_EQ(s.SparEndkapital.hex(), gespeichert("30000000.123"));
 }
 
-TEST(Fehler, FaultInTheRecomputationAfterTheInstalmentEndsOnlyThatRecomputation) {
+TEST(Fehler, FaultInTheRecomputationAfterTheInstalmentEndsOnlyThatRecomputation)
+{
     // The instalment 21474836.47 still rounds; twice that as final capital
     // does not. The instalment stays written, the typed final capital stays.
     FormDriver d;
@@ -121,7 +129,8 @@ TEST(Fehler, FaultInTheRecomputationAfterTheInstalmentEndsOnlyThatRecomputation)
     EXPECT_EQ(s.SparEndkapital.hex(), Real6(s.SparRate * Extended(2)).hex());
 }
 
-TEST(Fehler, MonthClampReportsAFaultTwice) {
+TEST(Fehler, MonthClampReportsAFaultTwice)
+{
     // Writing "11" runs the handler nested; its computation faults, and so
     // does the same computation once more when the outer run goes on.
     FormDriver d;
@@ -136,7 +145,8 @@ TEST(Fehler, MonthClampReportsAFaultTwice) {
     EXPECT_EQ(s.SparEndkapital.hex(), gespeichert("236223196"));
 }
 
-TEST(Fehler, TheFormWorksOnAfterAFault) {
+TEST(Fehler, TheFormWorksOnAfterAFault)
+{
     FormDriver d;
     d.setze("S_Startkapital", "21474837");
     ASSERT_EQ(d.meldungen().size(), 1u);

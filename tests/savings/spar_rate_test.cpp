@@ -15,13 +15,15 @@ struct RateFall {
     std::string endkapital; // S_Endkapital afterwards
 };
 
-std::ostream& operator<<(std::ostream& os, const RateFall& f) {
+std::ostream& operator<<(std::ostream& os, const RateFall& f)
+{
     return os << f.eingaben << " -> " << f.gewuenscht;
 }
 
 class Rueckrechnung : public ::testing::TestWithParam<std::tuple<RateFall, Uebernahme>> {};
 
-TEST_P(Rueckrechnung, InstalmentInWholeCentsThenTheFinalCapitalItReaches) {
+TEST_P(Rueckrechnung, InstalmentInWholeCentsThenTheFinalCapitalItReaches)
+{
     const auto& [fall, wie] = GetParam();
     FormDriver d;
     gebeEin(d, fall.eingaben);
@@ -60,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                                {"1000.00", "100.00", "5.00", "10", "0"}, "20000,5", "118.51", "20000.61"}),
                        ::testing::Values(Uebernahme::Enter, Uebernahme::Klick)));
 
-TEST(Rueckrechnung, UnchangedInstalmentTextLeavesTheTypedFinalCapital) {
+TEST(Rueckrechnung, UnchangedInstalmentTextLeavesTheTypedFinalCapital)
+{
     // The instalment stays 0.00, so its field is not rewritten and nothing
     // recomputes: the typed value stays in the field and in the model.
     FormDriver d;
@@ -73,7 +76,8 @@ TEST(Rueckrechnung, UnchangedInstalmentTextLeavesTheTypedFinalCapital) {
     EXPECT_TRUE(d.meldungen().empty());
 }
 
-TEST(Rueckrechnung, TypingIntoTheFinalCapitalAloneComputesNothing) {
+TEST(Rueckrechnung, TypingIntoTheFinalCapitalAloneComputesNothing)
+{
     FormDriver d;
     gebeEin(d, {"1000.00", "100.00", "5.00", "10", "0"});
     const std::string vorher = d.form().Sparen.SparEndkapital.hex();
@@ -89,7 +93,8 @@ struct KlickFall {
     std::string endkapital; // S_Endkapital after the click
 };
 
-TEST(Rueckrechnung, ClickIntoTheComputedFinalCapital) {
+TEST(Rueckrechnung, ClickIntoTheComputedFinalCapital)
+{
     const KlickFall faelle[] = {
         // The computed final capital gives back the instalment already held.
         {{"1000.00", "100.00", "5.00", "10", "0"}, "100.00", "17131.15"},
@@ -110,7 +115,8 @@ TEST(Rueckrechnung, ClickIntoTheComputedFinalCapital) {
     }
 }
 
-TEST(Seitenwechsel, ReplacesAWantedFinalCapitalNotTakenOver) {
+TEST(Seitenwechsel, ReplacesAWantedFinalCapitalNotTakenOver)
+{
     FormDriver d;
     gebeEin(d, {"1000.00", "100.00", "5.00", "10", "0"});
     d.setze("S_Endkapital", "20000");
@@ -120,7 +126,8 @@ TEST(Seitenwechsel, ReplacesAWantedFinalCapitalNotTakenOver) {
     EXPECT_EQ(d.text("S_Rate"), "100.00");
 }
 
-TEST(Seitenwechsel, RecomputesFromTheFieldsAfterATakenOverFinalCapital) {
+TEST(Seitenwechsel, RecomputesFromTheFieldsAfterATakenOverFinalCapital)
+{
     // The instalment stayed 0.00, so the typed 1500 held; a page change puts
     // the computed final capital back.
     FormDriver d;

@@ -9,7 +9,8 @@
 namespace pv::test {
 namespace {
 
-TEST(Seite, EditsAreBuiltFromTheirRowsInTabOrder) {
+TEST(Seite, EditsAreBuiltFromTheirRowsInTabOrder)
+{
     const Seite& seite = RatenBlatt::seite();
     EXPECT_EQ(seite.name, "RatenBlatt");
     EXPECT_EQ(seite.caption, "Sparen");
@@ -31,12 +32,14 @@ TEST(Seite, EditsAreBuiltFromTheirRowsInTabOrder) {
     std::vector<std::string> rot;
     for (const Steuerelement& c : seite.controls) {
         EXPECT_EQ(c.schriftPx, 0) << c.name; // all in the page's font
-        if (c.rot) rot.emplace_back(c.name);
+        if (c.rot)
+            rot.emplace_back(c.name);
     }
     EXPECT_EQ(rot, (std::vector<std::string>{"S_Label2", "S_Label5"}));
 }
 
-TEST(Seite, StartsWithDefaultTextsThatAgreeWithTheModel) {
+TEST(Seite, StartsWithDefaultTextsThatAgreeWithTheModel)
+{
     FormDriver d;
     const RatenBlatt& s = d.form().Sparen;
     EXPECT_EQ(d.text("S_Startkapital"), "0.00");
@@ -52,7 +55,8 @@ TEST(Seite, StartsWithDefaultTextsThatAgreeWithTheModel) {
     EXPECT_EQ(s.SparMonate, 0);
 }
 
-TEST(Tasten, EachFieldTakesWhatItsFilterAndLengthAllow) {
+TEST(Tasten, EachFieldTakesWhatItsFilterAndLengthAllow)
+{
     struct Fall {
         std::string feld, getippt, ergebnis;
     };
@@ -81,7 +85,8 @@ TEST(Tasten, EachFieldTakesWhatItsFilterAndLengthAllow) {
     }
 }
 
-TEST(Tasten, TheSecondPointCheckSeesOnlyTheFirst15Characters) {
+TEST(Tasten, TheSecondPointCheckSeesOnlyTheFirst15Characters)
+{
     // In the final capital, whose length is unlimited, a point beyond the
     // 15th character does not stop another one.
     FormDriver d;
@@ -92,7 +97,8 @@ TEST(Tasten, TheSecondPointCheckSeesOnlyTheFirst15Characters) {
     EXPECT_EQ(d.text("S_Endkapital"), "12.5");
 }
 
-TEST(Tasten, EnterInAnInputFieldChangesNothing) {
+TEST(Tasten, EnterInAnInputFieldChangesNothing)
+{
     FormDriver d;
     gebeEin(d, {"1000.00", "100.00", "5.00", "10", "0"});
     for (const char* feld : {"S_Startkapital", "S_Rate", "S_Zins", "S_Jahre", "S_Monate"})
@@ -103,7 +109,8 @@ TEST(Tasten, EnterInAnInputFieldChangesNothing) {
     EXPECT_TRUE(d.meldungen().empty());
 }
 
-TEST(Tasten, EveryKeyRecomputesWithTheTextSoFar) {
+TEST(Tasten, EveryKeyRecomputesWithTheTextSoFar)
+{
     // On the way to "12.5" the text "12." reads as 12.
     FormDriver d;
     gebeEin(d, {"0", "0", "0", "0", "1"});
