@@ -33,14 +33,19 @@ Extended mitZehnerpotenz(Extended v, std::int64_t p)
     const std::uint64_t a = p < 0 ? static_cast<std::uint64_t>(-p) : static_cast<std::uint64_t>(p);
     v = skaliere(v, Einer[a % 32], mal);
     v = skaliere(v, Zweiunddreissiger[(a / 32) % 16], mal);
-    const std::uint64_t grosse = a / 512;
-    if (grosse < Fuenfhundertzwoelfer.size())
-        return skaliere(v, Fuenfhundertzwoelfer[grosse], mal);
-    // 10^5120 and beyond lie outside the extended range themselves: the
-    // product overflows unless v is 0, the quotient underflows to 0.
-    if (v.wert() == 0.0L || !mal)
-        return v.vorzeichenGesetzt() ? -Extended() : Extended();
-    wirf(FaultKind::Ueberlauf);
+    // 10^5120 and beyond are no extended values themselves, so the largest
+    // factor, 10^4608, is applied as often as needed first: a product then
+    // overflows as it must, and a quotient keeps what the range still holds
+    // of a long pasted digit string instead of dropping straight to 0.
+    std::uint64_t grosse = a / 512;
+    constexpr std::uint64_t groessterIndex = Fuenfhundertzwoelfer.size() - 1;
+    while (grosse > groessterIndex && v.wert() != 0.0L) {
+        v = skaliere(v, Fuenfhundertzwoelfer[groessterIndex], mal);
+        grosse -= groessterIndex;
+    }
+    if (grosse > groessterIndex)
+        return v;  // 0 stays 0, whatever power it is scaled by
+    return skaliere(v, Fuenfhundertzwoelfer[grosse], mal);
 }
 
 Extended dezimalParse(std::u16string_view text, std::int32_t& fehlercode)
@@ -122,6 +127,9 @@ std::int32_t ganzzahlParse(std::u16string_view text, std::int32_t& fehlercode)
     }
     if (i == n)
         return fehler(n);
+    // The limit keeps n * base + d within 32 bits.
+    const int basis = hex ? 16 : 10;
+    const std::int64_t grenze = hex ? 268435455 : 214748364;
     for (; i < n; ++i) {
         const char16_t c = text[i];
         int d;
@@ -133,29 +141,16 @@ std::int32_t ganzzahlParse(std::u16string_view text, std::int32_t& fehlercode)
             d = c - u'a' + 10;
         else
             return fehler(i);
-        if (hex) {
-            if (wert > 268435455)
-                return fehler(i);
-            wert = wert * 16 + d;
-        } else {
-            if (wert > 214748364)
-                return fehler(i);
-            wert = wert * 10 + d;
-        }
+        if (wert > grenze)
+            return fehler(i);
+        wert = wert * basis + d;
     }
-    if (hex) {
-        fehlercode = 0;
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(wert));
-    }
-    if (negativ)
-        wert = -wert;
-    if (wert > 2147483647 || wert < -2147483648LL) {
-        if (negativ)
-            wert = -wert;
+    // A sign has no effect on hexadecimal digits; a decimal result must fit
+    // into 32 bits with its sign.
+    if (!hex && wert > (negativ ? 2147483648LL : 2147483647LL))
         return fehler(n);
-    }
     fehlercode = 0;
-    return static_cast<std::int32_t>(wert);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(hex || !negativ ? wert : -wert));
 }
 
 } // namespace pv
