@@ -14,7 +14,7 @@ constexpr std::int64_t Zehn18 = 1000000000000000000LL;
 // The 19-digit decimal image of steps 2 to 4: lead digit (0 or 1) and 18
 // digits, with the decimal exponent k of the integer part.
 struct Ziffern {
-    std::array<char16_t, 1 + 18 + 64> z{};  // room for the "0" digits appended for large k
+    std::array<char16_t, 1 + 18 + 64> z{}; // room for the "0" digits appended for large k
     int k = 0;
 };
 

@@ -6,10 +6,14 @@
 namespace pv {
 
 namespace {
-bool istZiffer(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool istZiffer(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 // 10^0 .. 10^31, 10^0, 10^32 .. 10^480 and 10^0, 10^512 .. 10^4608, each the
 // extended value nearest to the power (the compiler rounds literals exactly).
+// clang-format off
 constexpr std::array<long double, 32> Einer = {
     1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L,
     1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L};
@@ -18,6 +22,7 @@ constexpr std::array<long double, 16> Zweiunddreissiger = {
     1e256L, 1e288L, 1e320L, 1e352L, 1e384L, 1e416L, 1e448L, 1e480L};
 constexpr std::array<long double, 10> Fuenfhundertzwoelfer = {
     1e0L, 1e512L, 1e1024L, 1e1536L, 1e2048L, 1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L};
+// clang-format on
 
 Extended skaliere(Extended v, long double faktor, bool multiplizieren)
 {
@@ -44,7 +49,7 @@ Extended mitZehnerpotenz(Extended v, std::int64_t p)
         grosse -= groessterIndex;
     }
     if (grosse > groessterIndex)
-        return v;  // 0 stays 0, whatever power it is scaled by
+        return v; // 0 stays 0, whatever power it is scaled by
     return skaliere(v, Fuenfhundertzwoelfer[grosse], mal);
 }
 

@@ -16,7 +16,7 @@ const Steuerelement FeldA{"A_Feld", Art::Edit, "1", 0, 0, 80, 20, 0, false, 2};
 const Steuerelement FeldB{"B_Feld", Art::Edit, "", 0, 0, 80, 20};
 
 class TextWrite : public testing::Test {
-  protected:
+protected:
     test::Aufzeichnung meldungen;
     FeldKontext kontext{meldungen};
     Edit a{FeldA, kontext};
@@ -31,7 +31,10 @@ class TextWrite : public testing::Test {
     }
 };
 
-TEST_F(TextWrite, StartsWithTheDefaultText) { EXPECT_EQ(a.text(), u"1"); }
+TEST_F(TextWrite, StartsWithTheDefaultText)
+{
+    EXPECT_EQ(a.text(), u"1");
+}
 
 TEST_F(TextWrite, AnEqualTextRunsNothing)
 {

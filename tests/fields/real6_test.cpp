@@ -12,7 +12,10 @@
 namespace pv {
 namespace {
 
-Extended zweiHoch(int e) { return Extended::roh(std::ldexp(1.0L, e)); }
+Extended zweiHoch(int e)
+{
+    return Extended::roh(std::ldexp(1.0L, e));
+}
 
 Extended geparst(const char* text)
 {
@@ -27,7 +30,10 @@ struct Bild {
 
 class Real6Bild : public testing::TestWithParam<Bild> {};
 
-TEST_P(Real6Bild, StoresTheseBytes) { EXPECT_EQ(Real6(GetParam().x).hex(), GetParam().bytes); }
+TEST_P(Real6Bild, StoresTheseBytes)
+{
+    EXPECT_EQ(Real6(GetParam().x).hex(), GetParam().bytes);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Werte, Real6Bild,
