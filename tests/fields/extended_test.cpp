@@ -7,21 +7,13 @@
 #include <cmath>
 #include <limits>
 
+#include "feld_hilfen.h"
 #include "fields/extended.h"
 
 namespace pv {
 namespace {
 
-FaultKind faultVon(auto&& schritt)
-{
-    try {
-        schritt();
-    } catch (const Fault& f) {
-        return f.kind();
-    }
-    ADD_FAILURE() << "no fault";
-    return FaultKind::Ungueltig;
-}
+using test::faultVon;
 
 const Extended Groesste = Extended::roh(std::numeric_limits<long double>::max());
 const Extended Kleinste = Extended::roh(std::numeric_limits<long double>::denorm_min());

@@ -5,6 +5,7 @@
 
 #include <limits>
 
+#include "feld_hilfen.h"
 #include "fields/edit.h"
 #include "fields/format.h"
 #include "fields/parse.h"
@@ -13,11 +14,7 @@
 namespace pv {
 namespace {
 
-Extended geparst(const char* text)
-{
-    std::int32_t fehlercode = 0;
-    return dezimalParse(utf16(text), fehlercode);
-}
+using test::geparst;
 
 struct FormatFall {
     const char* eingabe;     // parsed: the extended value nearest to it

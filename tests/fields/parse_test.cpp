@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "feld_hilfen.h"
 #include "fields/edit.h"
 #include "fields/parse.h"
 
@@ -63,12 +64,8 @@ TEST(DezimalParse, ValuesBeyondTheExtendedRangeFaultWithOverflow)
 {
     std::int32_t fehlercode = 0;
     for (const char16_t* text : {u"1e5000", u"-1e5000", u"1.2e4932", u"1e99999999999", u"1e4933"}) {
-        try {
-            dezimalParse(text, fehlercode);
-            ADD_FAILURE() << utf8(text) << " parsed without a fault";
-        } catch (const Fault& f) {
-            EXPECT_EQ(f.kind(), FaultKind::Ueberlauf) << utf8(text);
-        }
+        EXPECT_EQ(test::faultVon([&] { dezimalParse(text, fehlercode); }), FaultKind::Ueberlauf)
+            << utf8(text);
     }
     EXPECT_TRUE(std::isfinite(dezimalParse(u"1.18e4932", fehlercode).wert()));
 }

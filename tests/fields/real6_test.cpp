@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "feld_hilfen.h"
 #include "fields/edit.h"
 #include "fields/parse.h"
 #include "fields/real6.h"
@@ -12,15 +13,12 @@
 namespace pv {
 namespace {
 
+using test::faultVon;
+using test::geparst;
+
 Extended zweiHoch(int e)
 {
     return Extended::roh(std::ldexp(1.0L, e));
-}
-
-Extended geparst(const char* text)
-{
-    std::int32_t fehlercode = 0;
-    return dezimalParse(utf16(text), fehlercode);
 }
 
 struct Bild {
@@ -66,12 +64,7 @@ TEST(Real6, AStoreBeyondTheRangeFaultsAndLeavesTheDestination)
     Real6 ziel(Extended(6));
     for (const Extended x : {Extended::roh(1.71e38L), -Extended::roh(1.71e38L), zweiHoch(127),
                              zweiHoch(127) - zweiHoch(87) + zweiHoch(86)}) {
-        try {
-            ziel = Real6(x);
-            ADD_FAILURE() << "stored " << static_cast<double>(x.wert());
-        } catch (const Fault& f) {
-            EXPECT_EQ(f.kind(), FaultKind::Ueberlauf);
-        }
+        EXPECT_EQ(faultVon([&] { ziel = Real6(x); }), FaultKind::Ueberlauf) << static_cast<double>(x.wert());
         EXPECT_EQ(ziel.hex(), "83 00 00 00 00 40");
     }
 }

@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "feld_hilfen.h"
 #include "fields/edit.h"
 #include "fields/format.h"
 #include "fields/parse.h"
@@ -14,22 +15,8 @@
 namespace pv {
 namespace {
 
-Extended geparst(const char* text)
-{
-    std::int32_t fehlercode = 0;
-    return dezimalParse(utf16(text), fehlercode);
-}
-
-FaultKind faultVon(auto&& schritt)
-{
-    try {
-        schritt();
-    } catch (const Fault& f) {
-        return f.kind();
-    }
-    ADD_FAILURE() << "no fault";
-    return FaultKind::Ueberlauf;
-}
+using test::faultVon;
+using test::geparst;
 
 TEST(RundeGanzzahl, HalvesGoToTheEvenNeighbour)
 {
