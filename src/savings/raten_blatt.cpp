@@ -2,15 +2,14 @@
 // bound, and what every field of the page does with its text.
 #include "savings/raten_blatt.h"
 
-#include "fields/keys.h"
-#include "fields/parse.h"
+#include "fields/feldmuster.h"
 
 namespace pv {
 
 RatenBlatt::RatenBlatt(FeldKontext& kontext)
-    : S_Startkapital(zeile("S_Startkapital"), kontext), S_Rate(zeile("S_Rate"), kontext),
-      S_Zins(zeile("S_Zins"), kontext), S_Jahre(zeile("S_Jahre"), kontext),
-      S_Monate(zeile("S_Monate"), kontext), S_Endkapital(zeile("S_Endkapital"), kontext), kontext_(kontext)
+    : S_Startkapital(steuerelement(seite(), "S_Startkapital"), kontext), S_Rate(steuerelement(seite(), "S_Rate"), kontext),
+      S_Zins(steuerelement(seite(), "S_Zins"), kontext), S_Jahre(steuerelement(seite(), "S_Jahre"), kontext),
+      S_Monate(steuerelement(seite(), "S_Monate"), kontext), S_Endkapital(steuerelement(seite(), "S_Endkapital"), kontext), kontext_(kontext)
 {
     S_Startkapital.onChange = [this] { S_StartkapitalChange(); };
     S_Startkapital.onKeyPress = [this](char16_t& key) { S_StartkapitalKeyPress(key); };
@@ -26,27 +25,6 @@ RatenBlatt::RatenBlatt(FeldKontext& kontext)
     // the user types it, so this field has no change handler.
     S_Endkapital.onKeyPress = [this](char16_t& key) { S_EndkapitalKeyPress(key); };
     S_Endkapital.onClick = [this] { S_EndkapitalClick(); };
-}
-
-void RatenBlatt::dezimalTaste(const Edit& feld, char16_t& key)
-{
-    // The filter judges a second point by the text before this key.
-    kontext_.Eingabetext = eingabetextVon(feld.text());
-    PruefeDezimalTaste(key, kontext_.Eingabetext);
-}
-
-// A text that does not parse cleanly is never reported: the value the parse
-// delivers is used. Only a value beyond the storable range faults, and then
-// the model value keeps what it held.
-Real6 RatenBlatt::dezimalWert(const Edit& feld)
-{
-    return Real6(dezimalParse(feld.text(), kontext_.Fehlercode));
-}
-
-std::uint16_t RatenBlatt::ganzzahlWert(const Edit& feld)
-{
-    // Years and months keep the low 16 bits of the parse: a pasted "-1" is 65535.
-    return static_cast<std::uint16_t>(ganzzahlParse(feld.text(), kontext_.Fehlercode));
 }
 
 } // namespace pv

@@ -50,19 +50,12 @@ public:
     void S_EndkapitalClick();
 
 private:
-    // The row of the page's control table that describes the named edit.
-    static const Steuerelement& zeile(std::string_view name);
-
     // q = 1 + i * 0.01 as a double, and the simple interest of the months
     // beyond the last full year, 1 + i * (M * 1/12) * 0.01: both factor
     // routines form them afresh, step by step.
     double Zinsfaktor() const;
     Extended Restmonatsfaktor() const;
 
-    // The pattern every decimal field's key press follows.
-    void dezimalTaste(const Edit& feld, char16_t& key);
-    Real6 dezimalWert(const Edit& feld);
-    std::uint16_t ganzzahlWert(const Edit& feld);
 
     FeldKontext& kontext_;
 };

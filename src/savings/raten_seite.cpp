@@ -40,12 +40,4 @@ const Seite& RatenBlatt::seite()
     return seite;
 }
 
-const Steuerelement& RatenBlatt::zeile(std::string_view name)
-{
-    for (const Steuerelement& s : Steuerelemente)
-        if (s.name == name)
-            return s;
-    throw std::logic_error("page Sparen has no control " + std::string(name));
-}
-
 } // namespace pv

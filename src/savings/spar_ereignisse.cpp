@@ -1,4 +1,5 @@
 // What the fields of page "Sparen" do on a key, a change and a click.
+#include "fields/feldmuster.h"
 #include "fields/keys.h"
 #include "savings/raten_blatt.h"
 
@@ -6,17 +7,17 @@ namespace pv {
 
 void RatenBlatt::S_StartkapitalKeyPress(char16_t& key)
 {
-    dezimalTaste(S_Startkapital, key);
+    dezimaleTaste(kontext_, S_Startkapital, key);
 }
 
 void RatenBlatt::S_RateKeyPress(char16_t& key)
 {
-    dezimalTaste(S_Rate, key);
+    dezimaleTaste(kontext_, S_Rate, key);
 }
 
 void RatenBlatt::S_ZinsKeyPress(char16_t& key)
 {
-    dezimalTaste(S_Zins, key);
+    dezimaleTaste(kontext_, S_Zins, key);
 }
 
 void RatenBlatt::S_JahreKeyPress(char16_t& key)
@@ -31,18 +32,18 @@ void RatenBlatt::S_MonateKeyPress(char16_t& key)
 
 void RatenBlatt::S_EndkapitalKeyPress(char16_t& key)
 {
-    dezimalTaste(S_Endkapital, key);
+    dezimaleTaste(kontext_, S_Endkapital, key);
     // Enter takes the typed final capital over; the key itself stays, it
     // changes no text.
     if (key == TasteEnter) {
-        SparEndkapital = dezimalWert(S_Endkapital);
+        SparEndkapital = dezimalWert(kontext_, S_Endkapital);
         BerechneSparRate();
     }
 }
 
 void RatenBlatt::S_EndkapitalClick()
 {
-    SparEndkapital = dezimalWert(S_Endkapital);
+    SparEndkapital = dezimalWert(kontext_, S_Endkapital);
     BerechneSparRate();
 }
 
@@ -50,31 +51,31 @@ void RatenBlatt::S_EndkapitalClick()
 // final capital, replacing a wanted value that was typed but not taken over.
 void RatenBlatt::S_StartkapitalChange()
 {
-    SparStartkapital = dezimalWert(S_Startkapital);
+    SparStartkapital = dezimalWert(kontext_, S_Startkapital);
     BerechneSparEndkapital();
 }
 
 void RatenBlatt::S_RateChange()
 {
-    SparRate = dezimalWert(S_Rate);
+    SparRate = dezimalWert(kontext_, S_Rate);
     BerechneSparEndkapital();
 }
 
 void RatenBlatt::S_ZinsChange()
 {
-    SparZins = dezimalWert(S_Zins);
+    SparZins = dezimalWert(kontext_, S_Zins);
     BerechneSparEndkapital();
 }
 
 void RatenBlatt::S_JahreChange()
 {
-    SparJahre = ganzzahlWert(S_Jahre);
+    SparJahre = ganzzahlWert(kontext_, S_Jahre);
     BerechneSparEndkapital();
 }
 
 void RatenBlatt::S_MonateChange()
 {
-    SparMonate = ganzzahlWert(S_Monate);
+    SparMonate = ganzzahlWert(kontext_, S_Monate);
     if (SparMonate > 11) {
         // Twelve months and more are a full year: clamp. Writing "11" runs
         // this handler once more, nested, which computes with 11 months;
