@@ -1,6 +1,4 @@
 // The controls of page "Sparen", as the form stores them.
-#include <stdexcept>
-#include <string>
 
 #include "savings/raten_blatt.h"
 
