@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QShowEvent>
+#include <QTextDocument>
 
 #include "app/qt/field_edit.h"
 #include "app/qt/fonts.h"
@@ -16,18 +17,18 @@ namespace pv {
 
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
-void paintText(QWidget* w, const QColor& colour)
-{
+void paintText(QWidget* w, const QColor& colour) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, colour);
     p.setColor(QPalette::Text, colour);
     w->setPalette(p);
 }
 
-bool inside(const QWidget* container, const QWidget* w)
-{
+bool inside(const QWidget* container, const QWidget* w) {
     return container && w && (container == w || container->isAncestorOf(w));
 }
 
@@ -36,8 +37,7 @@ bool inside(const QWidget* container, const QWidget* w)
 MainWindow::MainWindow(Uhr heute, FaultReporter& reporter, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      form_(std::move(heute), reporter)
-{
+      form_(std::move(heute), reporter) {
     registerWindowFonts();
     scale_ = layoutScale();
 
@@ -50,8 +50,9 @@ MainWindow::MainWindow(Uhr heute, FaultReporter& reporter, QWidget* parent)
 
     formular_ = new PageTabs(scaled(0, 0, 78, 20).size(), this);
     formular_->setObjectName(QStringLiteral("Formular"));
-    formular_->setGeometry(scaled(0, 0, 315, 272));  // one pixel beyond the client area, as designed
+    formular_->setGeometry(scaled(0, 0, 315, 272)); // one pixel beyond the client area, as designed
     formular_->setFont(windowFont(13, true));
+    formular_->bar()->setFont(windowFont(13, true)); // the tab captions, whatever the style prefers
     paintText(formular_, Qt::black);
     lastInChain_ = formular_->bar();
 
@@ -63,15 +64,14 @@ MainWindow::MainWindow(Uhr heute, FaultReporter& reporter, QWidget* parent)
     connect(formular_, &QTabWidget::currentChanged, this, [this](int index) { pageChanged(index); });
 }
 
-QRect MainWindow::scaled(int left, int top, int width, int height) const
-{
+QRect MainWindow::scaled(int left, int top, int width, int height) const {
     auto s = [this](int v) { return static_cast<int>(std::lround(v * scale_)); };
     return {s(left), s(top), s(width), s(height)};
 }
 
-void MainWindow::buildPage(const Seite& seite)
-{
+void MainWindow::buildPage(const Seite& seite) {
     auto* page = new QWidget;
+    formular_->addTab(page, qs(seite.caption)); // in the window first: tab order needs that
     page->setObjectName(qs(seite.name));
     page->setFont(windowFont(seite.schriftPx, true));
     paintText(page, Qt::black);
@@ -103,14 +103,14 @@ void MainWindow::buildPage(const Seite& seite)
             memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             memo->setTabChangesFocus(true);
+            memo->document()->setDocumentMargin(2); // a memo's narrow inner margin: its lines fit as written
             w = memo;
             break;
         }
         }
         w->setObjectName(qs(c.name));
         w->setGeometry(scaled(c.left, c.top, c.width, c.height));
-        if (c.schriftPx != 0)
-            w->setFont(windowFont(c.schriftPx, true));
+        if (c.schriftPx != 0) w->setFont(windowFont(c.schriftPx, true));
         paintText(w, c.rot ? QColor(Qt::red) : QColor(Qt::black));
         if (c.tabOrder >= 0)
             focusable.emplace_back(c.tabOrder, w);
@@ -125,46 +125,39 @@ void MainWindow::buildPage(const Seite& seite)
         lastInChain_ = w;
     }
     firstOfPage_.push_back(focusable.empty() ? nullptr : focusable.front().second);
-    formular_->addTab(page, qs(seite.caption));
 }
 
-FieldEdit* MainWindow::field(std::string_view name) const
-{
+FieldEdit* MainWindow::field(std::string_view name) const {
     const QString n = qs(name);
     for (FieldEdit* f : fields_)
-        if (f->objectName() == n)
-            return f;
+        if (f->objectName() == n) return f;
     return nullptr;
 }
 
-int MainWindow::pageIndexOf(const QWidget* control) const
-{
+int MainWindow::pageIndexOf(const QWidget* control) const {
     for (int i = 0; i < formular_->count(); ++i)
-        if (inside(formular_->widget(i), control))
-            return i;
+        if (inside(formular_->widget(i), control)) return i;
     return -1;
 }
 
-int MainWindow::pageIndex(std::string_view caption) const
-{
+int MainWindow::pageIndex(std::string_view caption) const {
     for (int i = 0; i < formular_->count(); ++i)
-        if (formular_->tabText(i) == qs(caption))
-            return i;
+        if (formular_->tabText(i) == qs(caption)) return i;
     return -1;
 }
 
-void MainWindow::activate() { form_.FormActivate(); }
+void MainWindow::activate() {
+    form_.FormActivate();
+}
 
-bool MainWindow::event(QEvent* event)
-{
+bool MainWindow::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::WindowActivate)
-        activate();  // the form runs its reset at the first activation only
+        activate(); // the form runs its reset at the first activation only
     return handled;
 }
 
-void MainWindow::showEvent(QShowEvent* event)
-{
+void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!focusedAtStart_ && !firstOfPage_.empty() && firstOfPage_.front()) {
         focusedAtStart_ = true;
@@ -172,8 +165,7 @@ void MainWindow::showEvent(QShowEvent* event)
     }
 }
 
-void MainWindow::pageChanged(int index)
-{
+void MainWindow::pageChanged(int index) {
     // When the focus was inside the page left, it goes to the first control
     // of the new page in tab order (not to where it was last on that page).
     QWidget* focus = focusWidget();

@@ -18,7 +18,7 @@ class FieldEdit;
 class PageTabs;
 
 class MainWindow : public QWidget {
-public:
+  public:
     MainWindow(Uhr heute, FaultReporter& reporter, QWidget* parent = nullptr);
 
     THauptFenster& form() { return form_; }
@@ -34,11 +34,11 @@ public:
     // once). Called by the window system's activation.
     void activate();
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void buildPage(const Seite& seite);
     void pageChanged(int index);
     QRect scaled(int left, int top, int width, int height) const;
@@ -47,7 +47,7 @@ private:
     double scale_;
     PageTabs* formular_;
     std::vector<FieldEdit*> fields_;
-    std::vector<QWidget*> firstOfPage_;  // the first control in tab order, per page
+    std::vector<QWidget*> firstOfPage_; // the first control in tab order, per page
     QWidget* lastInChain_ = nullptr;
     int shownPage_ = 0;
     bool focusedAtStart_ = false;
