@@ -128,11 +128,10 @@ void Player::paste(FieldEdit& e, const std::string& utf8) {
     QGuiApplication::clipboard()->setText(
         QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
     std::unique_ptr<QMenu> menu(e.createEditMenu());
-    for (QAction* action : menu->actions())
-        if (action->objectName() == QLatin1String("edit-paste") && action->isEnabled()) {
-            action->trigger();
-            return;
-        }
+    if (QAction* action = FieldEdit::pasteAction(*menu); action && action->isEnabled()) {
+        action->trigger();
+        return;
+    }
     // The menu offers no paste for an empty clipboard; Shift+Insert still
     // pastes it, replacing the selection.
     press(e, Qt::Key_Insert, Qt::ShiftModifier, QString());

@@ -246,6 +246,50 @@ bool rewriteBitmaps(Tables& tables, bool bold) {
     return true;
 }
 
+// The font database files styles by name first, so the bold copy needs its
+// own: subfamily "Bold", full name and PostScript name to match.
+bool renameToBold(Tables& tables) {
+    const QByteArray& name = tables["name"];
+    if (name.size() < 6) return false;
+    const int count = u16(name, 2);
+    const qsizetype storage = u16(name, 4);
+    if (6 + 12 * qsizetype(count) > name.size()) return false;
+    QByteArray records, strings;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype r = 6 + 12 * i;
+        const quint16 platform = u16(name, r), id = u16(name, r + 6);
+        const qsizetype length = u16(name, r + 8), offset = storage + u16(name, r + 10);
+        if (offset + length > name.size()) return false;
+        QByteArray text = name.mid(offset, length);
+        const bool wide = platform == 0 || platform == 3;  // UTF-16BE; else one byte a character
+        auto encoded = [wide](const char* ascii) {
+            QByteArray out;
+            for (const char* c = ascii; *c; ++c) {
+                if (wide) out.append('\0');
+                out.append(*c);
+            }
+            return out;
+        };
+        if (id == 2)
+            text = encoded("Bold");
+        else if (id == 4)
+            text += encoded(" Bold");
+        else if (id == 6)
+            text += encoded("-Bold");
+        QByteArray record = name.mid(r, 12);
+        put16(record, 8, quint16(text.size()));
+        put16(record, 10, quint16(strings.size()));
+        records.append(record);
+        strings.append(text);
+    }
+    QByteArray renamed = name.left(6);
+    put16(renamed, 4, quint16(6 + records.size()));
+    renamed.append(records);
+    renamed.append(strings);
+    tables["name"] = renamed;
+    return true;
+}
+
 void markBold(Tables& tables) {
     QByteArray& os2 = tables["OS/2"];
     if (os2.size() >= 64) {
@@ -272,7 +316,10 @@ QByteArray bitmapFontVariant(const QByteArray& font, int first, bool bold) {
     const int strikes = bitmapStrikeCount(font);
     if (!tables || first < 0 || first >= strikes) return {};
     if (!rewriteBitmaps(*tables, bold)) return {};
-    if (bold) markBold(*tables);
+    if (bold) {
+        if (!renameToBold(*tables)) return {};
+        markBold(*tables);
+    }
     if (first > 0) {
         // Each size record's offsets count from the table's start, so records move freely.
         QByteArray& eblc = (*tables)["EBLC"];

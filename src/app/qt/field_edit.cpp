@@ -120,13 +120,18 @@ void FieldEdit::pasteFromClipboard(QClipboard::Mode mode) {
     insert(clip); // one change, reported through textEdited
 }
 
+QAction* FieldEdit::pasteAction(const QMenu& menu) {
+    // Known by its text, in whatever language Qt speaks: the entries have no names.
+    for (QAction* action : menu.actions())
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste")) return action;
+    return nullptr;
+}
+
 QMenu* FieldEdit::createEditMenu() {
     QMenu* menu = createStandardContextMenu();
-    for (QAction* action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-paste")) {
-            disconnect(action, &QAction::triggered, nullptr, nullptr);
-            connect(action, &QAction::triggered, this, [this] { pasteFromClipboard(); });
-        }
+    if (QAction* paste = pasteAction(*menu)) {
+        disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        connect(paste, &QAction::triggered, this, [this] { pasteFromClipboard(); });
     }
     return menu;
 }

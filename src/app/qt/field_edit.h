@@ -10,6 +10,7 @@
 
 #include "app/hauptfenster.h"
 
+class QAction;
 class QMenu;
 
 namespace pv {
@@ -31,6 +32,8 @@ class FieldEdit : public QLineEdit {
 
     // The context menu the user gets, with the paste above. The caller owns it.
     QMenu* createEditMenu();
+    // That menu's paste entry, or null.
+    static QAction* pasteAction(const QMenu& menu);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
