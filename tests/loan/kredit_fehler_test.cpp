@@ -84,9 +84,10 @@ const std::vector<Fehlerfall> Fehler = {
          EXPECT_NEAR(wert(k.KreditRate), 17916.67L, 1e-6L); // the instalment of 213 percent
      }},
     {"Zins2200", {setze("K_Zins", "220")}, {tippe("K_Zins", "0")}, {Ungueltig}, {{"K_Zins", "2200"}}},
+    // Pasted, so that the debt still shows the start value it keeps.
     {"Zins2000RestschuldUeberlaeuft",
-     {setze("K_Zins", "200")},
-     {tippe("K_Zins", "0")},
+     {},
+     {einfuegen("K_Zins", "2000")},
      {Ueberlauf},
      {{"K_Zins", "2000"},
       {"K_Effektivzins", "12930681.9"},
