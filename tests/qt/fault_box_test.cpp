@@ -44,11 +44,16 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("as installed") << "/usr/bin/pennaventa" << "pennaventa";
-        QTest::newRow("first character kept, rest lower") << "/opt/PENNAVENTA.EXE" << "Pennaventa";
-        QTest::newRow("from the first full stop on") << "/x/Penna.Venta.bin" << "Penna";
-        QTest::newRow("umlauts") << "/x/ÄRGER" << "Ärger";
-        QTest::newRow("nothing before the stop") << "/x/.pennaventa" << "Pennaventa";
+        QTest::newRow("as installed") << "/usr/bin/pennaventa"
+                                      << "pennaventa";
+        QTest::newRow("first character kept, rest lower") << "/opt/PENNAVENTA.EXE"
+                                                          << "Pennaventa";
+        QTest::newRow("from the first full stop on") << "/x/Penna.Venta.bin"
+                                                     << "Penna";
+        QTest::newRow("umlauts") << "/x/ÄRGER"
+                                 << "Ärger";
+        QTest::newRow("nothing before the stop") << "/x/.pennaventa"
+                                                 << "Pennaventa";
     }
     void titleFromProgramFile()
     {

@@ -49,14 +49,30 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("digits") << "K_Summe" << "1234" << "1234";
-        QTest::newRow("comma arrives as point") << "K_Summe" << "1,5" << "1.5";
-        QTest::newRow("second point discarded") << "K_Summe" << "1.5.2,3" << "1.523";
-        QTest::newRow("letters, signs, blanks discarded") << "K_Summe" << "a-+e 7" << "7";
-        QTest::newRow("the 11th key is refused") << "K_Summe" << "12345678901" << "1234567890";
-        QTest::newRow("whole numbers take digits only") << "K_Jahre" << ".,x4" << "4";
-        QTest::newRow("whole numbers: two at most") << "K_Jahre" << "123" << "12";
-        QTest::newRow("the instalment filters as well") << "K_Rate" << "7,5x" << "7.5";
+        QTest::newRow("digits") << "K_Summe"
+                                << "1234"
+                                << "1234";
+        QTest::newRow("comma arrives as point") << "K_Summe"
+                                                << "1,5"
+                                                << "1.5";
+        QTest::newRow("second point discarded") << "K_Summe"
+                                                << "1.5.2,3"
+                                                << "1.523";
+        QTest::newRow("letters, signs, blanks discarded") << "K_Summe"
+                                                          << "a-+e 7"
+                                                          << "7";
+        QTest::newRow("the 11th key is refused") << "K_Summe"
+                                                 << "12345678901"
+                                                 << "1234567890";
+        QTest::newRow("whole numbers take digits only") << "K_Jahre"
+                                                        << ".,x4"
+                                                        << "4";
+        QTest::newRow("whole numbers: two at most") << "K_Jahre"
+                                                    << "123"
+                                                    << "12";
+        QTest::newRow("the instalment filters as well") << "K_Rate"
+                                                        << "7,5x"
+                                                        << "7.5";
     }
     void keysPassTheFormsFilters()
     {
@@ -86,7 +102,7 @@ private slots:
         QCOMPARE(summe.text(), QStringLiteral("100000.00"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("999"));
 
-        FieldEdit& effektiv = f.edit("K_Effektivzins");  // read-only, no key handler
+        FieldEdit& effektiv = f.edit("K_Effektivzins"); // read-only, no key handler
         effektiv.setFocus();
         effektiv.selectAll();
         QTest::keyClick(&effektiv, Qt::Key_C, Qt::ControlModifier);
@@ -99,7 +115,7 @@ private slots:
         FieldEdit& summe = f.edit("K_Summe");
         summe.setFocus();
         summe.setCursorPosition(0);
-        QTest::keyClick(&summe, Qt::Key_Delete);  // no character, so no filter: the change still counts
+        QTest::keyClick(&summe, Qt::Key_Delete); // no character, so no filter: the change still counts
         QCOMPARE(summe.text(), QStringLiteral("00000.00"));
         QCOMPARE(f.text("K_Rate"), QStringLiteral("0.00"));
     }
@@ -126,11 +142,11 @@ private slots:
         std::unique_ptr<QMenu> menu(summe.createEditMenu());
         QAction* paste = FieldEdit::pasteAction(*menu);
         QVERIFY(paste);
-        QVERIFY(paste->text().startsWith(QStringLiteral("Einf")));  // Qt's own texts in German
+        QVERIFY(paste->text().startsWith(QStringLiteral("Einf"))); // Qt's own texts in German
         paste->trigger();
         QCOMPARE(summe.text(), QStringLiteral("12abc34567"));
-        QCOMPARE(f.model("Kreditsumme"), std::string("84 00 00 00 00 40"));  // the parse stopped at "a": 12
-        QCOMPARE(f.text("K_Rate"), QStringLiteral("0.08"));  // 12 Euro at 6 + 2 percent
+        QCOMPARE(f.model("Kreditsumme"), std::string("84 00 00 00 00 40")); // the parse stopped at "a": 12
+        QCOMPARE(f.text("K_Rate"), QStringLiteral("0.08"));                 // 12 Euro at 6 + 2 percent
 
         summe.selectAll();
         QGuiApplication::clipboard()->setText(QStringLiteral("1e3\nsecond line"));
@@ -138,7 +154,7 @@ private slots:
         QCOMPARE(summe.text(), QStringLiteral("1e3"));
         QCOMPARE(f.text("K_Rate"), QStringLiteral("6.67"));
 
-        FieldEdit& jahre = f.edit("K_Jahre");  // full: "10" of 2
+        FieldEdit& jahre = f.edit("K_Jahre"); // full: "10" of 2
         caretToEnd(jahre);
         QGuiApplication::clipboard()->setText(QStringLiteral("345"));
         QTest::keyClick(&jahre, Qt::Key_Insert, Qt::ShiftModifier);
@@ -159,9 +175,9 @@ private slots:
         QCOMPARE(rate.limit(), 8);
         QCOMPARE(rate.text(), QStringLiteral("6666666.66"));
         caretToEnd(rate);
-        typeKeys(rate, QStringLiteral("1"));  // already beyond the limit: refused
+        typeKeys(rate, QStringLiteral("1")); // already beyond the limit: refused
         QCOMPARE(rate.text(), QStringLiteral("6666666.66"));
-        QTest::keyClick(&rate, Qt::Key_Backspace);  // shortening is always allowed
+        QTest::keyClick(&rate, Qt::Key_Backspace); // shortening is always allowed
         QCOMPARE(rate.text(), QStringLiteral("6666666.6"));
     }
 

@@ -62,8 +62,8 @@ private slots:
                     auto* e = static_cast<FieldEdit*>(w);
                     QCOMPARE(e->isReadOnly(), c.readOnly);
                     QCOMPARE(e->limit(), c.maxLength);
-                    QCOMPARE(e->maxLength(), 32767);  // the limit is the field's own, not QLineEdit's
-                    QCOMPARE(e->text(), QString::fromUtf8(c.text));  // 5 May 2002: the reset changes no date
+                    QCOMPARE(e->maxLength(), 32767); // the limit is the field's own, not QLineEdit's
+                    QCOMPARE(e->text(), QString::fromUtf8(c.text)); // 5 May 2002: the reset changes no date
                 } else {
                     auto* memo = qobject_cast<QPlainTextEdit*>(w);
                     QVERIFY(memo);
@@ -98,7 +98,7 @@ private slots:
     {
         QVERIFY(registerWindowFonts());
         QCOMPARE(QFontInfo(windowFont(11, false)).family(), QStringLiteral("MS Sans Serif"));
-        const int heights[][2] = {{11, 13}, {13, 16}, {16, 20}};  // character height, line height
+        const int heights[][2] = {{11, 13}, {13, 16}, {16, 20}}; // character height, line height
         for (const auto& [character, line] : heights) {
             QCOMPARE(QFontMetrics(windowFont(character, false)).height(), line);
             // Bold as the classic synthetic bold draws it: one pixel wider per character.
@@ -126,11 +126,12 @@ private slots:
     {
         Recorder recorder;
         MainWindow w([] { return Datum{2002, 5, 5}; }, recorder);
-        QCOMPARE(QString::fromStdString(w.form().modell().front().second), QStringLiteral("00 00 00 00 00 00"));
+        QCOMPARE(QString::fromStdString(w.form().modell().front().second),
+                 QStringLiteral("00 00 00 00 00 00"));
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        QCOMPARE(w.form().modell().front().second, std::string("91 00 00 00 50 43"));  // 100000
+        QCOMPARE(w.form().modell().front().second, std::string("91 00 00 00 50 43")); // 100000
 
         FieldEdit* summe = w.field("K_Summe");
         summe->setFocus();
@@ -150,7 +151,7 @@ private slots:
         Recorder recorder;
         MainWindow w([] { return Datum{2002, 5, 5}; }, recorder);
         int& fehlercode = w.form().kontext.Fehlercode;
-        fehlercode = 77;  // the page change handler's parse sets it to 0
+        fehlercode = 77; // the page change handler's parse sets it to 0
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -163,10 +164,10 @@ private slots:
 
         fehlercode = 77;
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(2).center());
-        QCOMPARE(fehlercode, 77);  // the tab already shown: no change
+        QCOMPARE(fehlercode, 77); // the tab already shown: no change
 
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
-        QCOMPARE(fehlercode, 0);  // back to "Kredit" counts as well
+        QCOMPARE(fehlercode, 0); // back to "Kredit" counts as well
     }
 
     void keyboardChangesPagesAndMovesFocus()
@@ -194,7 +195,7 @@ private slots:
         fehlercode = 77;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(w.formular()->currentIndex(), 3);  // wrapped from "Kredit" round to "Info"
+        QCOMPARE(w.formular()->currentIndex(), 3); // wrapped from "Kredit" round to "Info"
         QCOMPARE(QApplication::focusWidget(), firstOf(3));
         QCOMPARE(fehlercode, 0);
 
@@ -211,7 +212,7 @@ private slots:
         QTest::keyClick(w.formular()->bar(), Qt::Key_Right);
         QCOMPARE(w.formular()->currentIndex(), 1);
         QCOMPARE(fehlercode, 0);
-        QCOMPARE(QApplication::focusWidget(), w.formular()->bar());  // it was not inside the page
+        QCOMPARE(QApplication::focusWidget(), w.formular()->bar()); // it was not inside the page
     }
 
     void infoCannotBeEdited()

@@ -22,8 +22,9 @@ namespace {
 
 // A fault prints the line its message box would show, when it would open.
 class PrintingReporter : public pv::FaultReporter {
-  public:
-    void melde(const pv::Fault& fault) override {
+public:
+    void melde(const pv::Fault& fault) override
+    {
         const std::string line = "MESSAGE " + fault.meldungstext() + "\n";
         std::fwrite(line.data(), 1, line.size(), stdout);
     }
@@ -31,7 +32,8 @@ class PrintingReporter : public pv::FaultReporter {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc > 2) {
         std::cerr << "usage: pennaventa-replay [FILE]\n";
         return 2;
@@ -55,14 +57,16 @@ int main(int argc, char** argv) {
     }
     const auto& scenario = std::get<pv::replay::Scenario>(parsed);
 
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1; // the scenario's file name is no option for Qt
     QApplication app(qtArgc, argv);
     pv::installGermanTranslations(app);
 
     PrintingReporter reporter;
     pv::Uhr uhr = pv::systemDate;
-    if (scenario.date) uhr = [d = *scenario.date] { return d; };
+    if (scenario.date)
+        uhr = [d = *scenario.date] { return d; };
     pv::MainWindow window(uhr, reporter);
     window.show();
     window.activateWindow();

@@ -15,7 +15,8 @@
 
 namespace pv::replay {
 
-void Player::play(const Action& a) {
+void Player::play(const Action& a)
+{
     switch (a.kind) {
     case Kind::Type: {
         FieldEdit& e = fieldShown(a.field);
@@ -66,26 +67,31 @@ void Player::play(const Action& a) {
     QCoreApplication::processEvents();
 }
 
-FieldEdit& Player::fieldShown(const std::string& name) {
+FieldEdit& Player::fieldShown(const std::string& name)
+{
     FieldEdit* e = window_.field(name); // the scenario's names were checked against the same tables
     const int page = window_.pageIndexOf(e);
-    if (page != window_.formular()->currentIndex()) clickTab(page);
+    if (page != window_.formular()->currentIndex())
+        clickTab(page);
     return *e;
 }
 
-void Player::clickTab(int index) {
+void Player::clickTab(int index)
+{
     QTabBar* bar = window_.formular()->bar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
 }
 
-void Player::caretToEnd(FieldEdit& e) {
+void Player::caretToEnd(FieldEdit& e)
+{
     // Focusing the field this way is no click: no click handler runs.
     e.setFocus(Qt::TabFocusReason);
     e.deselect();
     e.end(false);
 }
 
-void Player::press(FieldEdit& e, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+void Player::press(FieldEdit& e, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
     // Sent to the edit as the window system delivers a key to the focused
     // widget; an ignored key goes on to the edit's parents.
     QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
@@ -94,15 +100,21 @@ void Player::press(FieldEdit& e, Qt::Key key, Qt::KeyboardModifiers modifiers, c
     QApplication::sendEvent(&e, &up);
 }
 
-void Player::typeCharacter(FieldEdit& e, char32_t c) {
+void Player::typeCharacter(FieldEdit& e, char32_t c)
+{
     // Control characters are the keys that type them.
-    if (c == 8) return press(e, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
-    if (c == 9) return press(e, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
-    if (c == 13) return press(e, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    if (c == 27) return press(e, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    if (c == 8)
+        return press(e, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    if (c == 9)
+        return press(e, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    if (c == 13)
+        return press(e, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    if (c == 27)
+        return press(e, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
     if (c >= 1 && c <= 26)
         return press(e, Qt::Key(Qt::Key_A + int(c) - 1), Qt::ControlModifier, QString(QChar(char16_t(c))));
-    if (c == 0x7f) return press(e, Qt::Key_Backspace, Qt::ControlModifier, QStringLiteral("\x7f"));
+    if (c == 0x7f)
+        return press(e, Qt::Key_Backspace, Qt::ControlModifier, QStringLiteral("\x7f"));
 
     const QString text = QString::fromUcs4(&c, 1);
     Qt::Key key = Qt::Key_unknown;
@@ -111,18 +123,21 @@ void Player::typeCharacter(FieldEdit& e, char32_t c) {
     press(e, key, Qt::NoModifier, text);
 }
 
-void Player::type(FieldEdit& e, const std::string& utf8) {
+void Player::type(FieldEdit& e, const std::string& utf8)
+{
     for (char32_t c : QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toUcs4())
         typeCharacter(e, c);
 }
 
-void Player::clear(FieldEdit& e) {
+void Player::clear(FieldEdit& e)
+{
     e.setFocus(Qt::TabFocusReason);
     e.selectAll();
     press(e, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
 }
 
-void Player::paste(FieldEdit& e, const std::string& utf8) {
+void Player::paste(FieldEdit& e, const std::string& utf8)
+{
     e.setFocus(Qt::TabFocusReason);
     e.selectAll();
     QGuiApplication::clipboard()->setText(
@@ -137,12 +152,14 @@ void Player::paste(FieldEdit& e, const std::string& utf8) {
     press(e, Qt::Key_Insert, Qt::ShiftModifier, QString());
 }
 
-void Player::print(const std::string& line) {
+void Player::print(const std::string& line)
+{
     std::fwrite(line.data(), 1, line.size(), out_);
     std::fputc('\n', out_);
 }
 
-void Player::show(const std::vector<std::string>& names) {
+void Player::show(const std::vector<std::string>& names)
+{
     std::vector<std::string> all;
     if (names.empty())
         for (const Edit* e : window_.form().felder())
@@ -159,7 +176,8 @@ void Player::show(const std::vector<std::string>& names) {
     }
 }
 
-void Player::model() {
+void Player::model()
+{
     for (const auto& [name, value] : window_.form().modell())
         print(name + "=" + value);
 }

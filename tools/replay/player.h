@@ -17,11 +17,11 @@ class FieldEdit;
 namespace pv::replay {
 
 class Player {
-  public:
+public:
     Player(MainWindow& window, std::FILE* out) : window_(window), out_(out) {}
     void play(const Action& action);
 
-  private:
+private:
     FieldEdit& fieldShown(const std::string& name); // its page shown first, as a user would
     void clickTab(int index);
     void caretToEnd(FieldEdit& edit);

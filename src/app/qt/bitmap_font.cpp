@@ -12,46 +12,58 @@ namespace {
 
 using Tables = QMap<QByteArray, QByteArray>; // tag -> table data
 
-quint8 u8(const QByteArray& d, qsizetype at) {
+quint8 u8(const QByteArray& d, qsizetype at)
+{
     return static_cast<quint8>(d[at]);
 }
-quint16 u16(const QByteArray& d, qsizetype at) {
+quint16 u16(const QByteArray& d, qsizetype at)
+{
     return qFromBigEndian<quint16>(d.constData() + at);
 }
-quint32 u32(const QByteArray& d, qsizetype at) {
+quint32 u32(const QByteArray& d, qsizetype at)
+{
     return qFromBigEndian<quint32>(d.constData() + at);
 }
 
-void put16(QByteArray& d, qsizetype at, quint16 v) {
+void put16(QByteArray& d, qsizetype at, quint16 v)
+{
     qToBigEndian(v, d.data() + at);
 }
-void put32(QByteArray& d, qsizetype at, quint32 v) {
+void put32(QByteArray& d, qsizetype at, quint32 v)
+{
     qToBigEndian(v, d.data() + at);
 }
-void add16(QByteArray& d, quint16 v) {
+void add16(QByteArray& d, quint16 v)
+{
     d.append(char(v >> 8));
     d.append(char(v));
 }
-void add32(QByteArray& d, quint32 v) {
+void add32(QByteArray& d, quint32 v)
+{
     add16(d, quint16(v >> 16));
     add16(d, quint16(v));
 }
 
-std::optional<Tables> readTables(const QByteArray& font) {
-    if (font.size() < 12) return std::nullopt;
+std::optional<Tables> readTables(const QByteArray& font)
+{
+    if (font.size() < 12)
+        return std::nullopt;
     Tables tables;
     const int count = u16(font, 4);
     for (int i = 0; i < count; ++i) {
         const qsizetype entry = 12 + 16 * i;
-        if (entry + 16 > font.size()) return std::nullopt;
+        if (entry + 16 > font.size())
+            return std::nullopt;
         const quint32 offset = u32(font, entry + 8), length = u32(font, entry + 12);
-        if (qsizetype(offset) + qsizetype(length) > font.size()) return std::nullopt;
+        if (qsizetype(offset) + qsizetype(length) > font.size())
+            return std::nullopt;
         tables.insert(font.mid(entry, 4), font.mid(offset, length));
     }
     return tables;
 }
 
-quint32 checksum(const QByteArray& d) {
+quint32 checksum(const QByteArray& d)
+{
     quint32 sum = 0;
     for (qsizetype i = 0; i < d.size(); i += 4) {
         quint32 word = 0;
@@ -62,8 +74,10 @@ quint32 checksum(const QByteArray& d) {
     return sum;
 }
 
-QByteArray assemble(Tables tables, quint32 sfntVersion) {
-    if (tables.contains("head") && tables["head"].size() >= 12) put32(tables["head"], 8, 0);
+QByteArray assemble(Tables tables, quint32 sfntVersion)
+{
+    if (tables.contains("head") && tables["head"].size() >= 12)
+        put32(tables["head"], 8, 0);
     const int count = static_cast<int>(tables.size());
     int power = 1, log2 = 0;
     while (power * 2 <= count) {
@@ -108,14 +122,17 @@ struct Glyph {
     QByteArray bits; // rows of `width` bits, packed without padding
 };
 
-bool bit(const QByteArray& bits, int index) {
+bool bit(const QByteArray& bits, int index)
+{
     return (u8(bits, index / 8) >> (7 - index % 8)) & 1;
 }
 
 // Classic synthetic bold: each row ORed with itself one pixel to the right.
-Glyph embolden(const Glyph& g) {
+Glyph embolden(const Glyph& g)
+{
     Glyph b = g;
-    if (g.width == 0 || g.width == 255 || g.advance == 255) return b;
+    if (g.width == 0 || g.width == 255 || g.advance == 255)
+        return b;
     b.width = quint8(g.width + 1);
     b.advance = quint8(g.advance + 1);
     b.bits = QByteArray((b.width * b.height + 7) / 8, '\0');
@@ -138,16 +155,18 @@ struct Range {
 
 // Reads one strike's glyphs (index formats 1 and 2, image formats 2 and 5:
 // what the font uses). nullopt for anything else.
-std::optional<std::vector<Range>> readStrike(const QByteArray& eblc, const QByteArray& ebdt,
-                                             qsizetype record) {
+std::optional<std::vector<Range>> readStrike(const QByteArray& eblc, const QByteArray& ebdt, qsizetype record)
+{
     const quint32 arrayOffset = u32(eblc, record), subtables = u32(eblc, record + 8);
     std::vector<Range> ranges;
     for (quint32 k = 0; k < subtables; ++k) {
         const qsizetype entry = arrayOffset + 8 * k;
-        if (entry + 8 > eblc.size()) return std::nullopt;
+        if (entry + 8 > eblc.size())
+            return std::nullopt;
         Range r{u16(eblc, entry), u16(eblc, entry + 2), {}};
         const qsizetype sub = arrayOffset + u32(eblc, entry + 4);
-        if (r.last < r.first || sub + 8 > eblc.size()) return std::nullopt;
+        if (r.last < r.first || sub + 8 > eblc.size())
+            return std::nullopt;
         const quint16 indexFormat = u16(eblc, sub), imageFormat = u16(eblc, sub + 2);
         const quint32 imageData = u32(eblc, sub + 4);
         const int n = r.last - r.first + 1;
@@ -156,14 +175,16 @@ std::optional<std::vector<Range>> readStrike(const QByteArray& eblc, const QByte
             Glyph g{quint16(r.first + i), 0, 0, 0, 0, 0, {}};
             qsizetype bitsAt;
             if (indexFormat == 1 && imageFormat == 2) {
-                if (sub + 8 + 4 * (i + 2) > eblc.size()) return std::nullopt;
+                if (sub + 8 + 4 * (i + 2) > eblc.size())
+                    return std::nullopt;
                 start = imageData + u32(eblc, sub + 8 + 4 * i);
                 end = imageData + u32(eblc, sub + 8 + 4 * (i + 1));
                 if (end == start) {
                     r.glyphs.emplace_back();
                     continue;
                 }
-                if (end < start + 5 || end > ebdt.size()) return std::nullopt;
+                if (end < start + 5 || end > ebdt.size())
+                    return std::nullopt;
                 g.height = u8(ebdt, start);
                 g.width = u8(ebdt, start + 1);
                 g.bearingX = qint8(u8(ebdt, start + 2));
@@ -171,7 +192,8 @@ std::optional<std::vector<Range>> readStrike(const QByteArray& eblc, const QByte
                 g.advance = u8(ebdt, start + 4);
                 bitsAt = start + 5;
             } else if (indexFormat == 2 && imageFormat == 5) {
-                if (sub + 20 > eblc.size()) return std::nullopt;
+                if (sub + 20 > eblc.size())
+                    return std::nullopt;
                 const quint32 size = u32(eblc, sub + 8);
                 g.height = u8(eblc, sub + 12);
                 g.width = u8(eblc, sub + 13);
@@ -180,12 +202,14 @@ std::optional<std::vector<Range>> readStrike(const QByteArray& eblc, const QByte
                 g.advance = u8(eblc, sub + 16);
                 bitsAt = imageData + qsizetype(size) * i;
                 end = bitsAt + size;
-                if (end > ebdt.size()) return std::nullopt;
+                if (end > ebdt.size())
+                    return std::nullopt;
             } else {
                 return std::nullopt;
             }
             const qsizetype bytes = (g.width * g.height + 7) / 8;
-            if (bitsAt + bytes > end) return std::nullopt;
+            if (bitsAt + bytes > end)
+                return std::nullopt;
             g.bits = ebdt.mid(bitsAt, bytes);
             r.glyphs.emplace_back(std::move(g));
         }
@@ -196,12 +220,15 @@ std::optional<std::vector<Range>> readStrike(const QByteArray& eblc, const QByte
 
 // Writes every strike back as index format 1 with image format 2, the form
 // that holds any glyph size, emboldened if asked.
-bool rewriteBitmaps(Tables& tables, bool bold) {
+bool rewriteBitmaps(Tables& tables, bool bold)
+{
     const QByteArray& eblc = tables["EBLC"];
     const QByteArray& ebdt = tables["EBDT"];
-    if (eblc.size() < 8) return false;
+    if (eblc.size() < 8)
+        return false;
     const quint32 strikes = u32(eblc, 4);
-    if (8 + 48 * qsizetype(strikes) > eblc.size()) return false;
+    if (8 + 48 * qsizetype(strikes) > eblc.size())
+        return false;
 
     QByteArray newEblc = eblc.left(8 + 48 * strikes);
     QByteArray newEbdt;
@@ -209,7 +236,8 @@ bool rewriteBitmaps(Tables& tables, bool bold) {
     for (quint32 s = 0; s < strikes; ++s) {
         const qsizetype record = 8 + 48 * s;
         auto ranges = readStrike(eblc, ebdt, record);
-        if (!ranges) return false;
+        if (!ranges)
+            return false;
         const qsizetype arrayOffset = newEblc.size();
         QByteArray array, subtables;
         const qsizetype arraySize = 8 * qsizetype(ranges->size());
@@ -223,7 +251,8 @@ bool rewriteBitmaps(Tables& tables, bool bold) {
             const qsizetype base = newEbdt.size();
             for (const auto& slot : r.glyphs) {
                 add32(subtables, quint32(newEbdt.size() - base));
-                if (!slot) continue;
+                if (!slot)
+                    continue;
                 const Glyph g = bold ? embolden(*slot) : *slot;
                 newEbdt.append(char(g.height));
                 newEbdt.append(char(g.width));
@@ -248,24 +277,29 @@ bool rewriteBitmaps(Tables& tables, bool bold) {
 
 // The font database files styles by name first, so the bold copy needs its
 // own: subfamily "Bold", full name and PostScript name to match.
-bool renameToBold(Tables& tables) {
+bool renameToBold(Tables& tables)
+{
     const QByteArray& name = tables["name"];
-    if (name.size() < 6) return false;
+    if (name.size() < 6)
+        return false;
     const int count = u16(name, 2);
     const qsizetype storage = u16(name, 4);
-    if (6 + 12 * qsizetype(count) > name.size()) return false;
+    if (6 + 12 * qsizetype(count) > name.size())
+        return false;
     QByteArray records, strings;
     for (int i = 0; i < count; ++i) {
         const qsizetype r = 6 + 12 * i;
         const quint16 platform = u16(name, r), id = u16(name, r + 6);
         const qsizetype length = u16(name, r + 8), offset = storage + u16(name, r + 10);
-        if (offset + length > name.size()) return false;
+        if (offset + length > name.size())
+            return false;
         QByteArray text = name.mid(offset, length);
-        const bool wide = platform == 0 || platform == 3;  // UTF-16BE; else one byte a character
+        const bool wide = platform == 0 || platform == 3; // UTF-16BE; else one byte a character
         auto encoded = [wide](const char* ascii) {
             QByteArray out;
             for (const char* c = ascii; *c; ++c) {
-                if (wide) out.append('\0');
+                if (wide)
+                    out.append('\0');
                 out.append(*c);
             }
             return out;
@@ -290,34 +324,42 @@ bool renameToBold(Tables& tables) {
     return true;
 }
 
-void markBold(Tables& tables) {
+void markBold(Tables& tables)
+{
     QByteArray& os2 = tables["OS/2"];
     if (os2.size() >= 64) {
         put16(os2, 4, 700);                                           // usWeightClass
         put16(os2, 62, quint16((u16(os2, 62) & ~0x0041u) | 0x0020u)); // fsSelection: bold, not regular
     }
     QByteArray& head = tables["head"];
-    if (head.size() >= 46) put16(head, 44, quint16(u16(head, 44) | 0x0001u)); // macStyle: bold
+    if (head.size() >= 46)
+        put16(head, 44, quint16(u16(head, 44) | 0x0001u)); // macStyle: bold
     QByteArray& hhea = tables["hhea"];
-    if (hhea.size() >= 12) put16(hhea, 10, quint16(u16(hhea, 10) + 1)); // advanceWidthMax
+    if (hhea.size() >= 12)
+        put16(hhea, 10, quint16(u16(hhea, 10) + 1)); // advanceWidthMax
 }
 
 } // namespace
 
-int bitmapStrikeCount(const QByteArray& font) {
+int bitmapStrikeCount(const QByteArray& font)
+{
     const auto tables = readTables(font);
     if (!tables || !tables->contains("EBLC") || !tables->contains("EBDT") || (*tables)["EBLC"].size() < 8)
         return 0;
     return static_cast<int>(u32((*tables)["EBLC"], 4));
 }
 
-QByteArray bitmapFontVariant(const QByteArray& font, int first, bool bold) {
+QByteArray bitmapFontVariant(const QByteArray& font, int first, bool bold)
+{
     auto tables = readTables(font);
     const int strikes = bitmapStrikeCount(font);
-    if (!tables || first < 0 || first >= strikes) return {};
-    if (!rewriteBitmaps(*tables, bold)) return {};
+    if (!tables || first < 0 || first >= strikes)
+        return {};
+    if (!rewriteBitmaps(*tables, bold))
+        return {};
     if (bold) {
-        if (!renameToBold(*tables)) return {};
+        if (!renameToBold(*tables))
+            return {};
         markBold(*tables);
     }
     if (first > 0) {

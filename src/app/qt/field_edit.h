@@ -16,7 +16,7 @@ class QMenu;
 namespace pv {
 
 class FieldEdit : public QLineEdit {
-  public:
+public:
     // `edit` may be null for a control the form does not know: the widget is
     // then a plain edit.
     FieldEdit(THauptFenster& form, Edit* edit, const Steuerelement& control, QWidget* parent);
@@ -35,13 +35,13 @@ class FieldEdit : public QLineEdit {
     // That menu's paste entry, or null.
     static QAction* pasteAction(const QMenu& menu);
 
-  protected:
+protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
-  private:
+private:
     // Inserts what the user typed in place of the selection, or nothing when
     // the text would grow beyond the limit.
     void typeText(const QString& typed);

@@ -23,7 +23,8 @@ bool available = false;
 
 // The strikes are 13, 16 and 20 pixels from top to bottom of a line; their
 // characters are 11, 13 and 16 pixels high.
-int strikeFor(int characterHeightPx) {
+int strikeFor(int characterHeightPx)
+{
     switch (characterHeightPx) {
     case 11:
         return 13;
@@ -38,22 +39,27 @@ int strikeFor(int characterHeightPx) {
 
 } // namespace
 
-bool registerWindowFonts() {
-    if (registered) return available;
+bool registerWindowFonts()
+{
+    if (registered)
+        return available;
     registered = true;
     QFile file(FontFile);
-    if (!file.open(QIODevice::ReadOnly)) return available = false;
+    if (!file.open(QIODevice::ReadOnly))
+        return available = false;
     const QByteArray font = file.readAll();
     const int strikes = bitmapStrikeCount(font);
     for (int s = 0; s < strikes; ++s)
         for (bool bold : {false, true}) {
             const QByteArray copy = bitmapFontVariant(font, s, bold);
-            if (!copy.isEmpty() && QFontDatabase::addApplicationFontFromData(copy) >= 0) available = true;
+            if (!copy.isEmpty() && QFontDatabase::addApplicationFontFromData(copy) >= 0)
+                available = true;
         }
     return available;
 }
 
-QFont windowFont(int characterHeightPx, bool bold) {
+QFont windowFont(int characterHeightPx, bool bold)
+{
     QFont f;
     if (registerWindowFonts()) {
         f.setFamilies({Family});
@@ -67,7 +73,8 @@ QFont windowFont(int characterHeightPx, bool bold) {
     return f;
 }
 
-double layoutScale() {
+double layoutScale()
+{
     constexpr double DesignTextHeight = 13.0;
     const int measured = QFontMetrics(windowFont(11, false)).height();
     return measured > DesignTextHeight ? measured / DesignTextHeight : 1.0;

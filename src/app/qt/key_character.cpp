@@ -4,7 +4,8 @@
 
 namespace pv {
 
-std::u16string typedCharacters(const QKeyEvent& event) {
+std::u16string typedCharacters(const QKeyEvent& event)
+{
     const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
     const bool ctrl = mods & Qt::ControlModifier;
     const bool alt = mods & Qt::AltModifier;
@@ -34,8 +35,10 @@ std::u16string typedCharacters(const QKeyEvent& event) {
             return std::u16string(1, static_cast<char16_t>(key - Qt::Key_A + 1));
         return u"";
     }
-    if ((alt && !ctrl) || meta) return u"";
-    if (text.isEmpty()) return u"";
+    if ((alt && !ctrl) || meta)
+        return u"";
+    if (text.isEmpty())
+        return u"";
     for (QChar c : text)
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
             return u""; // a control code without its key (Delete on some systems)

@@ -9,7 +9,8 @@
 #include "app/qt/system_clock.h"
 #include "app/qt/translations.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QApplication app(argc, argv);
     pv::installGermanTranslations(app);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pennaventa-32.png")));

@@ -17,18 +17,21 @@ namespace pv {
 
 namespace {
 
-QString qs(std::string_view s) {
+QString qs(std::string_view s)
+{
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-void paintText(QWidget* w, const QColor& colour) {
+void paintText(QWidget* w, const QColor& colour)
+{
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, colour);
     p.setColor(QPalette::Text, colour);
     w->setPalette(p);
 }
 
-bool inside(const QWidget* container, const QWidget* w) {
+bool inside(const QWidget* container, const QWidget* w)
+{
     return container && w && (container == w || container->isAncestorOf(w));
 }
 
@@ -37,7 +40,8 @@ bool inside(const QWidget* container, const QWidget* w) {
 MainWindow::MainWindow(Uhr heute, FaultReporter& reporter, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      form_(std::move(heute), reporter) {
+      form_(std::move(heute), reporter)
+{
     registerWindowFonts();
     scale_ = layoutScale();
 
@@ -64,12 +68,14 @@ MainWindow::MainWindow(Uhr heute, FaultReporter& reporter, QWidget* parent)
     connect(formular_, &QTabWidget::currentChanged, this, [this](int index) { pageChanged(index); });
 }
 
-QRect MainWindow::scaled(int left, int top, int width, int height) const {
+QRect MainWindow::scaled(int left, int top, int width, int height) const
+{
     auto s = [this](int v) { return static_cast<int>(std::lround(v * scale_)); };
     return {s(left), s(top), s(width), s(height)};
 }
 
-void MainWindow::buildPage(const Seite& seite) {
+void MainWindow::buildPage(const Seite& seite)
+{
     auto* page = new QWidget;
     formular_->addTab(page, qs(seite.caption)); // in the window first: tab order needs that
     page->setObjectName(qs(seite.name));
@@ -110,7 +116,8 @@ void MainWindow::buildPage(const Seite& seite) {
         }
         w->setObjectName(qs(c.name));
         w->setGeometry(scaled(c.left, c.top, c.width, c.height));
-        if (c.schriftPx != 0) w->setFont(windowFont(c.schriftPx, true));
+        if (c.schriftPx != 0)
+            w->setFont(windowFont(c.schriftPx, true));
         paintText(w, c.rot ? QColor(Qt::red) : QColor(Qt::black));
         if (c.tabOrder >= 0)
             focusable.emplace_back(c.tabOrder, w);
@@ -127,37 +134,46 @@ void MainWindow::buildPage(const Seite& seite) {
     firstOfPage_.push_back(focusable.empty() ? nullptr : focusable.front().second);
 }
 
-FieldEdit* MainWindow::field(std::string_view name) const {
+FieldEdit* MainWindow::field(std::string_view name) const
+{
     const QString n = qs(name);
     for (FieldEdit* f : fields_)
-        if (f->objectName() == n) return f;
+        if (f->objectName() == n)
+            return f;
     return nullptr;
 }
 
-int MainWindow::pageIndexOf(const QWidget* control) const {
+int MainWindow::pageIndexOf(const QWidget* control) const
+{
     for (int i = 0; i < formular_->count(); ++i)
-        if (inside(formular_->widget(i), control)) return i;
+        if (inside(formular_->widget(i), control))
+            return i;
     return -1;
 }
 
-int MainWindow::pageIndex(std::string_view caption) const {
+int MainWindow::pageIndex(std::string_view caption) const
+{
     for (int i = 0; i < formular_->count(); ++i)
-        if (formular_->tabText(i) == qs(caption)) return i;
+        if (formular_->tabText(i) == qs(caption))
+            return i;
     return -1;
 }
 
-void MainWindow::activate() {
+void MainWindow::activate()
+{
     form_.FormActivate();
 }
 
-bool MainWindow::event(QEvent* event) {
+bool MainWindow::event(QEvent* event)
+{
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::WindowActivate)
         activate(); // the form runs its reset at the first activation only
     return handled;
 }
 
-void MainWindow::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event)
+{
     QWidget::showEvent(event);
     if (!focusedAtStart_ && !firstOfPage_.empty() && firstOfPage_.front()) {
         focusedAtStart_ = true;
@@ -165,7 +181,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     }
 }
 
-void MainWindow::pageChanged(int index) {
+void MainWindow::pageChanged(int index)
+{
     // When the focus was inside the page left, it goes to the first control
     // of the new page in tab order (not to where it was last on that page).
     QWidget* focus = focusWidget();

@@ -18,7 +18,7 @@ class FieldEdit;
 class PageTabs;
 
 class MainWindow : public QWidget {
-  public:
+public:
     MainWindow(Uhr heute, FaultReporter& reporter, QWidget* parent = nullptr);
 
     THauptFenster& form() { return form_; }
@@ -34,11 +34,11 @@ class MainWindow : public QWidget {
     // once). Called by the window system's activation.
     void activate();
 
-  protected:
+protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-  private:
+private:
     void buildPage(const Seite& seite);
     void pageChanged(int index);
     QRect scaled(int left, int top, int width, int height) const;

@@ -4,7 +4,8 @@
 
 namespace pv {
 
-void MessageBoxReporter::melde(const Fault& fault) {
+void MessageBoxReporter::melde(const Fault& fault)
+{
     QMessageBox box(QMessageBox::Critical, title_, QString::fromUtf8(fault.meldungstext()), QMessageBox::Ok,
                     parent_);
     box.setObjectName(QStringLiteral("Fehlermeldung"));

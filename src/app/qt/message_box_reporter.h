@@ -12,13 +12,13 @@
 namespace pv {
 
 class MessageBoxReporter : public FaultReporter {
-  public:
+public:
     explicit MessageBoxReporter(QString title) : title_(std::move(title)) {}
     void setParentWidget(QWidget* parent) { parent_ = parent; }
     const QString& title() const { return title_; }
     void melde(const Fault& fault) override;
 
-  private:
+private:
     QString title_;
     QPointer<QWidget> parent_;
 };

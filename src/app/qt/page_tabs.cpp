@@ -2,7 +2,8 @@
 
 namespace pv {
 
-PageTabs::PageTabs(QSize tabSize, QWidget* parent) : QTabWidget(parent) {
+PageTabs::PageTabs(QSize tabSize, QWidget* parent) : QTabWidget(parent)
+{
     setTabBar(new FixedTabBar(tabSize, this));
     tabBar()->setExpanding(false);
     tabBar()->setUsesScrollButtons(false);

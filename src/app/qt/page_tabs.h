@@ -8,19 +8,19 @@
 namespace pv {
 
 class FixedTabBar : public QTabBar {
-  public:
+public:
     FixedTabBar(QSize tabSize, QWidget* parent) : QTabBar(parent), tabSize_(tabSize) {}
 
-  protected:
+protected:
     QSize tabSizeHint(int) const override { return tabSize_; }
     QSize minimumTabSizeHint(int) const override { return tabSize_; }
 
-  private:
+private:
     QSize tabSize_;
 };
 
 class PageTabs : public QTabWidget {
-  public:
+public:
     PageTabs(QSize tabSize, QWidget* parent);
     QTabBar* bar() const { return tabBar(); }
 };

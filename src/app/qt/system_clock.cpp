@@ -4,7 +4,8 @@
 
 namespace pv {
 
-Datum systemDate() {
+Datum systemDate()
+{
     const QDate today = QDate::currentDate();
     return {today.year(), today.month(), today.day()};
 }

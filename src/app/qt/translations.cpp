@@ -6,7 +6,8 @@
 
 namespace pv {
 
-bool installGermanTranslations(QCoreApplication& app) {
+bool installGermanTranslations(QCoreApplication& app)
+{
     auto* translator = new QTranslator(&app);
     if (!translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
