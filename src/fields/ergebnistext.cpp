@@ -1,4 +1,4 @@
-#include "loan/ergebnistext.h"
+#include "fields/ergebnistext.h"
 
 #include <algorithm>
 
