@@ -93,7 +93,7 @@ void FieldEdit::keyPressEvent(QKeyEvent* event)
     // A printable key, as typed or as the handler changed it (',' becomes '.').
     QString printable;
     for (QChar c : accepted) {
-        if (c.unicode() == 8)
+        if (c.unicode() == 8 && !isReadOnly())
             backspace();
         else if (c.unicode() >= 0x20 && c.unicode() != 0x7f)
             printable += c;
