@@ -2,10 +2,12 @@
 // Page "Sparen": a monthly savings plan.
 
 #include <cstdint>
+#include <string_view>
 
 #include "fields/context.h"
 #include "fields/control.h"
 #include "fields/edit.h"
+#include "fields/extended.h"
 #include "fields/real6.h"
 
 namespace pv {
@@ -14,7 +16,7 @@ class RatenBlatt {
 public:
     explicit RatenBlatt(FeldKontext& kontext);
 
-    static const Seite& seite();
+    static const Seite& seite(); // caption, font and every control, in tab order for the edits
 
     // Model values.
     Real6 SparStartkapital;
@@ -48,6 +50,20 @@ public:
     void S_EndkapitalClick();
 
 private:
+    // The row of the page's control table that describes the named edit.
+    static const Steuerelement& zeile(std::string_view name);
+
+    // q = 1 + i * 0.01 as a double, and the simple interest of the months
+    // beyond the last full year, 1 + i * (M * 1/12) * 0.01: both factor
+    // routines form them afresh, step by step.
+    double Zinsfaktor() const;
+    Extended Restmonatsfaktor() const;
+
+    // The pattern every decimal field's key press follows.
+    void dezimalTaste(const Edit& feld, char16_t& key);
+    Real6 dezimalWert(const Edit& feld);
+    std::uint16_t ganzzahlWert(const Edit& feld);
+
     FeldKontext& kontext_;
 };
 
