@@ -1,11 +1,13 @@
 // The window as built from the pages' tables: layout, fonts, focus, the
 // first activation and the page changes that reach the form.
 #include <QApplication>
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "app/qt/bitmap_font.h"
 #include "app/qt/fonts.h"
 #include "window_fixture.h"
 
@@ -106,6 +108,24 @@ private slots:
                      QFontMetrics(windowFont(character, false)).horizontalAdvance(QStringLiteral("0")) + 1);
         }
         QCOMPARE(layoutScale(), 1.0);
+    }
+
+    // The font file is read byte by byte: a damaged copy gives no font, never a crash.
+    void damagedFontFilesAreRefused()
+    {
+        QFile file(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray font = file.readAll();
+        QCOMPARE(bitmapStrikeCount(font), 3);
+        QVERIFY(!bitmapFontVariant(font, 2, true).isEmpty());
+        QVERIFY(bitmapFontVariant(font, 3, false).isEmpty());
+        for (qsizetype length : {0, 11, 12, 100, 300, 12124, 31540, 37000})
+            QVERIFY(bitmapFontVariant(font.left(length), 0, true).isEmpty());
+        for (qsizetype at = 0; at < font.size(); at += 97) {
+            QByteArray damaged = font;
+            damaged[at] = char(~damaged[at]);
+            bitmapFontVariant(damaged, 1, true); // any result, as long as it returns
+        }
     }
 
     void iconIsThirtyTwoPixelsInSixteenColours()

@@ -1,7 +1,6 @@
 #include "app/qt/bitmap_font.h"
 
 #include <QMap>
-#include <QtEndian>
 
 #include <optional>
 #include <vector>
@@ -16,22 +15,26 @@ quint8 u8(const QByteArray& d, qsizetype at)
 {
     return static_cast<quint8>(d[at]);
 }
+// Big-endian, byte by byte: every access is checked against the data's size
+// by its caller.
 quint16 u16(const QByteArray& d, qsizetype at)
 {
-    return qFromBigEndian<quint16>(d.constData() + at);
+    return quint16(u8(d, at) << 8 | u8(d, at + 1));
 }
 quint32 u32(const QByteArray& d, qsizetype at)
 {
-    return qFromBigEndian<quint32>(d.constData() + at);
+    return quint32(u16(d, at)) << 16 | u16(d, at + 2);
 }
 
 void put16(QByteArray& d, qsizetype at, quint16 v)
 {
-    qToBigEndian(v, d.data() + at);
+    d[at] = char(v >> 8);
+    d[at + 1] = char(v);
 }
 void put32(QByteArray& d, qsizetype at, quint32 v)
 {
-    qToBigEndian(v, d.data() + at);
+    put16(d, at, quint16(v >> 16));
+    put16(d, at + 2, quint16(v));
 }
 void add16(QByteArray& d, quint16 v)
 {
