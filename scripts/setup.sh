@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wine fonts-liberation2
-  desktop-file-utils appstream xvfb x11-utils
+  desktop-file-utils appstream xvfb x11-utils libx11-dev
 )
 
 missing=()
