@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QtEndian>
 
 #include "app/qt/bitmap_font.h"
 #include "app/qt/fonts.h"
@@ -125,7 +126,36 @@ private slots:
             QByteArray damaged = font;
             damaged[at] = char(~damaged[at]);
             bitmapFontVariant(damaged, 1, true); // any result, as long as it returns
+            bitmapFontVariants(damaged);
         }
+        // A strike count far beyond what the size table holds: no copies, at once.
+        QByteArray countless = font;
+        for (int i = 0; i < 16; ++i) {
+            const qsizetype entry = 12 + 16 * i;
+            if (countless.mid(entry, 4) == "EBLC") {
+                const auto at = qFromBigEndian<quint32>(countless.constData() + entry + 8);
+                qToBigEndian<quint32>(0x7fffffff, countless.data() + at + 4);
+            }
+        }
+        QCOMPARE(bitmapStrikeCount(countless), 0x7fffffff);
+        QVERIFY(bitmapFontVariants(countless).empty());
+    }
+
+    // Registering takes every copy at once; each is the one asked for alone.
+    void allFontCopiesAreTheSingleOnes()
+    {
+        QFile file(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray font = file.readAll();
+        const std::vector<QByteArray> all = bitmapFontVariants(font);
+        QCOMPARE(all.size(), std::size_t(6));
+        for (int strike = 0; strike < 3; ++strike)
+            for (bool bold : {false, true}) {
+                const QByteArray& copy = all[2 * std::size_t(strike) + (bold ? 1 : 0)];
+                QVERIFY(!copy.isEmpty());
+                QCOMPARE(copy, bitmapFontVariant(font, strike, bold));
+            }
+        QVERIFY(bitmapFontVariants(font.left(300)).empty());
     }
 
     void iconIsThirtyTwoPixelsInSixteenColours()

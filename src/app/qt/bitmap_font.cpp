@@ -67,11 +67,17 @@ std::optional<Tables> readTables(const QByteArray& font)
 
 quint32 checksum(const QByteArray& d)
 {
+    // Big-endian words; a short last word is padded with zeros.
+    const auto* p = reinterpret_cast<const uchar*>(d.constData());
+    const qsizetype n = d.size();
     quint32 sum = 0;
-    for (qsizetype i = 0; i < d.size(); i += 4) {
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4)
+        sum += quint32(p[i]) << 24 | quint32(p[i + 1]) << 16 | quint32(p[i + 2]) << 8 | quint32(p[i + 3]);
+    if (i < n) {
         quint32 word = 0;
         for (int k = 0; k < 4; ++k)
-            word = (word << 8) | (i + k < d.size() ? u8(d, i + k) : 0);
+            word = (word << 8) | (i + k < n ? p[i + k] : 0);
         sum += word;
     }
     return sum;
@@ -87,7 +93,11 @@ QByteArray assemble(Tables tables, quint32 sfntVersion)
         power *= 2;
         ++log2;
     }
+    qsizetype total = 12 + 16 * qsizetype(count);
+    for (const QByteArray& table : tables)
+        total += (table.size() + 3) / 4 * 4;
     QByteArray font;
+    font.reserve(total);
     add32(font, sfntVersion);
     add16(font, quint16(count));
     add16(font, quint16(power * 16));
@@ -95,6 +105,7 @@ QByteArray assemble(Tables tables, quint32 sfntVersion)
     add16(font, quint16(count * 16 - power * 16));
     qsizetype offset = 12 + 16 * count;
     QByteArray body;
+    body.reserve(total);
     for (auto it = tables.cbegin(); it != tables.cend(); ++it) { // QMap: tags in ascending order
         font.append(it.key());
         add32(font, checksum(it.value()));
@@ -125,9 +136,9 @@ struct Glyph {
     QByteArray bits; // rows of `width` bits, packed without padding
 };
 
-bool bit(const QByteArray& bits, int index)
+bool bit(const uchar* bits, int index)
 {
-    return (u8(bits, index / 8) >> (7 - index % 8)) & 1;
+    return (bits[index / 8] >> (7 - index % 8)) & 1;
 }
 
 // Classic synthetic bold: each row ORed with itself one pixel to the right.
@@ -139,13 +150,15 @@ Glyph embolden(const Glyph& g)
     b.width = quint8(g.width + 1);
     b.advance = quint8(g.advance + 1);
     b.bits = QByteArray((b.width * b.height + 7) / 8, '\0');
+    const auto* in = reinterpret_cast<const uchar*>(g.bits.constData());
+    auto* out = reinterpret_cast<uchar*>(b.bits.data());
     for (int y = 0; y < g.height; ++y)
         for (int x = 0; x < b.width; ++x) {
             const bool on =
-                (x < g.width && bit(g.bits, y * g.width + x)) || (x > 0 && bit(g.bits, y * g.width + x - 1));
+                (x < g.width && bit(in, y * g.width + x)) || (x > 0 && bit(in, y * g.width + x - 1));
             if (on) {
                 const int i = y * b.width + x;
-                b.bits[i / 8] = char(u8(b.bits, i / 8) | (0x80 >> (i % 8)));
+                out[i / 8] = uchar(out[i / 8] | (0x80 >> (i % 8)));
             }
         }
     return b;
@@ -235,6 +248,7 @@ bool rewriteBitmaps(Tables& tables, bool bold)
 
     QByteArray newEblc = eblc.left(8 + 48 * strikes);
     QByteArray newEbdt;
+    newEbdt.reserve(ebdt.size() * 2); // bold glyphs are a little larger; image format 5 gains headers
     add32(newEbdt, 0x00020000);
     for (quint32 s = 0; s < strikes; ++s) {
         const qsizetype record = 8 + 48 * s;
@@ -342,6 +356,33 @@ void markBold(Tables& tables)
         put16(hhea, 10, quint16(u16(hhea, 10) + 1)); // advanceWidthMax
 }
 
+// Every strike rewritten in the form that holds any glyph size and, if
+// `bold`, emboldened and renamed; the size records still in their order.
+std::optional<Tables> restyledTables(Tables tables, bool bold)
+{
+    if (!rewriteBitmaps(tables, bold))
+        return std::nullopt;
+    if (bold) {
+        if (!renameToBold(tables))
+            return std::nullopt;
+        markBold(tables);
+    }
+    return tables;
+}
+
+// The font with size record `first` moved to the front. Each record's
+// offsets count from the table's start, so records move freely.
+QByteArray withStrikeFirst(Tables tables, int first, quint32 sfntVersion)
+{
+    if (first > 0) {
+        QByteArray& eblc = tables["EBLC"];
+        const QByteArray head = eblc.mid(8, 48), wanted = eblc.mid(8 + 48 * first, 48);
+        eblc.replace(8, 48, wanted);
+        eblc.replace(8 + 48 * first, 48, head);
+    }
+    return assemble(std::move(tables), sfntVersion);
+}
+
 } // namespace
 
 int bitmapStrikeCount(const QByteArray& font)
@@ -354,25 +395,31 @@ int bitmapStrikeCount(const QByteArray& font)
 
 QByteArray bitmapFontVariant(const QByteArray& font, int first, bool bold)
 {
-    auto tables = readTables(font);
+    const auto tables = readTables(font);
     const int strikes = bitmapStrikeCount(font);
     if (!tables || first < 0 || first >= strikes)
         return {};
-    if (!rewriteBitmaps(*tables, bold))
+    const auto restyled = restyledTables(*tables, bold);
+    return restyled ? withStrikeFirst(*restyled, first, u32(font, 0)) : QByteArray();
+}
+
+std::vector<QByteArray> bitmapFontVariants(const QByteArray& font)
+{
+    const auto tables = readTables(font);
+    const int strikes = bitmapStrikeCount(font);
+    if (!tables || strikes <= 0)
         return {};
-    if (bold) {
-        if (!renameToBold(*tables))
-            return {};
-        markBold(*tables);
-    }
-    if (first > 0) {
-        // Each size record's offsets count from the table's start, so records move freely.
-        QByteArray& eblc = (*tables)["EBLC"];
-        const QByteArray head = eblc.mid(8, 48), wanted = eblc.mid(8 + 48 * first, 48);
-        eblc.replace(8, 48, wanted);
-        eblc.replace(8 + 48 * first, 48, head);
-    }
-    return assemble(*tables, u32(font, 0));
+    // The glyphs are rewritten (and emboldened) once per style; the copies
+    // differ only in which size record comes first.
+    const std::optional<Tables> styles[] = {restyledTables(*tables, false), restyledTables(*tables, true)};
+    if (!styles[0] && !styles[1])
+        return {}; // also where the strike count claims more than the table holds
+    std::vector<QByteArray> variants(2 * std::size_t(strikes));
+    for (int bold = 0; bold < 2; ++bold)
+        if (styles[bold])
+            for (int s = 0; s < strikes; ++s)
+                variants[2 * std::size_t(s) + bold] = withStrikeFirst(*styles[bold], s, u32(font, 0));
+    return variants;
 }
 
 } // namespace pv

@@ -8,6 +8,8 @@
 
 #include <QByteArray>
 
+#include <vector>
+
 namespace pv {
 
 // The number of bitmap strikes, 0 when `font` is not a bitmap TrueType font.
@@ -16,5 +18,11 @@ int bitmapStrikeCount(const QByteArray& font);
 // A copy with strike `first` listed first and, if `bold`, every glyph
 // emboldened and the font marked bold. Empty when the font cannot be read.
 QByteArray bitmapFontVariant(const QByteArray& font, int first, bool bold);
+
+// Every such copy at once, regular and bold for each strike: element
+// 2 * strike + bold is bitmapFontVariant(font, strike, bold). Cheaper than
+// asking one by one, since each style's glyphs are rewritten only once.
+// Empty when no copy at all can be made.
+std::vector<QByteArray> bitmapFontVariants(const QByteArray& font);
 
 } // namespace pv

@@ -47,14 +47,9 @@ bool registerWindowFonts()
     QFile file(FontFile);
     if (!file.open(QIODevice::ReadOnly))
         return available = false;
-    const QByteArray font = file.readAll();
-    const int strikes = bitmapStrikeCount(font);
-    for (int s = 0; s < strikes; ++s)
-        for (bool bold : {false, true}) {
-            const QByteArray copy = bitmapFontVariant(font, s, bold);
-            if (!copy.isEmpty() && QFontDatabase::addApplicationFontFromData(copy) >= 0)
-                available = true;
-        }
+    for (const QByteArray& copy : bitmapFontVariants(file.readAll()))
+        if (!copy.isEmpty() && QFontDatabase::addApplicationFontFromData(copy) >= 0)
+            available = true;
     return available;
 }
 
