@@ -2,7 +2,6 @@
 // Page "Kredit": an annuity loan repaid in equal monthly instalments.
 
 #include <cstdint>
-#include <span>
 
 #include "fields/context.h"
 #include "fields/control.h"
@@ -12,10 +11,10 @@
 namespace pv {
 
 class KreditBlatt {
-public:
+  public:
     explicit KreditBlatt(FeldKontext& kontext);
 
-    static const Seite& seite();  // caption, font and every control, in tab order for the edits
+    static const Seite& seite(); // caption, font and every control, in tab order for the edits
 
     // Model values.
     Real6 Kreditsumme;
@@ -50,7 +49,15 @@ public:
     void K_MonateKeyPress(char16_t& key);
     void K_RateClick();
 
-private:
+  private:
+    // The key filter of every decimal field of the page, with the copy of
+    // the text before the key that the filter looks at.
+    void dezimalTaste(const Edit& feld, char16_t& key);
+    // Enter in K_Rate or a click into it: the typed instalment is taken over.
+    void rateUebernehmen();
+    Real6 dezimalWert(const Edit& feld);
+    std::uint16_t ganzzahlWert(const Edit& feld);
+
     FeldKontext& kontext_;
 };
 
