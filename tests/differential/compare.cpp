@@ -13,7 +13,10 @@ namespace pv::diff {
 
 namespace {
 
-bool sameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+bool sameBits(long double a, long double b)
+{
+    return std::memcmp(&a, &b, 10) == 0;
+}
 
 std::string faultName(FaultKind k)
 {
@@ -61,7 +64,8 @@ bool singleRoundingApplies(std::u16string_view t, mpq_class& exact)
         }
     }
     std::size_t significant = digits.find_first_not_of('0');
-    if (digits.empty() || places > 27 || (significant != std::string::npos && digits.size() - significant > 19))
+    if (digits.empty() || places > 27 ||
+        (significant != std::string::npos && digits.size() - significant > 19))
         return false;
     mpz_class ten;
     mpz_ui_pow_ui(ten.get_mpz_t(), 10, static_cast<unsigned long>(places));
@@ -79,7 +83,10 @@ mpz_class floorOf(const mpq_class& q)
     return r;
 }
 
-std::string textOf(std::u16string_view t) { return "\"" + narrow(t) + "\""; }
+std::string textOf(std::u16string_view t)
+{
+    return "\"" + narrow(t) + "\"";
+}
 
 } // namespace
 
@@ -125,7 +132,8 @@ std::string checkReal6Store(long double x)
     try {
         const Real6 r{Extended::roh(x)};
         if (want.ueberlauf)
-            return "Real6 store of " + describe(x) + ": stored " + describe(r.bytes()) + ", expected overflow";
+            return "Real6 store of " + describe(x) + ": stored " + describe(r.bytes()) +
+                   ", expected overflow";
         if (r.bytes() != want.bytes)
             return "Real6 store of " + describe(x) + ": " + describe(r.bytes()) + ", expected " +
                    describe(want.bytes);
@@ -159,7 +167,8 @@ std::string checkDecimalParse(std::u16string_view text)
     try {
         const long double got = dezimalParse(text, code).wert();
         if (want.fault)
-            return "parse of " + describe(text) + ": " + describe(got) + ", expected " + faultName(*want.fault);
+            return "parse of " + describe(text) + ": " + describe(got) + ", expected " +
+                   faultName(*want.fault);
         if (!sameBits(got, want.wert) || code != want.fehlercode)
             return "parse of " + describe(text) + ": " + describe(got) + " code " + std::to_string(code) +
                    ", expected " + describe(want.wert) + " code " + std::to_string(want.fehlercode);
@@ -205,7 +214,8 @@ std::string checkFormat(long double x)
         const mpz_class whole = floorOf(t);
         const mpq_class frac = t - whole;
         const mpq_class distance = abs(mpq_class(frac - mpq_class(1, 2)));
-        const mpq_class band = mpq_class(1, mpz_class("100000000000000", 10)) + t / mpz_class("10000000000000000", 10);
+        const mpq_class band =
+            mpq_class(1, mpz_class("100000000000000", 10)) + t / mpz_class("10000000000000000", 10);
         if (distance > band) {
             const mpz_class hundredths = frac > mpq_class(1, 2) ? mpz_class(whole + 1) : whole;
             std::string s = hundredths.get_str();
@@ -215,7 +225,8 @@ std::string checkFormat(long double x)
             if (std::signbit(x))
                 s.insert(0, "-");
             if (narrow(got) != s)
-                return "format of " + describe(x) + ": " + textOf(got) + " is not the value in hundredths " + s;
+                return "format of " + describe(x) + ": " + textOf(got) + " is not the value in hundredths " +
+                       s;
         }
     }
     return {};
@@ -271,8 +282,8 @@ std::string checkRounding(long double x)
 std::string checkPower(double base, std::uint16_t exponent)
 {
     const auto want = ref::potenz(base, exponent);
-    const std::string what = "Potenz(" + describe(static_cast<long double>(base)) + ", " +
-                             std::to_string(exponent) + ")";
+    const std::string what =
+        "Potenz(" + describe(static_cast<long double>(base)) + ", " + std::to_string(exponent) + ")";
     try {
         const double got = Potenz(base, exponent);
         if (!want || std::memcmp(&got, &*want, sizeof got) != 0)

@@ -13,7 +13,10 @@
 namespace pv::diff {
 namespace {
 
-std::u16string u(const char* s) { return std::u16string(s, s + std::char_traits<char>::length(s)); }
+std::u16string u(const char* s)
+{
+    return std::u16string(s, s + std::char_traits<char>::length(s));
+}
 
 // The reference must be right on its own, or agreeing with it proves nothing.
 TEST(Reference, ParsesTheWorkedTexts)
@@ -23,11 +26,11 @@ TEST(Reference, ParsesTheWorkedTexts)
         long double wert;
         int code;
     };
-    const Fall faelle[] = {{"", 0, 1},        {".", 0, 2},      {"12.", 12, 4},  {".5", 0.5L, 0},
-                           {"12.5", 12.5L, 0}, {"007", 7, 0},    {" 7", 7, 0},    {"7 ", 7, 2},
-                           {"1.2.3", 12, 4},  {"1,5", 1, 2},    {"abc", 0, 1},   {"12abc", 12, 3},
-                           {"1.5abc", 15, 4}, {"-12.", 12, 5},  {"+5", 5, 0},    {"1e3", 1000, 0},
-                           {"1E+3", 1000, 0}, {"1e", 1, 3},     {"-0.5", -0.5L, 0}};
+    const Fall faelle[] = {{"", 0, 1},         {".", 0, 2},     {"12.", 12, 4},    {".5", 0.5L, 0},
+                           {"12.5", 12.5L, 0}, {"007", 7, 0},   {" 7", 7, 0},      {"7 ", 7, 2},
+                           {"1.2.3", 12, 4},   {"1,5", 1, 2},   {"abc", 0, 1},     {"12abc", 12, 3},
+                           {"1.5abc", 15, 4},  {"-12.", 12, 5}, {"+5", 5, 0},      {"1e3", 1000, 0},
+                           {"1E+3", 1000, 0},  {"1e", 1, 3},    {"-0.5", -0.5L, 0}};
     for (const Fall& f : faelle) {
         const ref::Parse p = ref::dezimal(u(f.text));
         EXPECT_FALSE(p.fault) << f.text;
@@ -47,11 +50,19 @@ TEST(Reference, ParsesWholeNumbers)
         std::int32_t wert;
         int code;
     };
-    const Fall faelle[] = {{"05", 5, 0},           {"", 0, 1},         {"1a", 1, 2},
-                           {"-1", -1, 0},          {"$ff", 255, 0},    {"-$10", 16, 0},
-                           {"2147483647", 2147483647, 0},              {"-2147483648", INT32_MIN, 0},
-                           {"2147483648", INT32_MIN, 11},              {"21474836470", 2147483647, 11},
-                           {"$FFFFFFFF", -1, 0},   {"$", 0, 2},        {" -", 0, 3}};
+    const Fall faelle[] = {{"05", 5, 0},
+                           {"", 0, 1},
+                           {"1a", 1, 2},
+                           {"-1", -1, 0},
+                           {"$ff", 255, 0},
+                           {"-$10", 16, 0},
+                           {"2147483647", 2147483647, 0},
+                           {"-2147483648", INT32_MIN, 0},
+                           {"2147483648", INT32_MIN, 11},
+                           {"21474836470", 2147483647, 11},
+                           {"$FFFFFFFF", -1, 0},
+                           {"$", 0, 2},
+                           {" -", 0, 3}};
     for (const Fall& f : faelle) {
         const ref::Ganz g = ref::ganzzahl(u(f.text));
         EXPECT_EQ(g.wert, f.wert) << f.text;
@@ -80,13 +91,21 @@ TEST(Reference, FormatsTheWorkedValues)
         long double x;
         const char* text;
     };
-    const Fall faelle[] = {{0, "0.00"},          {-0.001L, "-0.00"},  {0.125L, "0.13"},
-                           {0.375L, "0.38"},     {-0.625L, "-0.63"},  {9.999L, "10.00"},
-                           {-2.5L, "-2.50"},     {12345.67L, "12345.67"}, {1e20L, "100000000000000000000.00"},
-                           {2.5e37L, " 2.5E+0037"}, {0.005L, "0.01"}};
+    const Fall faelle[] = {{0, "0.00"},
+                           {-0.001L, "-0.00"},
+                           {0.125L, "0.13"},
+                           {0.375L, "0.38"},
+                           {-0.625L, "-0.63"},
+                           {9.999L, "10.00"},
+                           {-2.5L, "-2.50"},
+                           {12345.67L, "12345.67"},
+                           {1e20L, "100000000000000000000.00"},
+                           {2.5e37L, " 2.5E+0037"},
+                           {0.005L, "0.01"}};
     for (const Fall& f : faelle)
         EXPECT_EQ(ref::zweiDezimalen(f.x), u(f.text)) << f.text;
-    const long double r1005 = static_cast<long double>(*ref::aufExtended(ref::real6Wert(ref::real6(ref::dezimal(u("1.005")).wert).bytes)));
+    const long double r1005 = static_cast<long double>(
+        *ref::aufExtended(ref::real6Wert(ref::real6(ref::dezimal(u("1.005")).wert).bytes)));
     EXPECT_EQ(ref::zweiDezimalen(r1005), u("1.00"));
     EXPECT_EQ(ref::zweiDezimalen(ref::dezimal(u("1.005")).wert), u("1.01"));
 }
@@ -95,7 +114,9 @@ TEST(Reference, RoundsToCentsAndWholeNumbers)
 {
     const auto cents = [](long double x) {
         const ref::Cents c = ref::aufCents(ref::real6(x).bytes);
-        return c.fault ? u("fault") : ref::zweiDezimalen(static_cast<long double>(*ref::aufExtended(ref::real6Wert(c.bytes))));
+        return c.fault
+                   ? u("fault")
+                   : ref::zweiDezimalen(static_cast<long double>(*ref::aufExtended(ref::real6Wert(c.bytes))));
     };
     EXPECT_EQ(cents(0.125L), u("0.12"));
     EXPECT_EQ(cents(0.375L), u("0.38"));

@@ -17,7 +17,7 @@ public:
     explicit Rng(std::uint64_t seed) : state_(seed) {}
     std::uint64_t next();
     std::uint64_t below(std::uint64_t n) { return n == 0 ? 0 : next() % n; }
-    std::int64_t between(std::int64_t lo, std::int64_t hi);  // inclusive
+    std::int64_t between(std::int64_t lo, std::int64_t hi); // inclusive
     bool chance(unsigned percent) { return below(100) < percent; }
 
 private:

@@ -118,7 +118,10 @@ std::optional<mpq_class> skaliere(mpq_class v, unsigned long p, bool mal)
     return exakt(*r);
 }
 
-bool istZiffer(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool istZiffer(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 } // namespace
 
@@ -127,7 +130,7 @@ mpq_class exakt(long double x)
     if (x == 0)
         return 0;
     int e = 0;
-    const long double m = std::frexp(std::fabs(x), &e);  // [0.5, 1)
+    const long double m = std::frexp(std::fabs(x), &e); // [0.5, 1)
     const auto ganz = static_cast<unsigned long>(std::ldexp(m, 64));
     mpq_class r = malZweiHoch(mpq_class(mpz_class(ganz)), e - 64);
     return x < 0 ? mpq_class(-r) : r;
@@ -352,7 +355,7 @@ std::u16string zweiDezimalen(long double x)
 {
     const bool negativ = std::signbit(x);
     const mpq_class a = abs(exakt(x));
-    std::string z(19, '0');  // lead digit, then 18 digits
+    std::string z(19, '0'); // lead digit, then 18 digits
     long k = 0;
     if (a != 0) {
         mpq_class v = a;
@@ -447,7 +450,7 @@ Cents aufCents(const Bytes6& v)
     const mpq_class hundertstel = exakt(*aufExtended(mpq_class(1, 100)));
     const long double produkt = *aufExtended(mpq_class(n * hundertstel));
     const Store s = real6(produkt);
-    r.bytes = s.bytes;  // cannot overflow: at most about 2.1e7
+    r.bytes = s.bytes; // cannot overflow: at most about 2.1e7
     return r;
 }
 

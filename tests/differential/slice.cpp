@@ -47,11 +47,13 @@ void storeAndFormat(Report& r, long double x)
     }
 }
 
-std::u16string widen(const std::string& s) { return std::u16string(s.begin(), s.end()); }
+std::u16string widen(const std::string& s)
+{
+    return std::u16string(s.begin(), s.end());
+}
 
 // Every text of up to `length` characters over `alphabet`.
-template <class F>
-void everyText(const std::string& alphabet, std::size_t length, F&& f)
+template <class F> void everyText(const std::string& alphabet, std::size_t length, F&& f)
 {
     std::u16string t;
     f(t);
@@ -72,7 +74,10 @@ void everyText(const std::string& alphabet, std::size_t length, F&& f)
     }
 }
 
-ref::Bytes6 stored(long double x) { return ref::real6(x).bytes; }
+ref::Bytes6 stored(long double x)
+{
+    return ref::real6(x).bytes;
+}
 
 } // namespace
 
@@ -108,7 +113,8 @@ void runSweeps(Report& r, bool full)
     }
     // The top of the cent rounding's range.
     for (long n = 2147483600; n <= 2147483650; ++n)
-        for (long double v : {*ref::aufExtended(mpq_class(n, 100)), *ref::aufExtended(mpq_class(2 * n + 1, 200))})
+        for (long double v :
+             {*ref::aufExtended(mpq_class(n, 100)), *ref::aufExtended(mpq_class(2 * n + 1, 200))})
             for (long double s : {v, -v}) {
                 r.record("cents", checkCents(stored(s)));
                 r.record("rounding", checkRounding(s * 100));
@@ -124,20 +130,53 @@ void runSweeps(Report& r, bool full)
                 r.record("rounding", checkRounding(s));
 
     // Every short text.
-    everyText("0123456789.eE+- ", full ? 4 : 3, [&](const std::u16string& t) { r.record("decimal parse", checkDecimalParse(t)); });
-    everyText("01.9", full ? 10 : 7, [&](const std::u16string& t) { r.record("decimal parse", checkDecimalParse(t)); });
-    everyText("09$-+ aFx", full ? 5 : 3, [&](const std::u16string& t) { r.record("whole-number parse", checkWholeParse(t)); });
-    for (const char* t : {"1e4000", "1e-4000", "1e4932", "1e4933", "1.18973149535723176502e4932",
-                          "1.18973149535723176503e4932", "3.6e-4951", "3.7e-4951", "1e-4951", "1e-4952", "1e5000",
-                          "1e-5000", "0e99999", "1.7e38", "1.71e38", "1e-39", "666.67", "1.005", "21474836.475",
-                          "3221225472", "99999999999999999999", "18446744073709551615", "18446744073709551616",
-                          "36893488147419103231", ".", "12.", "-12.", "1e", "1e+", "1,5", "$10", "-", " ", "+5"})
+    everyText("0123456789.eE+- ", full ? 4 : 3,
+              [&](const std::u16string& t) { r.record("decimal parse", checkDecimalParse(t)); });
+    everyText("01.9", full ? 10 : 7,
+              [&](const std::u16string& t) { r.record("decimal parse", checkDecimalParse(t)); });
+    everyText("09$-+ aFx", full ? 5 : 3,
+              [&](const std::u16string& t) { r.record("whole-number parse", checkWholeParse(t)); });
+    for (const char* t : {"1e4000",
+                          "1e-4000",
+                          "1e4932",
+                          "1e4933",
+                          "1.18973149535723176502e4932",
+                          "1.18973149535723176503e4932",
+                          "3.6e-4951",
+                          "3.7e-4951",
+                          "1e-4951",
+                          "1e-4952",
+                          "1e5000",
+                          "1e-5000",
+                          "0e99999",
+                          "1.7e38",
+                          "1.71e38",
+                          "1e-39",
+                          "666.67",
+                          "1.005",
+                          "21474836.475",
+                          "3221225472",
+                          "99999999999999999999",
+                          "18446744073709551615",
+                          "18446744073709551616",
+                          "36893488147419103231",
+                          ".",
+                          "12.",
+                          "-12.",
+                          "1e",
+                          "1e+",
+                          "1,5",
+                          "$10",
+                          "-",
+                          " ",
+                          "+5"})
         r.record("decimal parse", checkDecimalParse(widen(t)));
 
     // Powers as the calculators take them.
     for (unsigned e = 0; e <= (full ? 1200u : 320u); ++e) {
         r.record("Potenz", checkPower(10.0, static_cast<std::uint16_t>(e)));
-        r.record("Potenz", checkPower(static_cast<double>(1.0L + 6.0L / 1200.0L), static_cast<std::uint16_t>(e)));
+        r.record("Potenz",
+                 checkPower(static_cast<double>(1.0L + 6.0L / 1200.0L), static_cast<std::uint16_t>(e)));
     }
     for (double b : {0.0, -0.0, 1.0, -1.0, 0.5})
         for (unsigned e : {0u, 1u, 2u, 3u, 65535u})

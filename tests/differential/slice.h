@@ -10,9 +10,9 @@
 namespace pv::diff {
 
 struct Report {
-    std::map<std::string, std::uint64_t> inputs;  // per conversion
+    std::map<std::string, std::uint64_t> inputs; // per conversion
     std::uint64_t mismatches = 0;
-    std::vector<std::string> examples;            // the first few mismatches
+    std::vector<std::string> examples; // the first few mismatches
 
     void record(const std::string& conversion, const std::string& mismatch);
     std::uint64_t total() const;
