@@ -13,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "fields/format.h"
 #include "fields/parse.h"
 #include "fields/real6.h"
 
@@ -439,6 +440,7 @@ public:
     }
 
     const std::vector<std::string>& missing() const { return missing_; }
+    std::uint64_t cutShown() const { return cutShown_; }
 
     // Violations after one action; `faulted`: it showed a message box.
     std::vector<std::string> check(THauptFenster& f, bool faulted, const std::vector<std::string>& messages,
@@ -467,7 +469,9 @@ public:
             std::string problem;
             try {
                 const Real6 parsed{dezimalParse(text, code)};
-                if (parsed != d.value(f))
+                if (parsed != d.value(f) && shownCut(d.field, text, d.value(f))) {
+                    ++cutShown_;
+                } else if (parsed != d.value(f))
                     problem = std::string(d.field) + " shows \"" + narrow(text) + "\" (" + parsed.hex() +
                               ") but its model value is " + d.value(f).hex();
             } catch (const Fault&) {
@@ -521,6 +525,16 @@ public:
     }
 
 private:
+    // The nominal value derived from a price is written cut to 10
+    // characters; when that cut text equals the field's text, the write
+    // changes nothing, runs no handler, and the model keeps the uncut value.
+    // The bond page does so on purpose; counted, not reported.
+    static bool shownCut(std::string_view field, const std::u16string& text, const Real6& model)
+    {
+        return field == "R_Nominalwert" && text.size() == 10 &&
+               abgeschnitten(zweiDezimalen(model), 10) == text;
+    }
+
     static bool built(THauptFenster& f, const char* field)
     {
         const Edit* e = f.feld(field);
@@ -542,6 +556,7 @@ private:
     }
 
     std::vector<std::string> decimal_, whole_, missing_;
+    std::uint64_t cutShown_ = 0;
     std::set<std::string> stale_;
     bool bondBuilt_ = false;
 };
@@ -704,6 +719,9 @@ std::string Findings::summary() const
             s << " " << n;
         s << "\n";
     }
+    if (cutNominal > 0)
+        s << "  R_Nominalwert showing its model value cut to 10 characters (as the bond page does): "
+          << cutNominal << " checks\n";
     char d[32];
     std::snprintf(d, sizeof d, "%016llX", static_cast<unsigned long long>(digest));
     s << "  digest: " << d << "\n  violations: " << violationCount << "\n";
@@ -725,6 +743,7 @@ Findings run(const Options& o)
         b->form().meldungen();
     Checker checker(a.form().form());
     found.notChecked = checker.missing();
+
     HangGuard guard(o.seed);
     std::vector<std::string> recent; // the last actions, to show with a violation
 
@@ -768,6 +787,7 @@ Findings run(const Options& o)
                 b.reset(); // after a divergence the two would only keep differing
         }
     }
+    found.cutNominal = checker.cutShown();
     return found;
 }
 
