@@ -263,8 +263,28 @@ std::string checkCents(const ref::Bytes6& bytes)
     return {};
 }
 
+namespace {
+std::string checkCut(long double x)
+{
+    const auto want = ref::schneideGanzzahl(x);
+    try {
+        const std::int32_t got = schneideGanzzahl(Extended::roh(x));
+        if (!want || *want != got)
+            return "cutting of " + describe(x) + ": " + std::to_string(got) + ", expected " +
+                   (want ? std::to_string(*want) : "fault(invalid)");
+    } catch (const Fault& f) {
+        if (want || f.kind() != FaultKind::Ungueltig)
+            return "cutting of " + describe(x) + ": " + faultName(f.kind()) + ", expected " +
+                   (want ? std::to_string(*want) : "fault(invalid)");
+    }
+    return {};
+}
+} // namespace
+
 std::string checkRounding(long double x)
 {
+    if (std::string cut = checkCut(x); !cut.empty())
+        return cut;
     const auto want = ref::rundeGanzzahl(x);
     try {
         const std::int32_t got = rundeGanzzahl(Extended::roh(x));

@@ -18,6 +18,7 @@ std::string checkDecimalParse(std::u16string_view text);
 std::string checkWholeParse(std::u16string_view text);
 std::string checkFormat(long double x);
 std::string checkCents(const ref::Bytes6& bytes);
+// To the nearest whole number and towards zero.
 std::string checkRounding(long double x);
 std::string checkPower(double base, std::uint16_t exponent);
 

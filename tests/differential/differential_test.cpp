@@ -127,6 +127,9 @@ TEST(Reference, RoundsToCentsAndWholeNumbers)
     EXPECT_EQ(ref::rundeGanzzahl(-2.5L), -2);
     EXPECT_EQ(ref::rundeGanzzahl(2147483647.4L), 2147483647);
     EXPECT_FALSE(ref::rundeGanzzahl(2147483647.5L));
+    EXPECT_EQ(ref::schneideGanzzahl(-2147483648.9L), INT32_MIN);
+    EXPECT_EQ(ref::schneideGanzzahl(2.9L), 2);
+    EXPECT_FALSE(ref::schneideGanzzahl(2147483648.0L));
     EXPECT_EQ(ref::potenz(0, 0), 1.0);
     EXPECT_EQ(ref::potenz(0, 3), 0.0);
     EXPECT_TRUE(ref::potenz(10, 308));

@@ -467,6 +467,16 @@ std::optional<std::int32_t> rundeGanzzahl(long double x)
     return static_cast<std::int32_t>(n.get_si());
 }
 
+std::optional<std::int32_t> schneideGanzzahl(long double x)
+{
+    const mpq_class q = exakt(x);
+    mpz_class n;
+    mpz_tdiv_q(n.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
+    if (n < INT32_MIN || n > INT32_MAX)
+        return std::nullopt;
+    return static_cast<std::int32_t>(n.get_si());
+}
+
 std::optional<double> potenz(double base, std::uint16_t exponent)
 {
     mpq_class r = 1;

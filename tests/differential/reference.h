@@ -63,6 +63,9 @@ Cents aufCents(const Bytes6& v);
 // Nearest whole number, halves to even; empty outside the signed 32-bit range.
 std::optional<std::int32_t> rundeGanzzahl(long double x);
 
+// The fraction cut off; empty outside the signed 32-bit range.
+std::optional<std::int32_t> schneideGanzzahl(long double x);
+
 // r = 1, then `exponent` times r = double(extended(r * base)); empty on overflow.
 std::optional<double> potenz(double base, std::uint16_t exponent);
 
