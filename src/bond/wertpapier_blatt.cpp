@@ -1,45 +1,47 @@
-// Placeholder until the page is built: constructs the edits only.
 #include "bond/wertpapier_blatt.h"
+
+#include "bond/rente_steuerelemente.h"
 
 namespace pv {
 
-namespace {
-constexpr Steuerelement Platzhalter{.name = "?", .art = Art::Edit, .text = "", .left = 0, .top = 0, .width = 0, .height = 0};
-const Seite PlatzhalterSeite{"WertPapierBlatt", "Rente", 13, {}};
-} // namespace
-
 WertPapierBlatt::WertPapierBlatt(FeldKontext& kontext)
-    : R_Nominalwert(Platzhalter, kontext), R_Kaufkurs(Platzhalter, kontext), R_Kaufpreis(Platzhalter, kontext), R_tt1(Platzhalter, kontext), R_mm1(Platzhalter, kontext), R_jj1(Platzhalter, kontext), R_tt2(Platzhalter, kontext), R_mm2(Platzhalter, kontext), R_jj2(Platzhalter, kontext), R_Nominalzins(Platzhalter, kontext), R_Effektivzins(Platzhalter, kontext), kontext_(kontext)
+    : R_Nominalwert(renteSteuerelement("R_Nominalwert"), kontext),
+      R_Kaufkurs(renteSteuerelement("R_Kaufkurs"), kontext),
+      R_Kaufpreis(renteSteuerelement("R_Kaufpreis"), kontext), R_tt1(renteSteuerelement("R_tt1"), kontext),
+      R_mm1(renteSteuerelement("R_mm1"), kontext), R_jj1(renteSteuerelement("R_jj1"), kontext),
+      R_tt2(renteSteuerelement("R_tt2"), kontext), R_mm2(renteSteuerelement("R_mm2"), kontext),
+      R_jj2(renteSteuerelement("R_jj2"), kontext),
+      R_Nominalzins(renteSteuerelement("R_Nominalzins"), kontext),
+      R_Effektivzins(renteSteuerelement("R_Effektivzins"), kontext), kontext_(kontext)
 {
+    R_Nominalwert.onChange = [this] { R_NominalwertChange(); };
+    R_Nominalwert.onKeyPress = [this](char16_t& key) { R_NominalwertKeyPress(key); };
+    R_Kaufkurs.onChange = [this] { R_KaufkursChange(); };
+    R_Kaufkurs.onKeyPress = [this](char16_t& key) { R_KaufkursKeyPress(key); };
+    // The price has no change handler: a typed price counts only once taken
+    // over by Enter or a click.
+    R_Kaufpreis.onKeyPress = [this](char16_t& key) { R_KaufpreisKeyPress(key); };
+    R_Kaufpreis.onClick = [this] { R_KaufpreisClick(); };
+    R_tt1.onChange = [this] { R_tt1Change(); };
+    R_tt1.onKeyPress = [this](char16_t& key) { R_tt1KeyPress(key); };
+    R_mm1.onChange = [this] { R_mm1Change(); };
+    R_mm1.onKeyPress = [this](char16_t& key) { R_mm1KeyPress(key); };
+    R_jj1.onChange = [this] { R_jj1Change(); };
+    R_jj1.onKeyPress = [this](char16_t& key) { R_jj1KeyPress(key); };
+    R_tt2.onChange = [this] { R_tt2Change(); };
+    R_tt2.onKeyPress = [this](char16_t& key) { R_tt2KeyPress(key); };
+    R_mm2.onChange = [this] { R_mm2Change(); };
+    R_mm2.onKeyPress = [this](char16_t& key) { R_mm2KeyPress(key); };
+    R_jj2.onChange = [this] { R_jj2Change(); };
+    R_jj2.onKeyPress = [this](char16_t& key) { R_jj2KeyPress(key); };
+    R_Nominalzins.onChange = [this] { R_NominalzinsChange(); };
+    R_Nominalzins.onKeyPress = [this](char16_t& key) { R_NominalzinsKeyPress(key); };
+    // R_Effektivzins only shows the yield.
 }
 
-const Seite& WertPapierBlatt::seite() { return PlatzhalterSeite; }
-
-void WertPapierBlatt::BerechneRenteKaufpreis() {  }
-void WertPapierBlatt::BerechneRenteNominalwert() {  }
-void WertPapierBlatt::BerechneRenteRestlaufzeit() {  }
-double WertPapierBlatt::BerechneRenteKurs(std::uint16_t T, std::uint16_t J, double c, double x) { (void)T; (void)J; (void)c; (void)x; return 0; }
-double WertPapierBlatt::BerechneRenteKursabweichung(double x) { (void)x; return 0; }
-void WertPapierBlatt::BerechneRenteEffektivzins() {  }
-void WertPapierBlatt::R_NominalwertChange() {  }
-void WertPapierBlatt::R_KaufkursChange() {  }
-void WertPapierBlatt::R_NominalzinsChange() {  }
-void WertPapierBlatt::R_tt1Change() {  }
-void WertPapierBlatt::R_mm1Change() {  }
-void WertPapierBlatt::R_jj1Change() {  }
-void WertPapierBlatt::R_tt2Change() {  }
-void WertPapierBlatt::R_mm2Change() {  }
-void WertPapierBlatt::R_jj2Change() {  }
-void WertPapierBlatt::R_NominalwertKeyPress(char16_t& key) { (void)key;  }
-void WertPapierBlatt::R_KaufkursKeyPress(char16_t& key) { (void)key;  }
-void WertPapierBlatt::R_NominalzinsKeyPress(char16_t& key) { (void)key;  }
-void WertPapierBlatt::R_tt1KeyPress(char16_t& key) { (void)key;  }
-void WertPapierBlatt::R_mm1KeyPress(char16_t& key) { (void)key;  }
-void WertPapierBlatt::R_jj1KeyPress(char16_t& key) { (void)key;  }
-void WertPapierBlatt::R_tt2KeyPress(char16_t& key) { (void)key;  }
-void WertPapierBlatt::R_mm2KeyPress(char16_t& key) { (void)key;  }
-void WertPapierBlatt::R_jj2KeyPress(char16_t& key) { (void)key;  }
-void WertPapierBlatt::R_KaufpreisKeyPress(char16_t& key) { (void)key;  }
-void WertPapierBlatt::R_KaufpreisClick() {  }
+const Seite& WertPapierBlatt::seite()
+{
+    return renteSeite();
+}
 
 } // namespace pv

@@ -2,6 +2,7 @@
 // Page "Rente": a fixed-coupon bond bought at a quote and held to maturity.
 
 #include <cstdint>
+#include <functional>
 
 #include "fields/context.h"
 #include "fields/control.h"
@@ -40,6 +41,10 @@ public:
     double BerechneRenteKursabweichung(double x);
     void BerechneRenteEffektivzins();
 
+    // Called with each successive estimate of the yield iteration, if set;
+    // lets tests and the benchmark watch the iteration without repeating it.
+    std::function<void(double)> beobachteSchaetzung;
+
     // Handlers.
     void R_NominalwertChange();
     void R_KaufkursChange();
@@ -63,6 +68,10 @@ public:
     void R_KaufpreisClick();
 
 private:
+    void datumGeaendert(Edit& feld, std::uint16_t& wert, std::uint16_t maximum);
+    void dezimalTaste(const Edit& feld, char16_t& key);
+    void preisUebernehmen();
+
     FeldKontext& kontext_;
 };
 

@@ -11,14 +11,13 @@ namespace pv {
 
 struct FeldKontext {
     explicit FeldKontext(FaultReporter& r) : reporter(r) {}
-    std::u16string Eingabetext;    // read only by PruefeDezimalTaste
-    std::int32_t Fehlercode = 0;   // written by every parse, read by nobody
+    std::u16string Eingabetext;  // read only by PruefeDezimalTaste
+    std::int32_t Fehlercode = 0; // written by every parse, read by nobody
     FaultReporter& reporter;
 };
 
 // Runs f; a Fault that escapes it is reported and ends only f.
-template <class F>
-void mitFehlergrenze(FaultReporter& reporter, F&& f)
+template <class F> void mitFehlergrenze(FaultReporter& reporter, F&& f)
 {
     try {
         f();

@@ -13,19 +13,19 @@ enum class Art { Label, Edit, Memo };
 struct Steuerelement {
     std::string_view name;
     Art art;
-    std::string_view text;  // caption or default text, UTF-8
+    std::string_view text; // caption or default text, UTF-8
     int left, top, width, height;
-    int schriftPx = 0;      // character height in pixels; 0: the page's font
-    bool rot = false;       // red instead of black
-    int maxLength = 0;      // 0: no limit
+    int schriftPx = 0; // character height in pixels; 0: the page's font
+    bool rot = false;  // red instead of black
+    int maxLength = 0; // 0: no limit
     bool readOnly = false;
-    int tabOrder = -1;      // -1: takes no focus (labels)
+    int tabOrder = -1; // -1: takes no focus (labels)
 };
 
 struct Seite {
-    std::string_view name;     // "KreditBlatt"
-    std::string_view caption;  // "Kredit"
-    int schriftPx;             // the font of its contents
+    std::string_view name;    // "KreditBlatt"
+    std::string_view caption; // "Kredit"
+    int schriftPx;            // the font of its contents
     std::span<const Steuerelement> controls;
 };
 

@@ -38,9 +38,9 @@ public:
 
     // What the user does, delivered by the window. Faults are not caught
     // here: the event dispatch reports them (THauptFenster).
-    void tasteGedrueckt(char16_t& key);         // runs onKeyPress
-    void vomBenutzerGeaendert(std::u16string neu);  // typing, paste, undo: runs onChange
-    void geklickt();                            // runs onClick
+    void tasteGedrueckt(char16_t& key);            // runs onKeyPress
+    void vomBenutzerGeaendert(std::u16string neu); // typing, paste, undo: runs onChange
+    void geklickt();                               // runs onClick
 
     // The window mirrors every program write into its widget.
     std::function<void(const std::u16string&)> spiegel;

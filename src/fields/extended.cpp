@@ -36,9 +36,15 @@ Bits bitsVon(long double v)
 }
 } // namespace
 
-bool Extended::vorzeichenGesetzt() const { return std::signbit(v_); }
+bool Extended::vorzeichenGesetzt() const
+{
+    return std::signbit(v_);
+}
 
-int Extended::binaerExponent() const { return std::ilogb(v_); }
+int Extended::binaerExponent() const
+{
+    return std::ilogb(v_);
+}
 
 std::uint64_t Extended::signifikand() const
 {
@@ -47,9 +53,18 @@ std::uint64_t Extended::signifikand() const
     return b.signifikand;
 }
 
-Extended operator+(Extended a, Extended b) { return geprueft(a.wert() + b.wert()); }
-Extended operator-(Extended a, Extended b) { return geprueft(a.wert() - b.wert()); }
-Extended operator*(Extended a, Extended b) { return geprueft(a.wert() * b.wert()); }
+Extended operator+(Extended a, Extended b)
+{
+    return geprueft(a.wert() + b.wert());
+}
+Extended operator-(Extended a, Extended b)
+{
+    return geprueft(a.wert() - b.wert());
+}
+Extended operator*(Extended a, Extended b)
+{
+    return geprueft(a.wert() * b.wert());
+}
 
 Extended operator/(Extended a, Extended b)
 {

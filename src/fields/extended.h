@@ -25,17 +25,17 @@ public:
     static constexpr Extended roh(long double v) { return Extended(v); }
 
     constexpr long double wert() const { return v_; }
-    bool vorzeichenGesetzt() const;  // sign bit, also of -0
+    bool vorzeichenGesetzt() const; // sign bit, also of -0
     // Binary exponent b with 2^b <= |x| < 2^(b+1); x must be finite and non-zero.
     int binaerExponent() const;
     // The 64-bit significand with its explicit leading bit.
     std::uint64_t signifikand() const;
 
     // Constants nearest to these fractions, multiplied by, never divided by.
-    static const Extended Hundertstel;         // 0.01
-    static const Extended Zwoelftel;           // 1/12
-    static const Extended Zwoelfhundertstel;   // 1/1200
-    static const Extended Dreihundertsechzigstel;  // 1/360
+    static const Extended Hundertstel;            // 0.01
+    static const Extended Zwoelftel;              // 1/12
+    static const Extended Zwoelfhundertstel;      // 1/1200
+    static const Extended Dreihundertsechzigstel; // 1/360
 
 private:
     constexpr explicit Extended(long double v) : v_(v) {}
@@ -48,9 +48,18 @@ Extended operator+(Extended a, Extended b);
 Extended operator-(Extended a, Extended b);
 Extended operator*(Extended a, Extended b);
 Extended operator/(Extended a, Extended b);
-constexpr Extended operator-(Extended a) { return Extended::roh(-a.wert()); }
-constexpr bool operator==(Extended a, Extended b) { return a.wert() == b.wert(); }
-constexpr std::partial_ordering operator<=>(Extended a, Extended b) { return a.wert() <=> b.wert(); }
+constexpr Extended operator-(Extended a)
+{
+    return Extended::roh(-a.wert());
+}
+constexpr bool operator==(Extended a, Extended b)
+{
+    return a.wert() == b.wert();
+}
+constexpr std::partial_ordering operator<=>(Extended a, Extended b)
+{
+    return a.wert() <=> b.wert();
+}
 
 // Natural logarithm as the x87 computes it (fldln2; fyl2x). ln 0 and ln of a
 // negative number fault.

@@ -15,8 +15,14 @@ const char* Fault::what() const noexcept
     return "Fehler bei Gleitkomma-Operation";
 }
 
-std::string Fault::meldungstext() const { return std::string(what()) + "."; }
+std::string Fault::meldungstext() const
+{
+    return std::string(what()) + ".";
+}
 
-void wirf(FaultKind kind) { throw Fault(kind); }
+void wirf(FaultKind kind)
+{
+    throw Fault(kind);
+}
 
 } // namespace pv

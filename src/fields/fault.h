@@ -9,9 +9,9 @@
 namespace pv {
 
 enum class FaultKind {
-    Ungueltig,          // invalid operation: 0/0, ln of a negative number, a 32-bit rounding out of range
-    DivisionDurchNull,  // x/0 for x != 0, ln 0
-    Ueberlauf,          // extended, double or Real6 range exceeded
+    Ungueltig,         // invalid operation: 0/0, ln of a negative number, a 32-bit rounding out of range
+    DivisionDurchNull, // x/0 for x != 0, ln 0
+    Ueberlauf,         // extended, double or Real6 range exceeded
 };
 
 class Fault : public std::exception {

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "fields/parse.h"
-#include "fields/rounding.h"
 
 namespace pv {
 
@@ -15,8 +14,7 @@ constexpr std::int64_t Zehn18 = 1000000000000000000LL;
 // The 19-digit decimal image of steps 2 to 4: lead digit (0 or 1) and 18
 // digits, with the decimal exponent k of the integer part.
 struct Ziffern {
-    std::array<char16_t, 1 + 18 + 64> z{};  // room for the "0" digits appended for large k
-    int laenge = 19;
+    std::array<char16_t, 1 + 18 + 64> z{}; // room for the "0" digits appended for large k
     int k = 0;
 };
 
@@ -35,8 +33,7 @@ Ziffern dezimalbild(Extended a)
         }
     }
     // 10^17 is exact in extended; m < 1.6 * 10^18 fits comfortably.
-    std::int64_t m = static_cast<std::int64_t>(
-        std::nearbyint((v * Extended::roh(1e17L)).wert()));
+    std::int64_t m = static_cast<std::int64_t>(std::nearbyint((v * Extended::roh(1e17L)).wert()));
     d.z[0] = u'0';
     if (m >= Zehn18) {
         d.z[0] = u'1';
@@ -95,12 +92,7 @@ std::u16string zweiDezimalen(Extended x)
 {
     const bool negativ = x.vorzeichenGesetzt();
     const Extended a = negativ ? -x : x;
-    Ziffern d;
-    if (a.wert() != 0.0L)
-        d = dezimalbild(a);
-    else
-        for (int i = 0; i < 19; ++i)
-            d.z[static_cast<std::size_t>(i)] = u'0';
+    Ziffern d = dezimalbild(a);
     if (d.k > 35)
         return wissenschaftlich(d, negativ);
 

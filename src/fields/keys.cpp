@@ -19,6 +19,9 @@ void PruefeZiffernTaste(char16_t& key)
         key = TasteVerworfen;
 }
 
-std::u16string eingabetextVon(std::u16string_view text) { return std::u16string(text.substr(0, 15)); }
+std::u16string eingabetextVon(std::u16string_view text)
+{
+    return std::u16string(text.substr(0, 15));
+}
 
 } // namespace pv

@@ -8,13 +8,13 @@ namespace pv {
 Real6::Real6(Extended x)
 {
     if (x.wert() == 0.0L)
-        return;  // six zero bytes
+        return; // six zero bytes
     std::uint64_t m = x.signifikand();
     int exponent = x.binaerExponent();
     // Keep 40 of the 64 bits; the highest dropped bit rounds up in
     // magnitude, so ties go away from zero.
     const std::uint64_t gerundet = m + (std::uint64_t{1} << 23);
-    if (gerundet < m) {  // carry out of the significand
+    if (gerundet < m) { // carry out of the significand
         m = std::uint64_t{1} << 63;
         ++exponent;
     } else {
@@ -22,7 +22,7 @@ Real6::Real6(Extended x)
     }
     const int e = exponent + 129;
     if (e <= 0)
-        return;  // below 2^-128: zero, and the sign is lost
+        return; // below 2^-128: zero, and the sign is lost
     if (e > 255)
         wirf(FaultKind::Ueberlauf);
     const std::uint64_t fraktion = (m >> 24) & ((std::uint64_t{1} << 39) - 1);

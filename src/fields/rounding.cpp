@@ -15,11 +15,20 @@ std::int32_t alsGanzzahl(long double r)
 
 // nearbyint follows the current rounding mode, which is to nearest with
 // halves to even, as the x87 rounds.
-std::int32_t rundeGanzzahl(Extended x) { return alsGanzzahl(std::nearbyint(x.wert())); }
+std::int32_t rundeGanzzahl(Extended x)
+{
+    return alsGanzzahl(std::nearbyint(x.wert()));
+}
 
-std::int32_t schneideGanzzahl(Extended x) { return alsGanzzahl(std::trunc(x.wert())); }
+std::int32_t schneideGanzzahl(Extended x)
+{
+    return alsGanzzahl(std::trunc(x.wert()));
+}
 
-Extended ganzerTeil(Extended x) { return Extended::roh(std::trunc(x.wert())); }
+Extended ganzerTeil(Extended x)
+{
+    return Extended::roh(std::trunc(x.wert()));
+}
 
 Real6 aufCentsGerundet(Real6 v)
 {

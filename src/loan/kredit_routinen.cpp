@@ -6,7 +6,7 @@
 
 #include "fields/format.h"
 #include "fields/rounding.h"
-#include "loan/ergebnistext.h"
+#include "fields/ergebnistext.h"
 #include "loan/kredit_blatt.h"
 
 namespace pv {

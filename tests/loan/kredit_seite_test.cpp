@@ -7,7 +7,7 @@
 #include "fields/parse.h"
 #include "fields/real6.h"
 #include "kredit_schritte.h"
-#include "loan/ergebnistext.h"
+#include "fields/ergebnistext.h"
 
 namespace pv::test {
 namespace {

@@ -1,0 +1,40 @@
+#pragma once
+// A bond page on its own, without the window, for testing its routines.
+
+#include <string>
+
+#include "bond/wertpapier_blatt.h"
+#include "fields/parse.h"
+#include "form_driver.h"
+
+namespace pv::test {
+
+// A model value as a field's text gives it.
+inline Real6 wert(const std::string& text)
+{
+    std::int32_t fehlercode = 0;
+    return Real6(dezimalParse(utf16(text), fehlercode));
+}
+
+struct Datum3 {
+    std::uint16_t tag, monat, jahr;
+};
+
+struct RentenBlatt {
+    Aufzeichnung aufzeichnung;
+    FeldKontext kontext{aufzeichnung};
+    WertPapierBlatt blatt{kontext};
+
+    void setzeDaten(Datum3 kauf, Datum3 faellig)
+    {
+        blatt.RenteKaufTag = kauf.tag;
+        blatt.RenteKaufMonat = kauf.monat;
+        blatt.RenteKaufJahr = kauf.jahr;
+        blatt.RenteFaelligTag = faellig.tag;
+        blatt.RenteFaelligMonat = faellig.monat;
+        blatt.RenteFaelligJahr = faellig.jahr;
+        blatt.BerechneRenteRestlaufzeit();
+    }
+};
+
+} // namespace pv::test
