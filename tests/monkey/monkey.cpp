@@ -13,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "fields/ergebnistext.h"
 #include "fields/format.h"
 #include "fields/parse.h"
 #include "fields/real6.h"
@@ -525,14 +526,15 @@ public:
     }
 
 private:
-    // The nominal value derived from a price is written cut to 10
-    // characters; when that cut text equals the field's text, the write
-    // changes nothing, runs no handler, and the model keeps the uncut value.
-    // The bond page does so on purpose; counted, not reported.
+    // The program writes the loan amount and the nominal value cut to 15
+    // and 10 characters. When the cut text equals the field's text, the write
+    // changes nothing and runs no handler, so the model keeps the uncut
+    // value (the bond page does so with a nominal value derived from a
+    // price). Counted, not reported.
     static bool shownCut(std::string_view field, const std::u16string& text, const Real6& model)
     {
-        return field == "R_Nominalwert" && text.size() == 10 &&
-               abgeschnitten(zweiDezimalen(model), 10) == text;
+        const std::size_t length = field == "R_Nominalwert" ? 10 : field == "K_Summe" ? 15 : 0;
+        return length > 0 && ergebnistext(model, length) == text && zweiDezimalen(model) != text;
     }
 
     static bool built(THauptFenster& f, const char* field)
@@ -720,8 +722,8 @@ std::string Findings::summary() const
         s << "\n";
     }
     if (cutNominal > 0)
-        s << "  R_Nominalwert showing its model value cut to 10 characters (as the bond page does): "
-          << cutNominal << " checks\n";
+        s << "  an input field showing its model value cut, as the program writes it: " << cutNominal
+          << " checks\n";
     char d[32];
     std::snprintf(d, sizeof d, "%016llX", static_cast<unsigned long long>(digest));
     s << "  digest: " << d << "\n  violations: " << violationCount << "\n";

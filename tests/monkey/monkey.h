@@ -47,7 +47,7 @@ struct Findings {
     std::uint64_t faults = 0;                      // message boxes
     std::map<std::string, std::uint64_t> messages; // by text
     std::uint64_t modelChecks = 0;                 // field against model, after actions without a fault
-    std::uint64_t cutNominal = 0; // R_Nominalwert showing its value cut to 10 characters (not a violation)
+    std::uint64_t cutNominal = 0;        // a field showing its model value cut as written (not a violation)
     std::vector<std::string> notChecked; // input fields whose page is not built yet
     std::vector<std::string> violations; // the first few, each with its action
     std::uint64_t violationCount = 0;
