@@ -100,18 +100,22 @@ std::optional<mpq_class> skaliere(mpq_class v, unsigned long p, bool mal)
             return std::nullopt;
         v = exakt(*r);
     }
-    if (f.fuenfhundertzwoelfIndex == 0)
-        return v;
-    if (f.fuenfhundertzwoelfIndex >= 10) {
-        // 10^5120 and up exceed the extended range themselves: any non-zero
-        // integer times it overflows, and every extended value divided by it
-        // lies far below the 6-byte range, where it is taken as 0. Zero
-        // stays zero.
-        if (mal && v != 0)
+    // 10^5120 and up exceed the extended range themselves; 10^4608, the
+    // largest factor there is, is applied as often as it takes, one rounded
+    // step each time. A product then overflows at once (v is 0 or at least
+    // 1); a quotient keeps what the range still holds. Zero stays zero.
+    unsigned long index = f.fuenfhundertzwoelfIndex;
+    while (index > 9 && v != 0) {
+        const mpq_class c = exakt(zehnHoch(4608));
+        const auto r = aufExtended(mal ? mpq_class(v * c) : mpq_class(v / c));
+        if (!r)
             return std::nullopt;
-        return mpq_class(0);
+        v = exakt(*r);
+        index -= 9;
     }
-    const mpq_class c = exakt(zehnHoch(static_cast<int>(512 * f.fuenfhundertzwoelfIndex)));
+    if (index == 0 || index > 9)
+        return v;
+    const mpq_class c = exakt(zehnHoch(static_cast<int>(512 * index)));
     const auto r = aufExtended(mal ? mpq_class(v * c) : mpq_class(v / c));
     if (!r)
         return std::nullopt;
