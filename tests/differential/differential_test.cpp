@@ -101,6 +101,9 @@ TEST(Reference, FormatsTheWorkedValues)
                            {12345.67L, "12345.67"},
                            {1e20L, "100000000000000000000.00"},
                            {2.5e37L, " 2.5E+0037"},
+                           {1.06e37L, " 1.1E+0037"},
+                           {1.04e37L, " 1.0E+0037"},
+                           {-1.0599e37L, "-1.1E+0037"},
                            {0.005L, "0.01"}};
     for (const Fall& f : faelle)
         EXPECT_EQ(ref::zweiDezimalen(f.x), u(f.text)) << f.text;

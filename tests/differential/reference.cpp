@@ -401,8 +401,11 @@ std::u16string zweiDezimalen(long double x)
 
     std::string t;
     if (k > 35) {
-        if (z[3] >= '5')
-            erhoeheAb(2);
+        // The two shown digits are rounded, halves away from zero: with a
+        // lead digit of 1 they are positions 0 and 1.
+        const long letzte = z[0] == '1' ? 1 : 2;
+        if (z[static_cast<std::size_t>(letzte + 1)] >= '5')
+            erhoeheAb(letzte);
         t = negativ ? "-" : " ";
         if (z[0] == '1') {
             t += '1';
