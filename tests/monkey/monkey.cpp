@@ -278,8 +278,18 @@ public:
     test::FormDriver& form() { return *form_; }
     int shownPage() const { return page_; }
 
+    // What the key-press handler made of the last key, for the filter check.
+    struct KeyOutcome {
+        bool happened = false;
+        std::string field;
+        char16_t before = 0, after = 0;
+        std::u16string textBefore;
+    };
+    const KeyOutcome& lastKey() const { return lastKey_; }
+
     void play(const Action& a)
     {
+        lastKey_ = {};
         if (a.kind == Action::Page) {
             if (a.page != page_) {
                 page_ = a.page;
@@ -318,7 +328,9 @@ private:
     void key(Edit& e, char16_t key, int caret, bool selectAll)
     {
         THauptFenster& f = form_->form();
+        lastKey_ = {true, std::string(e.name()), key, key, e.text()};
         f.taste(e, key);
+        lastKey_.after = key;
         if (key == TasteVerworfen || key == TasteEnter || e.readOnly())
             return;
         std::u16string t = e.text();
@@ -367,6 +379,7 @@ private:
     }
 
     std::unique_ptr<test::FormDriver> form_;
+    KeyOutcome lastKey_;
     int page_ = 0; // "Kredit" is shown at start
 };
 
@@ -427,6 +440,73 @@ bool looksLikeResult(const std::u16string& t)
             return false;
     }
     return true;
+}
+
+// The fields whose key-press handler applies the decimal filter after
+// copying the text into Eingabetext, and those that apply the digit filter.
+const char* const decimalKeyFields[] = {"K_Summe",        "K_Zins",     "K_Tilgung",     "K_Rate",
+                                        "S_Startkapital", "S_Rate",     "S_Zins",        "S_Endkapital",
+                                        "R_Nominalwert",  "R_Kaufkurs", "R_Nominalzins", "R_Kaufpreis"};
+const char* const digitKeyFields[] = {"K_Jahre", "K_Monate", "S_Jahre", "S_Monate", "R_tt1",
+                                      "R_mm1",   "R_jj1",    "R_tt2",   "R_mm2",    "R_jj2"};
+
+bool isDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+std::string codeUnit(char16_t c)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
+    return buf;
+}
+
+// What the two filters must make of a key, written out once more.
+char16_t decimalFiltered(char16_t key, std::u16string_view textBefore)
+{
+    if (key == u',')
+        key = u'.';
+    else if (!(key == 8 || key == 13 || key == u'.' || isDigit(key)))
+        return 0;
+    if (key == u'.' && textBefore.substr(0, 15).find(u'.') != std::u16string_view::npos)
+        return 0;
+    return key;
+}
+
+char16_t digitFiltered(char16_t key)
+{
+    return key == 8 || key == 13 || isDigit(key) ? key : 0;
+}
+
+// Every key reaches its field's filter, and the filter gives what it must;
+// a decimal field's key also leaves the text before it in Eingabetext.
+std::vector<std::string> checkKey(THauptFenster& f, const std::string& field, char16_t before, char16_t after,
+                                  const std::u16string& textBefore)
+{
+    std::vector<std::string> v;
+    const Edit* e = f.feld(field);
+    const auto in = [&](const auto& list) {
+        return std::find_if(std::begin(list), std::end(list), [&](const char* n) { return field == n; }) !=
+               std::end(list);
+    };
+    static const char* const firstInput[] = {"K_Summe", "S_Startkapital", "R_Nominalwert"};
+    const Edit* first = f.feld(firstInput[pageOf(field)]);
+    if (!e || !first || !first->onChange)
+        return v; // its page is not built yet
+    char16_t want = before;
+    if (in(decimalKeyFields)) {
+        want = decimalFiltered(before, textBefore);
+        if (f.kontext.Eingabetext != textBefore.substr(0, 15))
+            v.push_back("a key into " + field + " left \"" + utf8(f.kontext.Eingabetext) +
+                        "\" in Eingabetext, not the text before it");
+    } else if (in(digitKeyFields)) {
+        want = digitFiltered(before);
+    }
+    if (after != want)
+        v.push_back("the key " + codeUnit(before) + " into " + field + " became " + codeUnit(after) +
+                    ", not " + codeUnit(want));
+    return v;
 }
 
 class Checker {
@@ -712,6 +792,7 @@ std::string Findings::summary() const
     std::ostringstream s;
     s << "  actions played: " << actions << "\n"
       << "  field-against-model checks: " << modelChecks << "\n"
+      << "  key filter checks: " << keyChecks << "\n"
       << "  message boxes: " << faults << "\n";
     for (const auto& [text, count] : messages)
         s << "    " << count << " x " << text << "\n";
@@ -769,6 +850,11 @@ Findings run(const Options& o)
         found.digest = (found.digest ^ h) * 0x100000001B3ULL;
 
         auto v = checker.check(a.form().form(), !messages.empty(), messages, found.modelChecks);
+        if (const auto& k = a.lastKey(); k.happened) {
+            ++found.keyChecks;
+            for (auto& one : checkKey(a.form().form(), k.field, k.before, k.after, k.textBefore))
+                v.push_back(std::move(one));
+        }
         if (b) {
             b->play(action);
             const auto messagesB = b->form().meldungen();

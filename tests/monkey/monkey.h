@@ -46,6 +46,7 @@ struct Findings {
     std::uint64_t actions = 0;
     std::uint64_t faults = 0;                      // message boxes
     std::map<std::string, std::uint64_t> messages; // by text
+    std::uint64_t keyChecks = 0;                   // keys through their field's filter
     std::uint64_t modelChecks = 0;                 // field against model, after actions without a fault
     std::uint64_t cutNominal = 0;        // a field showing its model value cut as written (not a violation)
     std::vector<std::string> notChecked; // input fields whose page is not built yet
