@@ -241,6 +241,9 @@ std::u16string randomPaste(Rng& rng)
     default: { // long: thousands of digits, now and then
         if (rng.below(50) != 0)
             return randomDigits(rng, 10 + rng.below(30));
+        if (rng.chance(10)) // a whole page of anything
+            return std::u16string(100000 + rng.below(100000),
+                                  static_cast<char16_t>(rng.chance(50) ? u'7' : u'x'));
         std::u16string s = u"9" + randomDigits(rng, 1000 + rng.below(6000));
         if (rng.chance(30))
             s.insert(rng.below(s.size()), 1, u'.');
