@@ -17,8 +17,15 @@ for name in decimal_parse whole_parse format; do
   [ "$corpus" = format ] || dict=(-dict=fuzz/decimal.dict)
   echo "fuzzing $name for ${seconds}s"
   # New inputs go to the build folder's corpus; the repository's seeds are only read.
+  log="build-fuzz/fuzz-$name.log"
+  status=0
   "./build-fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -max_len=512 -timeout=20 \
-    -artifact_prefix=build-fuzz/ -print_final_stats=1 "${dict[@]}" "$work" "fuzz/corpus/$corpus" 2>&1 |
-    grep -E "^(stat::number_of_executed_units|stat::peak_rss_mb|==[0-9]+==|SUMMARY|.*MISMATCH|parse of|format of|Real6|cents of|rounding of|whole-number)" || true
-  test "${PIPESTATUS[0]}" -eq 0
+    -artifact_prefix=build-fuzz/ -print_final_stats=1 "${dict[@]}" "$work" "fuzz/corpus/$corpus" >"$log" 2>&1 ||
+    status=$?
+  grep -E "^stat::(number_of_executed_units|peak_rss_mb)" "$log" || true
+  if [ "$status" -ne 0 ]; then
+    tail -n 40 "$log"
+    echo "fuzz_$name found a problem; the input is in build-fuzz/crash-*" >&2
+    exit 1
+  fi
 done
