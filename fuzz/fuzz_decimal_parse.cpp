@@ -1,19 +1,11 @@
 // The decimal parse against the exact reference: value to the last bit,
 // failing position and fault.
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "compare.h"
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::u16string text = pv::fuzz::textFrom(data, size);
-    const std::string mismatch = pv::diff::checkDecimalParse(text);
-    if (!mismatch.empty()) {
-        std::fprintf(stderr, "%s\n", mismatch.c_str());
-        std::abort();
-    }
+    pv::fuzz::failOn(pv::diff::checkDecimalParse(pv::fuzz::textFrom(data, size)));
     return 0;
 }

@@ -3,12 +3,11 @@
 // memory), bytes 10-15 a 6-byte model value.
 
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "compare.h"
+#include "fuzz_input.h"
 
 namespace {
 
@@ -22,14 +21,6 @@ bool canonical(std::uint64_t significand, std::uint16_t signAndExponent)
     if (exponent == 0x7FFF)
         return false;
     return exponent == 0 ? !integerBit : integerBit;
-}
-
-void fail(const std::string& mismatch)
-{
-    if (mismatch.empty())
-        return;
-    std::fprintf(stderr, "%s\n", mismatch.c_str());
-    std::abort();
 }
 
 } // namespace
@@ -46,13 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         long double x;
         std::memset(&x, 0, sizeof x);
         std::memcpy(&x, bytes, 10);
-        fail(pv::diff::checkFormat(x));
-        fail(pv::diff::checkReal6Store(x));
-        fail(pv::diff::checkRounding(x));
+        pv::fuzz::failOn(pv::diff::checkFormat(x));
+        pv::fuzz::failOn(pv::diff::checkReal6Store(x));
+        pv::fuzz::failOn(pv::diff::checkRounding(x));
     }
     pv::ref::Bytes6 r6;
     std::memcpy(r6.data(), bytes + 10, 6);
-    fail(pv::diff::checkReal6Load(r6));
-    fail(pv::diff::checkCents(r6));
+    pv::fuzz::failOn(pv::diff::checkReal6Load(r6));
+    pv::fuzz::failOn(pv::diff::checkCents(r6));
     return 0;
 }

@@ -264,18 +264,20 @@ std::string checkCents(const ref::Bytes6& bytes)
 }
 
 namespace {
-std::string checkCut(long double x)
+// A rounding to a 32-bit whole number: the same number, or both fault.
+template <class Ref, class Prod> std::string checkWhole(const char* what, long double x, Ref ref, Prod prod)
 {
-    const auto want = ref::schneideGanzzahl(x);
+    const std::optional<std::int32_t> want = ref(x);
+    const std::string expected = want ? std::to_string(*want) : "fault(invalid)";
     try {
-        const std::int32_t got = schneideGanzzahl(Extended::roh(x));
+        const std::int32_t got = prod(Extended::roh(x));
         if (!want || *want != got)
-            return "cutting of " + describe(x) + ": " + std::to_string(got) + ", expected " +
-                   (want ? std::to_string(*want) : "fault(invalid)");
+            return std::string(what) + " of " + describe(x) + ": " + std::to_string(got) + ", expected " +
+                   expected;
     } catch (const Fault& f) {
         if (want || f.kind() != FaultKind::Ungueltig)
-            return "cutting of " + describe(x) + ": " + faultName(f.kind()) + ", expected " +
-                   (want ? std::to_string(*want) : "fault(invalid)");
+            return std::string(what) + " of " + describe(x) + ": " + faultName(f.kind()) + ", expected " +
+                   expected;
     }
     return {};
 }
@@ -283,20 +285,8 @@ std::string checkCut(long double x)
 
 std::string checkRounding(long double x)
 {
-    if (std::string cut = checkCut(x); !cut.empty())
-        return cut;
-    const auto want = ref::rundeGanzzahl(x);
-    try {
-        const std::int32_t got = rundeGanzzahl(Extended::roh(x));
-        if (!want || *want != got)
-            return "rounding of " + describe(x) + ": " + std::to_string(got) + ", expected " +
-                   (want ? std::to_string(*want) : "fault(invalid)");
-    } catch (const Fault& f) {
-        if (want || f.kind() != FaultKind::Ungueltig)
-            return "rounding of " + describe(x) + ": " + faultName(f.kind()) + ", expected " +
-                   (want ? std::to_string(*want) : "fault(invalid)");
-    }
-    return {};
+    std::string r = checkWhole("cutting", x, ref::schneideGanzzahl, schneideGanzzahl);
+    return r.empty() ? checkWhole("rounding", x, ref::rundeGanzzahl, rundeGanzzahl) : r;
 }
 
 std::string checkPower(double base, std::uint16_t exponent)

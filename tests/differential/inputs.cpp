@@ -7,19 +7,6 @@
 
 namespace pv::diff {
 
-std::uint64_t Rng::next()
-{
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-}
-
-std::int64_t Rng::between(std::int64_t lo, std::int64_t hi)
-{
-    return lo + static_cast<std::int64_t>(below(static_cast<std::uint64_t>(hi - lo) + 1));
-}
-
 long double fromBits(std::uint64_t significand, std::uint16_t signAndExponent)
 {
     long double x;

@@ -8,21 +8,11 @@
 #include <string>
 
 #include "reference.h"
+#include "splitmix.h"
 
 namespace pv::diff {
 
-// SplitMix64: the same sequence on every compiler and library.
-class Rng {
-public:
-    explicit Rng(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next();
-    std::uint64_t below(std::uint64_t n) { return n == 0 ? 0 : next() % n; }
-    std::int64_t between(std::int64_t lo, std::int64_t hi); // inclusive
-    bool chance(unsigned percent) { return below(100) < percent; }
-
-private:
-    std::uint64_t state_;
-};
+using Rng = test::SplitMix;
 
 long double fromBits(std::uint64_t significand, std::uint16_t signAndExponent);
 // x moved by `steps` units in the last place (negative: towards -infinity).

@@ -127,6 +127,19 @@ bool istZiffer(char16_t c)
     return c >= u'0' && c <= u'9';
 }
 
+// Both parses start alike: blanks (only the space character), then an
+// optional sign. Returns the position after them.
+std::size_t vorspann(std::u16string_view t, bool& minus)
+{
+    std::size_t i = 0;
+    while (i < t.size() && t[i] == u' ')
+        ++i;
+    minus = i < t.size() && t[i] == u'-';
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+        ++i;
+    return i;
+}
+
 } // namespace
 
 mpq_class exakt(long double x)
@@ -251,14 +264,8 @@ Parse dezimal(std::u16string_view t)
 
     if (n == 0)
         return scheitere(1);
-    std::size_t i = 0;
-    while (i < n && t[i] == u' ')
-        ++i;
     bool minus = false;
-    if (i < n && (t[i] == u'+' || t[i] == u'-')) {
-        minus = t[i] == u'-';
-        ++i;
-    }
+    std::size_t i = vorspann(t, minus);
     if (i == n)
         return scheitere(n + 1);
     for (; i < n && istZiffer(t[i]); ++i)
@@ -315,14 +322,8 @@ Ganz ganzzahl(std::u16string_view t)
     };
     if (n == 0)
         return scheitere(1);
-    std::size_t i = 0;
-    while (i < n && t[i] == u' ')
-        ++i;
     bool minus = false;
-    if (i < n && (t[i] == u'+' || t[i] == u'-')) {
-        minus = t[i] == u'-';
-        ++i;
-    }
+    std::size_t i = vorspann(t, minus);
     const bool hex = i < n && t[i] == u'$';
     if (hex)
         ++i;

@@ -10,20 +10,11 @@
 #include <vector>
 
 #include "form_driver.h"
+#include "splitmix.h"
 
 namespace pv::monkey {
 
-// SplitMix64: the same actions on every compiler and library.
-class Rng {
-public:
-    explicit Rng(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next();
-    std::uint64_t below(std::uint64_t n) { return n == 0 ? 0 : next() % n; }
-    bool chance(unsigned percent) { return below(100) < percent; }
-
-private:
-    std::uint64_t state_;
-};
+using Rng = test::SplitMix;
 
 // One user action. `scenario` is the action in the scenario player's
 // language where it has one ("type K_Zins 5"), else a comment ("# ...").
