@@ -1,8 +1,10 @@
 // What the page does with the user's keys, changes and clicks.
 #include "bond/wertpapier_blatt.h"
+
+#include "fields/feldmuster.h"
+#include "fields/feldmuster.h"
 #include "fields/format.h"
 #include "fields/keys.h"
-#include "fields/parse.h"
 
 namespace pv {
 
@@ -10,47 +12,41 @@ namespace pv {
 
 void WertPapierBlatt::R_NominalwertChange()
 {
-    RenteNominalwert = Real6(dezimalParse(R_Nominalwert.text(), kontext_.Fehlercode));
+    RenteNominalwert = dezimalWert(kontext_, R_Nominalwert);
     BerechneRenteKaufpreis();
 }
 
 void WertPapierBlatt::R_KaufkursChange()
 {
-    RenteKaufkurs = Real6(dezimalParse(R_Kaufkurs.text(), kontext_.Fehlercode));
+    RenteKaufkurs = dezimalWert(kontext_, R_Kaufkurs);
     BerechneRenteKaufpreis();
     BerechneRenteEffektivzins();
 }
 
 void WertPapierBlatt::R_NominalzinsChange()
 {
-    RenteNominalzins = Real6(dezimalParse(R_Nominalzins.text(), kontext_.Fehlercode));
+    RenteNominalzins = dezimalWert(kontext_, R_Nominalzins);
     BerechneRenteEffektivzins();
-}
-
-void WertPapierBlatt::dezimalTaste(const Edit& feld, char16_t& key)
-{
-    kontext_.Eingabetext = eingabetextVon(feld.text());
-    PruefeDezimalTaste(key, kontext_.Eingabetext);
 }
 
 void WertPapierBlatt::R_NominalwertKeyPress(char16_t& key)
 {
-    dezimalTaste(R_Nominalwert, key);
+    dezimaleTaste(kontext_, R_Nominalwert, key);
 }
 void WertPapierBlatt::R_KaufkursKeyPress(char16_t& key)
 {
-    dezimalTaste(R_Kaufkurs, key);
+    dezimaleTaste(kontext_, R_Kaufkurs, key);
 }
 void WertPapierBlatt::R_NominalzinsKeyPress(char16_t& key)
 {
-    dezimalTaste(R_Nominalzins, key);
+    dezimaleTaste(kontext_, R_Nominalzins, key);
 }
 
 // The price: typed text counts only once the user confirms it.
 
 void WertPapierBlatt::preisUebernehmen()
 {
-    RenteKaufpreis = Real6(dezimalParse(R_Kaufpreis.text(), kontext_.Fehlercode));
+    RenteKaufpreis = dezimalWert(kontext_, R_Kaufpreis);
     // Writes the nominal value; if its text changes, R_NominalwertChange
     // recomputes the price from it.
     BerechneRenteNominalwert();
@@ -58,7 +54,7 @@ void WertPapierBlatt::preisUebernehmen()
 
 void WertPapierBlatt::R_KaufpreisKeyPress(char16_t& key)
 {
-    dezimalTaste(R_Kaufpreis, key);
+    dezimaleTaste(kontext_, R_Kaufpreis, key);
     // Enter stays in place: a single-line edit ignores it anyway.
     if (key == TasteEnter)
         preisUebernehmen();
@@ -74,7 +70,7 @@ void WertPapierBlatt::R_KaufpreisClick()
 void WertPapierBlatt::datumGeaendert(Edit& feld, std::uint16_t& wert, std::uint16_t maximum)
 {
     // A pasted "-1" keeps its low 16 bits, 65535, and is clamped like 31.
-    wert = static_cast<std::uint16_t>(ganzzahlParse(feld.text(), kontext_.Fehlercode));
+    wert = ganzzahlWert(kontext_, feld);
     if (wert > maximum) {
         wert = maximum;
         // Runs this handler again, nested, with the maximum; then this run

@@ -1,6 +1,5 @@
 #include "bond/rente_steuerelemente.h"
 
-#include <cstdlib>
 
 namespace pv {
 
@@ -52,14 +51,6 @@ const Seite Rente{"WertPapierBlatt", "Rente", Seitenschrift, Steuerelemente};
 const Seite& renteSeite()
 {
     return Rente;
-}
-
-const Steuerelement& renteSteuerelement(std::string_view name)
-{
-    for (const Steuerelement& s : Steuerelemente)
-        if (s.name == name)
-            return s;
-    std::abort(); // a misspelt name in the page's own code
 }
 
 } // namespace pv

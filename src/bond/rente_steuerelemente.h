@@ -10,7 +10,4 @@ namespace pv {
 // The page: caption, font and every label and edit, top to bottom.
 const Seite& renteSeite();
 
-// The description of one control of the page, by name; the name must exist.
-const Steuerelement& renteSteuerelement(std::string_view name);
-
 } // namespace pv

@@ -69,7 +69,6 @@ public:
 
 private:
     void datumGeaendert(Edit& feld, std::uint16_t& wert, std::uint16_t maximum);
-    void dezimalTaste(const Edit& feld, char16_t& key);
     void preisUebernehmen();
 
     FeldKontext& kontext_;

@@ -2,20 +2,20 @@
 // the handlers of their keys, changes and clicks.
 #include "loan/kredit_blatt.h"
 
+#include "fields/feldmuster.h"
 #include "fields/keys.h"
-#include "fields/parse.h"
 #include "loan/kredit_seite.h"
 
 namespace pv {
 
 KreditBlatt::KreditBlatt(FeldKontext& kontext)
-    : K_Summe(kreditSteuerelement("K_Summe"), kontext), K_Zins(kreditSteuerelement("K_Zins"), kontext),
-      K_Effektivzins(kreditSteuerelement("K_Effektivzins"), kontext),
-      K_Tilgung(kreditSteuerelement("K_Tilgung"), kontext), K_Rate(kreditSteuerelement("K_Rate"), kontext),
-      K_Gesamt_Jahre(kreditSteuerelement("K_Gesamt_Jahre"), kontext),
-      K_Gesamt_Monate(kreditSteuerelement("K_Gesamt_Monate"), kontext),
-      K_Jahre(kreditSteuerelement("K_Jahre"), kontext), K_Monate(kreditSteuerelement("K_Monate"), kontext),
-      K_Restschuld(kreditSteuerelement("K_Restschuld"), kontext), kontext_(kontext) {
+    : K_Summe(steuerelement(seite(), "K_Summe"), kontext), K_Zins(steuerelement(seite(), "K_Zins"), kontext),
+      K_Effektivzins(steuerelement(seite(), "K_Effektivzins"), kontext),
+      K_Tilgung(steuerelement(seite(), "K_Tilgung"), kontext), K_Rate(steuerelement(seite(), "K_Rate"), kontext),
+      K_Gesamt_Jahre(steuerelement(seite(), "K_Gesamt_Jahre"), kontext),
+      K_Gesamt_Monate(steuerelement(seite(), "K_Gesamt_Monate"), kontext),
+      K_Jahre(steuerelement(seite(), "K_Jahre"), kontext), K_Monate(steuerelement(seite(), "K_Monate"), kontext),
+      K_Restschuld(steuerelement(seite(), "K_Restschuld"), kontext), kontext_(kontext) {
     K_Summe.onChange = [this] { K_SummeChange(); };
     K_Summe.onKeyPress = [this](char16_t& key) { K_SummeKeyPress(key); };
     K_Zins.onChange = [this] { K_ZinsChange(); };
@@ -35,23 +35,15 @@ const Seite& KreditBlatt::seite() {
     return kreditSeite();
 }
 
-Real6 KreditBlatt::dezimalWert(const Edit& feld) {
-    return Real6(dezimalParse(feld.text(), kontext_.Fehlercode));
-}
-
-std::uint16_t KreditBlatt::ganzzahlWert(const Edit& feld) {
-    return static_cast<std::uint16_t>(ganzzahlParse(feld.text(), kontext_.Fehlercode));
-}
-
 void KreditBlatt::K_SummeChange() {
-    Kreditsumme = dezimalWert(K_Summe);
+    Kreditsumme = dezimalWert(kontext_, K_Summe);
     BerechneKreditRate();
     BerechneKreditLaufzeit();
     BerechneKreditRestschuld();
 }
 
 void KreditBlatt::K_ZinsChange() {
-    KreditZins = dezimalWert(K_Zins);
+    KreditZins = dezimalWert(kontext_, K_Zins);
     BerechneKreditEffektivzins();
     BerechneKreditRate();
     BerechneKreditLaufzeit();
@@ -59,19 +51,19 @@ void KreditBlatt::K_ZinsChange() {
 }
 
 void KreditBlatt::K_TilgungChange() {
-    KreditTilgung = dezimalWert(K_Tilgung);
+    KreditTilgung = dezimalWert(kontext_, K_Tilgung);
     BerechneKreditRate();
     BerechneKreditLaufzeit();
     BerechneKreditRestschuld();
 }
 
 void KreditBlatt::K_JahreChange() {
-    KreditJahre = ganzzahlWert(K_Jahre);
+    KreditJahre = ganzzahlWert(kontext_, K_Jahre);
     BerechneKreditRestschuld();
 }
 
 void KreditBlatt::K_MonateChange() {
-    KreditMonate = ganzzahlWert(K_Monate);
+    KreditMonate = ganzzahlWert(kontext_, K_Monate);
     // Twelve months and more belong in the years field; the write runs this
     // handler once more, nested, with "11".
     if (KreditMonate > 11) {
@@ -81,19 +73,14 @@ void KreditBlatt::K_MonateChange() {
     BerechneKreditRestschuld();
 }
 
-void KreditBlatt::dezimalTaste(const Edit& feld, char16_t& key) {
-    kontext_.Eingabetext = eingabetextVon(feld.text());
-    PruefeDezimalTaste(key, kontext_.Eingabetext);
-}
-
 void KreditBlatt::K_SummeKeyPress(char16_t& key) {
-    dezimalTaste(K_Summe, key);
+    dezimaleTaste(kontext_, K_Summe, key);
 }
 void KreditBlatt::K_ZinsKeyPress(char16_t& key) {
-    dezimalTaste(K_Zins, key);
+    dezimaleTaste(kontext_, K_Zins, key);
 }
 void KreditBlatt::K_TilgungKeyPress(char16_t& key) {
-    dezimalTaste(K_Tilgung, key);
+    dezimaleTaste(kontext_, K_Tilgung, key);
 }
 void KreditBlatt::K_JahreKeyPress(char16_t& key) {
     PruefeZiffernTaste(key);
@@ -103,7 +90,7 @@ void KreditBlatt::K_MonateKeyPress(char16_t& key) {
 }
 
 void KreditBlatt::K_RateKeyPress(char16_t& key) {
-    dezimalTaste(K_Rate, key);
+    dezimaleTaste(kontext_, K_Rate, key);
     // Enter stays a key for the edit as well.
     if (key == TasteEnter) rateUebernehmen();
 }
@@ -114,7 +101,7 @@ void KreditBlatt::K_RateClick() {
 }
 
 void KreditBlatt::rateUebernehmen() {
-    KreditRate = dezimalWert(K_Rate);
+    KreditRate = dezimalWert(kontext_, K_Rate);
     // Writing the amount runs K_SummeChange, which rounds the instalment
     // to what that amount gives and writes it back over the typed text.
     BerechneKreditSumme();

@@ -50,13 +50,8 @@ class KreditBlatt {
     void K_RateClick();
 
   private:
-    // The key filter of every decimal field of the page, with the copy of
-    // the text before the key that the filter looks at.
-    void dezimalTaste(const Edit& feld, char16_t& key);
     // Enter in K_Rate or a click into it: the typed instalment is taken over.
     void rateUebernehmen();
-    Real6 dezimalWert(const Edit& feld);
-    std::uint16_t ganzzahlWert(const Edit& feld);
 
     FeldKontext& kontext_;
 };

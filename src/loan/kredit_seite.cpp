@@ -3,7 +3,6 @@
 // window its widgets.
 #include "loan/kredit_seite.h"
 
-#include <cstdlib>
 
 namespace pv {
 
@@ -51,13 +50,6 @@ const Seite Kredit{"KreditBlatt", "Kredit", 13, Controls};
 
 const Seite& kreditSeite() {
     return Kredit;
-}
-
-const Steuerelement& kreditSteuerelement(std::string_view name) {
-    for (const Steuerelement& s : Controls)
-        if (s.name == name) return s;
-    // Only the page's own constructor asks, with names from this table.
-    std::abort();
 }
 
 } // namespace pv

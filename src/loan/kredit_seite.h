@@ -8,7 +8,5 @@
 namespace pv {
 
 const Seite& kreditSeite();
-// The row of one control by its name ("K_Summe").
-const Steuerelement& kreditSteuerelement(std::string_view name);
 
 } // namespace pv

@@ -1,35 +1,30 @@
-// Placeholder until the page is built: constructs the edits only.
+// Page "Sparen": its edits built from the control table, with their handlers
+// bound, and what every field of the page does with its text.
 #include "savings/raten_blatt.h"
+
+#include "fields/feldmuster.h"
 
 namespace pv {
 
-namespace {
-constexpr Steuerelement Platzhalter{.name = "?", .art = Art::Edit, .text = "", .left = 0, .top = 0, .width = 0, .height = 0};
-const Seite PlatzhalterSeite{"RatenBlatt", "Sparen", 13, {}};
-} // namespace
-
 RatenBlatt::RatenBlatt(FeldKontext& kontext)
-    : S_Startkapital(Platzhalter, kontext), S_Rate(Platzhalter, kontext), S_Zins(Platzhalter, kontext), S_Jahre(Platzhalter, kontext), S_Monate(Platzhalter, kontext), S_Endkapital(Platzhalter, kontext), kontext_(kontext)
+    : S_Startkapital(steuerelement(seite(), "S_Startkapital"), kontext), S_Rate(steuerelement(seite(), "S_Rate"), kontext),
+      S_Zins(steuerelement(seite(), "S_Zins"), kontext), S_Jahre(steuerelement(seite(), "S_Jahre"), kontext),
+      S_Monate(steuerelement(seite(), "S_Monate"), kontext), S_Endkapital(steuerelement(seite(), "S_Endkapital"), kontext), kontext_(kontext)
 {
+    S_Startkapital.onChange = [this] { S_StartkapitalChange(); };
+    S_Startkapital.onKeyPress = [this](char16_t& key) { S_StartkapitalKeyPress(key); };
+    S_Rate.onChange = [this] { S_RateChange(); };
+    S_Rate.onKeyPress = [this](char16_t& key) { S_RateKeyPress(key); };
+    S_Zins.onChange = [this] { S_ZinsChange(); };
+    S_Zins.onKeyPress = [this](char16_t& key) { S_ZinsKeyPress(key); };
+    S_Jahre.onChange = [this] { S_JahreChange(); };
+    S_Jahre.onKeyPress = [this](char16_t& key) { S_JahreKeyPress(key); };
+    S_Monate.onChange = [this] { S_MonateChange(); };
+    S_Monate.onKeyPress = [this](char16_t& key) { S_MonateKeyPress(key); };
+    // The final capital is taken over only by Enter or a click, never while
+    // the user types it, so this field has no change handler.
+    S_Endkapital.onKeyPress = [this](char16_t& key) { S_EndkapitalKeyPress(key); };
+    S_Endkapital.onClick = [this] { S_EndkapitalClick(); };
 }
-
-const Seite& RatenBlatt::seite() { return PlatzhalterSeite; }
-
-double RatenBlatt::BerechneSparAufzinsfaktor() { return 0; }
-double RatenBlatt::BerechneSparRatenfaktor() { return 0; }
-void RatenBlatt::BerechneSparEndkapital() {  }
-void RatenBlatt::BerechneSparRate() {  }
-void RatenBlatt::S_StartkapitalChange() {  }
-void RatenBlatt::S_RateChange() {  }
-void RatenBlatt::S_ZinsChange() {  }
-void RatenBlatt::S_JahreChange() {  }
-void RatenBlatt::S_MonateChange() {  }
-void RatenBlatt::S_StartkapitalKeyPress(char16_t& key) { (void)key;  }
-void RatenBlatt::S_RateKeyPress(char16_t& key) { (void)key;  }
-void RatenBlatt::S_ZinsKeyPress(char16_t& key) { (void)key;  }
-void RatenBlatt::S_JahreKeyPress(char16_t& key) { (void)key;  }
-void RatenBlatt::S_MonateKeyPress(char16_t& key) { (void)key;  }
-void RatenBlatt::S_EndkapitalKeyPress(char16_t& key) { (void)key;  }
-void RatenBlatt::S_EndkapitalClick() {  }
 
 } // namespace pv

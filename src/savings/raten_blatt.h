@@ -2,10 +2,12 @@
 // Page "Sparen": a monthly savings plan.
 
 #include <cstdint>
+#include <string_view>
 
 #include "fields/context.h"
 #include "fields/control.h"
 #include "fields/edit.h"
+#include "fields/extended.h"
 #include "fields/real6.h"
 
 namespace pv {
@@ -14,7 +16,7 @@ class RatenBlatt {
 public:
     explicit RatenBlatt(FeldKontext& kontext);
 
-    static const Seite& seite();
+    static const Seite& seite(); // caption, font and every control, in tab order for the edits
 
     // Model values.
     Real6 SparStartkapital;
@@ -48,6 +50,13 @@ public:
     void S_EndkapitalClick();
 
 private:
+    // q = 1 + i * 0.01 as a double, and the simple interest of the months
+    // beyond the last full year, 1 + i * (M * 1/12) * 0.01: both factor
+    // routines form them afresh, step by step.
+    double Zinsfaktor() const;
+    Extended Restmonatsfaktor() const;
+
+
     FeldKontext& kontext_;
 };
 
