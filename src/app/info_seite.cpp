@@ -4,7 +4,9 @@ namespace pv {
 
 namespace {
 // Line 1 is the program's title; the campaign, its address, the place and
-// the e-mail address are the program's own inventions.
+// the e-mail address are the program's own inventions, short enough that no
+// line wraps in the memo (it has no scroll bars, so a wrapped last line would
+// be hidden).
 constexpr std::string_view InfoText = "Pennaventa 2.0 - Finanzmathematik für jeden Tag\n"
                                       "\n"
                                       "Dieses Programm wurde von mir ausführlich getestet.\n"
@@ -15,13 +17,13 @@ constexpr std::string_view InfoText = "Pennaventa 2.0 - Finanzmathematik für je
                                       "Falls Sie das Programm öfters verwenden wollen,\n"
                                       "so bitte ich Sie um eine angemessene Spende an\n"
                                       "die Aktion \"Brunnen für Morgen\". Informationen \n"
-                                      "dazu finden Sie unter www.brunnen-fuer-morgen.example.\n"
+                                      "dazu finden Sie unter brunnen-morgen.example.\n"
                                       "\n"
                                       "Ich würde mich außerdem sehr über konstruktive\n"
                                       "Kritik, Verbesserungsvorschläge und Hinweise auf\n"
                                       "Fehler freuen.\n"
                                       "\n"
-                                      "Sommerfeldern im Mai 2002,       verfasser@pennaventa.example     ";
+                                      "Sommerfeldern im Mai 2002,       autor@example.org     ";
 
 constexpr Steuerelement InfoMemo[] = {
     {.name = "Info", .art = Art::Memo, .text = InfoText, .left = 0, .top = 0, .width = 315, .height = 241,

@@ -1,0 +1,185 @@
+#include "player.h"
+
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTabBar>
+#include <QTest>
+
+#include "app/qt/field_edit.h"
+#include "app/qt/page_tabs.h"
+
+namespace pv::replay {
+
+void Player::play(const Action& a)
+{
+    switch (a.kind) {
+    case Kind::Type: {
+        FieldEdit& e = fieldShown(a.field);
+        caretToEnd(e);
+        type(e, a.text);
+        break;
+    }
+    case Kind::Clear:
+        clear(fieldShown(a.field));
+        break;
+    case Kind::Set: {
+        FieldEdit& e = fieldShown(a.field);
+        clear(e);
+        caretToEnd(e);
+        type(e, a.text);
+        break;
+    }
+    case Kind::Paste:
+        paste(fieldShown(a.field), a.text);
+        break;
+    case Kind::Enter: {
+        FieldEdit& e = fieldShown(a.field);
+        caretToEnd(e);
+        press(e, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        break;
+    }
+    case Kind::Backspace: {
+        FieldEdit& e = fieldShown(a.field);
+        caretToEnd(e);
+        press(e, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+        break;
+    }
+    case Kind::Click: {
+        FieldEdit& e = fieldShown(a.field);
+        QTest::mouseClick(&e, Qt::LeftButton, Qt::NoModifier, e.rect().center());
+        break;
+    }
+    case Kind::Page:
+        clickTab(window_.pageIndex(a.field));
+        break;
+    case Kind::Show:
+        show(a.fields);
+        break;
+    case Kind::Model:
+        model();
+        break;
+    }
+    QCoreApplication::processEvents();
+}
+
+FieldEdit& Player::fieldShown(const std::string& name)
+{
+    FieldEdit* e = window_.field(name); // the scenario's names were checked against the same tables
+    const int page = window_.pageIndexOf(e);
+    if (page != window_.formular()->currentIndex())
+        clickTab(page);
+    return *e;
+}
+
+void Player::clickTab(int index)
+{
+    QTabBar* bar = window_.formular()->bar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+}
+
+void Player::caretToEnd(FieldEdit& e)
+{
+    // Focusing the field this way is no click: no click handler runs.
+    e.setFocus(Qt::TabFocusReason);
+    e.deselect();
+    e.end(false);
+}
+
+void Player::press(FieldEdit& e, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    // Sent to the edit as the window system delivers a key to the focused
+    // widget; an ignored key goes on to the edit's parents.
+    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(&e, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(&e, &up);
+}
+
+void Player::typeCharacter(FieldEdit& e, char32_t c)
+{
+    // Control characters are the keys that type them.
+    if (c == 8)
+        return press(e, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    if (c == 9)
+        return press(e, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    if (c == 13)
+        return press(e, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    if (c == 27)
+        return press(e, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    if (c >= 1 && c <= 26)
+        return press(e, Qt::Key(Qt::Key_A + int(c) - 1), Qt::ControlModifier, QString(QChar(char16_t(c))));
+    if (c == 0x7f)
+        return press(e, Qt::Key_Backspace, Qt::ControlModifier, QStringLiteral("\x7f"));
+
+    const QString text = QString::fromUcs4(&c, 1);
+    Qt::Key key = Qt::Key_unknown;
+    if (c >= 0x20 && c <= 0xff)
+        key = Qt::Key(QChar(char16_t(c)).toUpper().unicode()); // Qt's key codes for Latin-1
+    press(e, key, Qt::NoModifier, text);
+}
+
+void Player::type(FieldEdit& e, const std::string& utf8)
+{
+    for (char32_t c : QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toUcs4())
+        typeCharacter(e, c);
+}
+
+void Player::clear(FieldEdit& e)
+{
+    e.setFocus(Qt::TabFocusReason);
+    e.selectAll();
+    press(e, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+}
+
+void Player::paste(FieldEdit& e, const std::string& utf8)
+{
+    e.setFocus(Qt::TabFocusReason);
+    e.selectAll();
+    QGuiApplication::clipboard()->setText(
+        QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    std::unique_ptr<QMenu> menu(e.createEditMenu());
+    if (QAction* action = FieldEdit::pasteAction(*menu); action && action->isEnabled()) {
+        action->trigger();
+        return;
+    }
+    // The menu offers no paste for an empty clipboard; Shift+Insert still
+    // pastes it, replacing the selection.
+    press(e, Qt::Key_Insert, Qt::ShiftModifier, QString());
+}
+
+void Player::print(const std::string& line)
+{
+    std::fwrite(line.data(), 1, line.size(), out_);
+    std::fputc('\n', out_);
+}
+
+void Player::show(const std::vector<std::string>& names)
+{
+    std::vector<std::string> all;
+    if (names.empty())
+        for (const Edit* e : window_.form().felder())
+            all.emplace_back(e->name());
+    for (const std::string& name : names.empty() ? all : names) {
+        // What the user sees is the widget's text; the form's own copy only
+        // for an edit the window has no widget for.
+        const FieldEdit* widget = window_.field(name);
+        const Edit* edit = window_.form().feld(name);
+        print(name + "=" +
+              (widget ? widget->text().toStdString()
+               : edit ? utf8(edit->text())
+                      : std::string()));
+    }
+}
+
+void Player::model()
+{
+    for (const auto& [name, value] : window_.form().modell())
+        print(name + "=" + value);
+}
+
+} // namespace pv::replay

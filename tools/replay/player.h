@@ -1,0 +1,41 @@
+#pragma once
+// Plays a scenario against the window through Qt's own event system: key
+// presses and releases, mouse clicks on edits and tabs, the edit's context
+// menu for pastes. Prints what `show` and `model` ask for.
+
+#include <cstdio>
+
+#include <QChar>
+
+#include "app/qt/main_window.h"
+#include "scenario.h"
+
+namespace pv {
+class FieldEdit;
+}
+
+namespace pv::replay {
+
+class Player {
+public:
+    Player(MainWindow& window, std::FILE* out) : window_(window), out_(out) {}
+    void play(const Action& action);
+
+private:
+    FieldEdit& fieldShown(const std::string& name); // its page shown first, as a user would
+    void clickTab(int index);
+    void caretToEnd(FieldEdit& edit);
+    void press(FieldEdit& edit, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text);
+    void typeCharacter(FieldEdit& edit, char32_t c);
+    void type(FieldEdit& edit, const std::string& utf8);
+    void clear(FieldEdit& edit);
+    void paste(FieldEdit& edit, const std::string& utf8);
+    void show(const std::vector<std::string>& names);
+    void model();
+    void print(const std::string& line);
+
+    MainWindow& window_;
+    std::FILE* out_;
+};
+
+} // namespace pv::replay
