@@ -8,13 +8,13 @@ cd "$(dirname "$0")/.."
 seconds="${1:-25}"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DPENNAVENTA_WITH_QT=OFF -DPENNAVENTA_FUZZ=ON >/dev/null
-cmake --build build-fuzz --target fuzz_decimal_parse fuzz_whole_parse fuzz_format
-for name in decimal_parse whole_parse format; do
+cmake --build build-fuzz --target fuzz_decimal_parse fuzz_whole_parse fuzz_format fuzz_form
+for name in decimal_parse whole_parse format form; do
   corpus="${name%_parse}"
   work="build-fuzz/corpus-$corpus"
   mkdir -p "$work"
   dict=()
-  [ "$corpus" = format ] || dict=(-dict=fuzz/decimal.dict)
+  case "$corpus" in decimal | whole) dict=(-dict=fuzz/decimal.dict) ;; esac
   echo "fuzzing $name for ${seconds}s"
   # New inputs go to the build folder's corpus; the repository's seeds are only read.
   log="build-fuzz/fuzz-$name.log"
