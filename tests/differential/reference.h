@@ -24,7 +24,7 @@ mpq_class exakt(long double x);
 
 // q rounded to the extended format (64-bit significand, halves to even,
 // gradual underflow); empty when the rounded magnitude reaches 2^16384.
-// A zero result carries the sign that `negativ` asks for.
+// A zero result is negative when `negativZero` asks for it.
 std::optional<long double> aufExtended(const mpq_class& q, bool negativZero = false);
 // The same for the double format.
 std::optional<double> aufDouble(const mpq_class& q, bool negativZero = false);
