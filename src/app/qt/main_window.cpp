@@ -9,6 +9,7 @@
 #include <QShowEvent>
 #include <QTextDocument>
 
+#include "app/qt/accessible_names.h"
 #include "app/qt/field_edit.h"
 #include "app/qt/fonts.h"
 #include "app/qt/page_tabs.h"
@@ -83,6 +84,7 @@ void MainWindow::buildPage(const Seite& seite)
     paintText(page, Qt::black);
 
     std::vector<std::pair<int, QWidget*>> focusable;
+    std::vector<std::pair<const Steuerelement*, QWidget*>> built;
     for (const Steuerelement& c : seite.controls) {
         QWidget* w = nullptr;
         switch (c.art) {
@@ -110,6 +112,7 @@ void MainWindow::buildPage(const Seite& seite)
             memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             memo->setTabChangesFocus(true);
             memo->document()->setDocumentMargin(2); // a memo's narrow inner margin: its lines fit as written
+            memo->setAccessibleName(qs(seite.caption));
             w = memo;
             break;
         }
@@ -123,7 +126,9 @@ void MainWindow::buildPage(const Seite& seite)
             focusable.emplace_back(c.tabOrder, w);
         else
             w->setFocusPolicy(Qt::NoFocus);
+        built.emplace_back(&c, w);
     }
+    nameForScreenReaders(seite, built);
 
     std::stable_sort(focusable.begin(), focusable.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -132,6 +137,29 @@ void MainWindow::buildPage(const Seite& seite)
         lastInChain_ = w;
     }
     firstOfPage_.push_back(focusable.empty() ? nullptr : focusable.front().second);
+}
+
+void MainWindow::nameForScreenReaders(const Seite& seite,
+                                      const std::vector<std::pair<const Steuerelement*, QWidget*>>& built)
+{
+    auto widgetOf = [&built](const Steuerelement* c) -> QWidget* {
+        for (const auto& [control, w] : built)
+            if (control == c)
+                return w;
+        return nullptr;
+    };
+    for (const auto& [c, w] : built) {
+        if (c->art != Art::Edit)
+            continue;
+        const AccessibleText text = accessibleText(seite, *c);
+        w->setAccessibleName(text.name);
+        w->setAccessibleDescription(text.description);
+        // The caption is the edit's label for assistive tools too (the first
+        // edit of its row; a caption has no mnemonic, so no shortcut comes of it).
+        if (auto* caption = qobject_cast<QLabel*>(widgetOf(captionOf(seite, *c)));
+            caption && !caption->buddy())
+            caption->setBuddy(w);
+    }
 }
 
 FieldEdit* MainWindow::field(std::string_view name) const

@@ -4,6 +4,7 @@
 // the form and delivers the user's events to it; the form does the rest.
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <QWidget>
@@ -40,6 +41,8 @@ protected:
 
 private:
     void buildPage(const Seite& seite);
+    void nameForScreenReaders(const Seite& seite,
+                              const std::vector<std::pair<const Steuerelement*, QWidget*>>& built);
     void pageChanged(int index);
     QRect scaled(int left, int top, int width, int height) const;
 

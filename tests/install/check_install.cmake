@@ -1,0 +1,43 @@
+# cmake -DBUILD_DIR=... -DPREFIX=... -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -P check_install.cmake
+file(REMOVE_RECURSE ${PREFIX})
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "failed (${rc}): ${ARGN}\n${out}${err}")
+  endif()
+  set(output "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX})
+
+set(id de.pennaventa.Pennaventa)
+set(desktop ${PREFIX}/share/applications/${id}.desktop)
+set(metainfo ${PREFIX}/share/metainfo/${id}.metainfo.xml)
+foreach(f bin/pennaventa share/applications/${id}.desktop share/metainfo/${id}.metainfo.xml
+          share/icons/hicolor/32x32/apps/pennaventa.png share/icons/hicolor/scalable/apps/pennaventa.svg)
+  if(NOT EXISTS ${PREFIX}/${f})
+    message(FATAL_ERROR "not installed: ${f}")
+  endif()
+endforeach()
+run(test -x ${PREFIX}/bin/pennaventa)
+
+# The entry starts the installed program by name and shows the installed icon.
+file(STRINGS ${desktop} exec REGEX "^Exec=")
+file(STRINGS ${desktop} icon REGEX "^Icon=")
+if(NOT exec STREQUAL "Exec=pennaventa" OR NOT icon STREQUAL "Icon=pennaventa")
+  message(FATAL_ERROR "the entry does not start the installed program with its icon: ${exec} ${icon}")
+endif()
+
+# The PNG really is 32 x 32: width and height are the big-endian words at 16 and 20.
+file(READ ${PREFIX}/share/icons/hicolor/32x32/apps/pennaventa.png png LIMIT 24 HEX)
+string(SUBSTRING "${png}" 32 16 size)
+if(NOT size STREQUAL "0000002000000020")
+  message(FATAL_ERROR "the 32x32 icon is not 32 x 32 pixels: ${size}")
+endif()
+
+run(${DESKTOP_FILE_VALIDATE} ${desktop})
+if(NOT output STREQUAL "")
+  message(FATAL_ERROR "desktop-file-validate:\n${output}")
+endif()
+run(${APPSTREAMCLI} validate --no-net ${metainfo})
