@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
+  libgmp-dev clang libclang-rt-14-dev
   fonts-wine fonts-liberation2
   desktop-file-utils appstream xvfb x11-utils libx11-dev
 )

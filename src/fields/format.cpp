@@ -66,7 +66,10 @@ void runde(Ziffern& d, int n)
 std::u16string wissenschaftlich(const Ziffern& bild, bool negativ)
 {
     Ziffern d = bild;
-    runde(d, 2);
+    // Round the two digits shown: with a lead digit of 1 those are the lead
+    // digit and position 1, so the rounding belongs at position 1. Rounding
+    // at position 2 there would cut 1.06e37 to "1.0" instead of "1.1".
+    runde(d, d.z[0] == u'1' ? 1 : 2);
     std::u16string t = negativ ? u"-" : u" ";
     int k = d.k;
     if (d.z[0] == u'1') {

@@ -58,13 +58,15 @@ INSTANTIATE_TEST_SUITE_P(
         FormatFall{"5e36", " 5.0E+0036", " 5.0E+0036"}, FormatFall{"1.234e37", " 1.2E+0037", " 1.2E+0037"},
         FormatFall{"9.9999e36", " 1.0E+0037", " 1.0E+0037"}, FormatFall{"2.5e37", " 2.5E+0037", " 2.5E+0037"},
         FormatFall{"-2.5e37", "-2.5E+0037", "-2.5E+0037"}, FormatFall{"1.7e38", " 1.7E+0038", " 1.7E+0038"},
-        FormatFall{"9.95e37", " 1.0E+0038", " 9.9E+0037"},
-        FormatFall{"-9.96e37", "-1.0E+0038", "-1.0E+0038"}));
+        FormatFall{"9.95e37", " 1.0E+0038", " 9.9E+0037"}, FormatFall{"-9.96e37", "-1.0E+0038", "-1.0E+0038"},
+        // With a lead digit of 1 the two shown digits are rounded all the same.
+        FormatFall{"1.06e37", " 1.1E+0037", " 1.1E+0037"},
+        FormatFall{"1.04e37", " 1.0E+0037", " 1.0E+0037"}));
 
 TEST(ZweiDezimalen, ScientificFormReachesTheEndOfTheExtendedRange)
 {
     EXPECT_EQ(utf8(zweiDezimalen(geparst("1e4000"))), " 1.0E+4000");
-    EXPECT_EQ(utf8(zweiDezimalen(Extended::roh(std::numeric_limits<long double>::max()))), " 1.1E+4932");
+    EXPECT_EQ(utf8(zweiDezimalen(Extended::roh(std::numeric_limits<long double>::max()))), " 1.2E+4932");
     EXPECT_EQ(utf8(zweiDezimalen(Extended::roh(std::numeric_limits<long double>::denorm_min()))), "0.00");
 }
 

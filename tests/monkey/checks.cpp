@@ -1,0 +1,250 @@
+#include "checks.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "fields/ergebnistext.h"
+#include "fields/format.h"
+#include "fields/parse.h"
+#include "form_fields.h"
+
+namespace pv::monkey {
+
+namespace {
+
+std::uint64_t fnv(std::uint64_t h, const void* data, std::size_t n)
+{
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < n; ++i)
+        h = (h ^ p[i]) * 0x100000001B3ULL;
+    return h;
+}
+
+bool wellFormedReal6(const Real6& r)
+{
+    const auto& b = r.bytes();
+    return b[0] != 0 || std::all_of(b.begin() + 1, b.end(), [](std::uint8_t x) { return x == 0; });
+}
+
+// A result text: a two-decimal number cut from the right, the scientific
+// form, a whole number or "inf.".
+bool looksLikeResult(const std::u16string& t)
+{
+    if (t.empty())
+        return false;
+    if (t == u"inf.")
+        return true;
+    std::size_t i = 0;
+    if (t[0] == u' ' || t[0] == u'-')
+        ++i;
+    bool point = false, exponent = false;
+    for (; i < t.size(); ++i) {
+        const char16_t c = t[i];
+        if (c >= u'0' && c <= u'9')
+            continue;
+        if (c == u'.' && !point && !exponent)
+            point = true;
+        else if (c == u'E' && !exponent)
+            exponent = true;
+        else if ((c == u'+' || c == u'-') && exponent && t[i - 1] == u'E')
+            continue;
+        else
+            return false;
+    }
+    return true;
+}
+
+bool isDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+std::string codeUnit(char16_t c)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
+    return buf;
+}
+
+// What the two filters must make of a key, written out once more.
+char16_t decimalFiltered(char16_t key, std::u16string_view textBefore)
+{
+    if (key == u',')
+        key = u'.';
+    else if (!(key == 8 || key == 13 || key == u'.' || isDigit(key)))
+        return 0;
+    if (key == u'.' && textBefore.substr(0, 15).find(u'.') != std::u16string_view::npos)
+        return 0;
+    return key;
+}
+
+char16_t digitFiltered(char16_t key)
+{
+    return key == 8 || key == 13 || isDigit(key) ? key : 0;
+}
+
+// The program writes the loan amount and the nominal value cut to 15
+// and 10 characters. When the cut text equals the field's text, the write
+// changes nothing and runs no handler, so the model keeps the uncut
+// value (the bond page does so with a nominal value derived from a
+// price). Counted, not reported.
+bool shownCut(std::string_view field, const std::u16string& text, const Real6& model)
+{
+    const std::size_t length = field == "R_Nominalwert" ? 10 : field == "K_Summe" ? 15 : 0;
+    return length > 0 && ergebnistext(model, length) == text && zweiDezimalen(model) != text;
+}
+
+bool built(THauptFenster& f, const char* field)
+{
+    const Edit* e = f.feld(field);
+    return e && e->onChange;
+}
+
+} // namespace
+
+// Everything the user and the model hold: every text, every model value,
+// and the messages of this action.
+std::uint64_t stateDigest(THauptFenster& f, const std::vector<std::string>& messages)
+{
+    std::uint64_t h = 0xCBF29CE484222325ULL;
+    for (const Edit* e : f.felder())
+        h = fnv(h, e->text().data(), e->text().size() * sizeof(char16_t)) * 31;
+    for (const auto& [name, value] : f.modell())
+        h = fnv(h, value.data(), value.size()) * 31;
+    for (const auto& m : messages)
+        h = fnv(h, m.data(), m.size()) * 31;
+    return h;
+}
+
+// Every key reaches its field's filter, and the filter gives what it must;
+// a decimal field's key also leaves the text before it in Eingabetext.
+std::vector<std::string> checkKey(THauptFenster& f, const std::string& field, char16_t before, char16_t after,
+                                  const std::u16string& textBefore)
+{
+    std::vector<std::string> v;
+    const Edit* e = f.feld(field);
+    const auto in = [&](const auto& list) {
+        return std::find_if(std::begin(list), std::end(list), [&](const char* n) { return field == n; }) !=
+               std::end(list);
+    };
+    if (!e || !pageBuilt(f, pageOf(field)))
+        return v; // its page is not built yet
+    char16_t want = before;
+    if (in(decimalKeyFields)) {
+        want = decimalFiltered(before, textBefore);
+        if (f.kontext.Eingabetext != textBefore.substr(0, 15))
+            v.push_back("a key into " + field + " left \"" + utf8(f.kontext.Eingabetext) +
+                        "\" in Eingabetext, not the text before it");
+    } else if (in(digitKeyFields)) {
+        want = digitFiltered(before);
+    }
+    if (after != want)
+        v.push_back("the key " + codeUnit(before) + " into " + field + " became " + codeUnit(after) +
+                    ", not " + codeUnit(want));
+    return v;
+}
+
+Checker::Checker(THauptFenster& f)
+{
+    for (const auto& d : decimalInputs)
+        (built(f, d.field) ? decimal_ : missing_).push_back(d.field);
+    for (const auto& w : wholeInputs)
+        (built(f, w.field) ? whole_ : missing_).push_back(w.field);
+    bondBuilt_ = built(f, "R_tt1");
+}
+
+std::vector<std::string> Checker::check(THauptFenster& f, bool faulted,
+                                        const std::vector<std::string>& messages, std::uint64_t& modelChecks)
+{
+    std::vector<std::string> v;
+    for (const auto& m : messages)
+        if (std::find(std::begin(knownMessages), std::end(knownMessages), m) == std::end(knownMessages))
+            v.push_back("unknown message \"" + m + "\"");
+
+    // A fault may leave a field's text ahead of its model (the handler
+    // stopped before or at the store); such a field is checked again once
+    // the two agree, so that any later silent divergence is caught.
+    if (faulted)
+        for (const auto& name : decimal_)
+            stale_.insert(name);
+    if (faulted)
+        for (const auto& name : whole_)
+            stale_.insert(name);
+
+    for (const auto& d : decimalInputs) {
+        if (std::find(decimal_.begin(), decimal_.end(), d.field) == decimal_.end())
+            continue;
+        const std::u16string& text = f.feld(d.field)->text();
+        std::int32_t code = 0;
+        std::string problem;
+        try {
+            const Real6 parsed{dezimalParse(text, code)};
+            if (parsed != d.value(f) && shownCut(d.field, text, d.value(f))) {
+                ++cutShown_;
+            } else if (parsed != d.value(f))
+                problem = std::string(d.field) + " shows \"" + narrow(text) + "\" (" + parsed.hex() +
+                          ") but its model value is " + d.value(f).hex();
+        } catch (const Fault&) {
+            problem = std::string(d.field) + " shows \"" + narrow(text) +
+                      "\", which cannot be stored, but no fault was shown";
+        }
+        settle(d.field, problem, v, modelChecks);
+    }
+    for (const auto& w : wholeInputs) {
+        if (std::find(whole_.begin(), whole_.end(), w.field) == whole_.end())
+            continue;
+        const std::u16string& text = f.feld(w.field)->text();
+        std::int32_t code = 0;
+        const auto parsed = static_cast<std::uint16_t>(ganzzahlParse(text, code));
+        std::string problem;
+        if (parsed != w.value(f))
+            problem = std::string(w.field) + " shows \"" + narrow(text) + "\" (" + std::to_string(parsed) +
+                      ") but its model value is " + std::to_string(w.value(f));
+        settle(w.field, problem, v, modelChecks);
+        // The clamp holds even after a fault: it comes before any computation.
+        if (w.value(f) > w.bound)
+            v.push_back(std::string(w.field) + " holds " + std::to_string(w.value(f)) + ", above its bound " +
+                        std::to_string(w.bound));
+    }
+
+    for (const auto& [name, value] : realValues(f))
+        if (!wellFormedReal6(*value))
+            v.push_back(std::string(name) + " holds the malformed bytes " + value->hex());
+
+    // The remaining term always describes the dates as last parsed.
+    if (bondBuilt_) {
+        const auto& r = f.Rente;
+        const std::int32_t days = (r.RenteFaelligTag + 30 * r.RenteFaelligMonat + 360 * r.RenteFaelligJahr) -
+                                  (r.RenteKaufTag + 30 * r.RenteKaufMonat + 360 * r.RenteKaufJahr);
+        const std::int32_t term = std::max(days, 0);
+        if (r.RenteRestlaufzeitJahre != term / 360 || r.RenteRestlaufzeitTage != term % 360)
+            v.push_back("the remaining term " + std::to_string(r.RenteRestlaufzeitJahre) + " years " +
+                        std::to_string(r.RenteRestlaufzeitTage) + " days does not fit the dates");
+    }
+
+    for (const char* name :
+         {"K_Effektivzins", "K_Gesamt_Jahre", "K_Gesamt_Monate", "K_Restschuld", "R_Effektivzins"}) {
+        const Edit* e = f.feld(name);
+        if (e && !e->text().empty() && !looksLikeResult(e->text()))
+            v.push_back(std::string(name) + " shows \"" + narrow(e->text()) + "\", which is no result");
+    }
+    if (f.kontext.Eingabetext.size() > 15)
+        v.push_back("Eingabetext holds more than 15 characters");
+    return v;
+}
+
+void Checker::settle(const std::string& field, const std::string& problem, std::vector<std::string>& v,
+                     std::uint64_t& modelChecks)
+{
+    if (problem.empty()) {
+        stale_.erase(field);
+        ++modelChecks;
+    } else if (!stale_.count(field)) {
+        // Reported once; checked again when the two agree.
+        ++modelChecks;
+        v.push_back(problem);
+        stale_.insert(field);
+    }
+}
+
+} // namespace pv::monkey
