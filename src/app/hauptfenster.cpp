@@ -7,12 +7,33 @@ namespace pv {
 THauptFenster::THauptFenster(Uhr heute, FaultReporter& reporter)
     : kontext(reporter), Kredit(kontext), Sparen(kontext), Rente(kontext), heute_(std::move(heute))
 {
-    for (Edit* e : {&Kredit.K_Summe, &Kredit.K_Zins, &Kredit.K_Effektivzins, &Kredit.K_Tilgung, &Kredit.K_Rate,
-                    &Kredit.K_Gesamt_Jahre, &Kredit.K_Gesamt_Monate, &Kredit.K_Jahre, &Kredit.K_Monate,
-                    &Kredit.K_Restschuld, &Sparen.S_Startkapital, &Sparen.S_Rate, &Sparen.S_Zins, &Sparen.S_Jahre,
-                    &Sparen.S_Monate, &Sparen.S_Endkapital, &Rente.R_Nominalwert, &Rente.R_Kaufkurs,
-                    &Rente.R_Kaufpreis, &Rente.R_tt1, &Rente.R_mm1, &Rente.R_jj1, &Rente.R_tt2, &Rente.R_mm2,
-                    &Rente.R_jj2, &Rente.R_Nominalzins, &Rente.R_Effektivzins})
+    for (Edit* e : {&Kredit.K_Summe,
+                    &Kredit.K_Zins,
+                    &Kredit.K_Effektivzins,
+                    &Kredit.K_Tilgung,
+                    &Kredit.K_Rate,
+                    &Kredit.K_Gesamt_Jahre,
+                    &Kredit.K_Gesamt_Monate,
+                    &Kredit.K_Jahre,
+                    &Kredit.K_Monate,
+                    &Kredit.K_Restschuld,
+                    &Sparen.S_Startkapital,
+                    &Sparen.S_Rate,
+                    &Sparen.S_Zins,
+                    &Sparen.S_Jahre,
+                    &Sparen.S_Monate,
+                    &Sparen.S_Endkapital,
+                    &Rente.R_Nominalwert,
+                    &Rente.R_Kaufkurs,
+                    &Rente.R_Kaufpreis,
+                    &Rente.R_tt1,
+                    &Rente.R_mm1,
+                    &Rente.R_jj1,
+                    &Rente.R_tt2,
+                    &Rente.R_mm2,
+                    &Rente.R_jj2,
+                    &Rente.R_Nominalzins,
+                    &Rente.R_Effektivzins})
         felder_.push_back(e);
 }
 
@@ -47,7 +68,7 @@ void THauptFenster::SetzeStartwerte()
     Kredit.Kreditsumme = Real6(Extended(100000));
     Kredit.KreditZins = Real6(Extended(6));
     Kredit.KreditTilgung = Real6(Extended(2));
-    Kredit.KreditRate = Real6::ausBytes({0x8A, 0xAE, 0x47, 0xE1, 0xAA, 0x26});  // 666.67 as stored
+    Kredit.KreditRate = Real6::ausBytes({0x8A, 0xAE, 0x47, 0xE1, 0xAA, 0x26}); // 666.67 as stored
     Kredit.KreditJahre = 10;
     Kredit.KreditMonate = 0;
 

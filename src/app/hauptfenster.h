@@ -18,9 +18,9 @@
 namespace pv {
 
 struct Datum {
-    int jahr;   // four digits
-    int monat;  // 1..12
-    int tag;    // 1..31
+    int jahr;  // four digits
+    int monat; // 1..12
+    int tag;   // 1..31
 };
 using Uhr = std::function<Datum()>;
 
@@ -47,7 +47,7 @@ public:
     void taste(Edit& feld, char16_t& key);
     void textGeaendert(Edit& feld, std::u16string neu);
     void klick(Edit& feld);
-    void FormularChange();  // after every page change by the user
+    void FormularChange(); // after every page change by the user
 
     // Every calculator edit, by name, and all of them in the replay order
     // (pages in order, each page's edits in tab order).

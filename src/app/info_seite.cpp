@@ -25,10 +25,12 @@ constexpr std::string_view InfoText = "Pennaventa 2.0 - Finanzmathematik für je
                                       "\n"
                                       "Sommerfeldern im Mai 2002,       autor@example.org     ";
 
+// clang-format off
 constexpr Steuerelement InfoMemo[] = {
     {.name = "Info", .art = Art::Memo, .text = InfoText, .left = 0, .top = 0, .width = 315, .height = 241,
      .schriftPx = 11, .readOnly = true, .tabOrder = 0},
 };
+// clang-format on
 } // namespace
 
 const Seite& THauptFenster::infoSeite()

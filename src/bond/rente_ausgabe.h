@@ -3,8 +3,8 @@
 // never into the integer digits, see ergebnistext).
 
 #include "fields/edit.h"
-#include "fields/extended.h"
 #include "fields/ergebnistext.h"
+#include "fields/extended.h"
 
 namespace pv {
 

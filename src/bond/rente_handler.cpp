@@ -2,7 +2,6 @@
 #include "bond/wertpapier_blatt.h"
 
 #include "fields/feldmuster.h"
-#include "fields/feldmuster.h"
 #include "fields/format.h"
 #include "fields/keys.h"
 

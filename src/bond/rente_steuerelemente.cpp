@@ -1,6 +1,5 @@
 #include "bond/rente_steuerelemente.h"
 
-
 namespace pv {
 
 namespace {

@@ -9,10 +9,10 @@ namespace pv {
 WertPapierBlatt::WertPapierBlatt(FeldKontext& kontext)
     : R_Nominalwert(steuerelement(seite(), "R_Nominalwert"), kontext),
       R_Kaufkurs(steuerelement(seite(), "R_Kaufkurs"), kontext),
-      R_Kaufpreis(steuerelement(seite(), "R_Kaufpreis"), kontext), R_tt1(steuerelement(seite(), "R_tt1"), kontext),
-      R_mm1(steuerelement(seite(), "R_mm1"), kontext), R_jj1(steuerelement(seite(), "R_jj1"), kontext),
-      R_tt2(steuerelement(seite(), "R_tt2"), kontext), R_mm2(steuerelement(seite(), "R_mm2"), kontext),
-      R_jj2(steuerelement(seite(), "R_jj2"), kontext),
+      R_Kaufpreis(steuerelement(seite(), "R_Kaufpreis"), kontext),
+      R_tt1(steuerelement(seite(), "R_tt1"), kontext), R_mm1(steuerelement(seite(), "R_mm1"), kontext),
+      R_jj1(steuerelement(seite(), "R_jj1"), kontext), R_tt2(steuerelement(seite(), "R_tt2"), kontext),
+      R_mm2(steuerelement(seite(), "R_mm2"), kontext), R_jj2(steuerelement(seite(), "R_jj2"), kontext),
       R_Nominalzins(steuerelement(seite(), "R_Nominalzins"), kontext),
       R_Effektivzins(steuerelement(seite(), "R_Effektivzins"), kontext), kontext_(kontext)
 {

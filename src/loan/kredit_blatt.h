@@ -11,7 +11,7 @@
 namespace pv {
 
 class KreditBlatt {
-  public:
+public:
     explicit KreditBlatt(FeldKontext& kontext);
 
     static const Seite& seite(); // caption, font and every control, in tab order for the edits
@@ -49,7 +49,7 @@ class KreditBlatt {
     void K_MonateKeyPress(char16_t& key);
     void K_RateClick();
 
-  private:
+private:
     // Enter in K_Rate or a click into it: the typed instalment is taken over.
     void rateUebernehmen();
 

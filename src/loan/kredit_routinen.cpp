@@ -4,9 +4,9 @@
 // precision exactly where it stands here.
 #include <cstdint>
 
+#include "fields/ergebnistext.h"
 #include "fields/format.h"
 #include "fields/rounding.h"
-#include "fields/ergebnistext.h"
 #include "loan/kredit_blatt.h"
 
 namespace pv {
@@ -16,20 +16,23 @@ const Extended Eins(1);
 const Extended Null(0);
 
 // 1 + monthly rate, stored as the Real6 that Potenz is then given.
-Real6 monatsfaktor(Extended zins) {
+Real6 monatsfaktor(Extended zins)
+{
     return Real6(zins * Extended::Zwoelfhundertstel + Eins);
 }
 } // namespace
 
 // The nominal rate compounded monthly.
-void KreditBlatt::BerechneKreditEffektivzins() {
+void KreditBlatt::BerechneKreditEffektivzins()
+{
     const Real6 q = monatsfaktor(KreditZins);
     Real6 e((Extended::ausDouble(Potenz(zuDouble(q), 12)) - Eins) * Extended(100));
     e = aufCentsGerundet(e);
     K_Effektivzins.setText(ergebnistext(e, 10));
 }
 
-void KreditBlatt::BerechneKreditRate() {
+void KreditBlatt::BerechneKreditRate()
+{
     const Extended x =
         (KreditTilgung + KreditZins) * Kreditsumme * Extended::Hundertstel * Extended::Zwoelftel;
     KreditRate = Real6(x);
@@ -39,7 +42,8 @@ void KreditBlatt::BerechneKreditRate() {
 }
 
 // The instalment formula solved for the amount.
-void KreditBlatt::BerechneKreditSumme() {
+void KreditBlatt::BerechneKreditSumme()
+{
     const Extended zinsUndTilgung = KreditZins + KreditTilgung;
     if (zinsUndTilgung <= Null)
         Kreditsumme = Real6();
@@ -51,7 +55,8 @@ void KreditBlatt::BerechneKreditSumme() {
 
 // The term in closed form: with a positive rate it depends on the two rates
 // only, (1 + rate/1200)^n = (rate + repayment) / repayment.
-void KreditBlatt::BerechneKreditLaufzeit() {
+void KreditBlatt::BerechneKreditLaufzeit()
+{
     if (KreditTilgung <= Null) {
         K_Gesamt_Jahre.setText(u"inf.");
         K_Gesamt_Monate.setText(u"inf.");
@@ -73,7 +78,8 @@ void KreditBlatt::BerechneKreditLaufzeit() {
     K_Gesamt_Monate.setText(ganzzahlText(monate % 12));
 }
 
-void KreditBlatt::BerechneKreditRestschuld() {
+void KreditBlatt::BerechneKreditRestschuld()
+{
     const Real6 q = monatsfaktor(KreditZins);
     const auto n = static_cast<std::uint16_t>(KreditJahre * 12 + KreditMonate);
     Extended r;
@@ -88,7 +94,8 @@ void KreditBlatt::BerechneKreditRestschuld() {
         r = Real6(a - b);
     }
     // A period that reaches or passes the end of the term leaves no debt.
-    if (r < Null) r = Null;
+    if (r < Null)
+        r = Null;
     K_Restschuld.setText(ergebnistext(r, 15));
 }
 

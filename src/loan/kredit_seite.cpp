@@ -3,7 +3,6 @@
 // window its widgets.
 #include "loan/kredit_seite.h"
 
-
 namespace pv {
 
 namespace {
@@ -48,7 +47,8 @@ constexpr Steuerelement Controls[] = {
 const Seite Kredit{"KreditBlatt", "Kredit", 13, Controls};
 } // namespace
 
-const Seite& kreditSeite() {
+const Seite& kreditSeite()
+{
     return Kredit;
 }
 

@@ -7,9 +7,11 @@
 namespace pv {
 
 RatenBlatt::RatenBlatt(FeldKontext& kontext)
-    : S_Startkapital(steuerelement(seite(), "S_Startkapital"), kontext), S_Rate(steuerelement(seite(), "S_Rate"), kontext),
-      S_Zins(steuerelement(seite(), "S_Zins"), kontext), S_Jahre(steuerelement(seite(), "S_Jahre"), kontext),
-      S_Monate(steuerelement(seite(), "S_Monate"), kontext), S_Endkapital(steuerelement(seite(), "S_Endkapital"), kontext), kontext_(kontext)
+    : S_Startkapital(steuerelement(seite(), "S_Startkapital"), kontext),
+      S_Rate(steuerelement(seite(), "S_Rate"), kontext), S_Zins(steuerelement(seite(), "S_Zins"), kontext),
+      S_Jahre(steuerelement(seite(), "S_Jahre"), kontext),
+      S_Monate(steuerelement(seite(), "S_Monate"), kontext),
+      S_Endkapital(steuerelement(seite(), "S_Endkapital"), kontext), kontext_(kontext)
 {
     S_Startkapital.onChange = [this] { S_StartkapitalChange(); };
     S_Startkapital.onKeyPress = [this](char16_t& key) { S_StartkapitalKeyPress(key); };

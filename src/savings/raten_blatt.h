@@ -56,7 +56,6 @@ private:
     double Zinsfaktor() const;
     Extended Restmonatsfaktor() const;
 
-
     FeldKontext& kontext_;
 };
 

@@ -9,7 +9,8 @@ namespace {
 
 class KreditBeispiel : public ::testing::TestWithParam<Fall> {};
 
-TEST_P(KreditBeispiel, ZeigtDieErwartetenTexte) {
+TEST_P(KreditBeispiel, ZeigtDieErwartetenTexte)
+{
     const Fall& fall = GetParam();
     FormDriver d;
     spiele(d, fall.schritte);

@@ -26,17 +26,20 @@ struct Fehlerfall {
     std::function<void(const KreditBlatt&)> modell = {};
 };
 
-void PrintTo(const Fehlerfall& f, std::ostream* os) {
+void PrintTo(const Fehlerfall& f, std::ostream* os)
+{
     *os << f.name;
 }
 
-long double wert(const Real6& r) {
+long double wert(const Real6& r)
+{
     return r.wert().wert();
 }
 
 class KreditFehler : public ::testing::TestWithParam<Fehlerfall> {};
 
-TEST_P(KreditFehler, MeldetUndLaesstDenZustandStehen) {
+TEST_P(KreditFehler, MeldetUndLaesstDenZustandStehen)
+{
     const Fehlerfall& fall = GetParam();
     FormDriver d;
     spiele(d, fall.vorher);
@@ -51,7 +54,8 @@ TEST_P(KreditFehler, MeldetUndLaesstDenZustandStehen) {
         const auto neu = fall.geaendert.find(f);
         EXPECT_EQ(d.text(f), neu == fall.geaendert.end() ? vorher[f] : neu->second) << f;
     }
-    if (fall.modell) fall.modell(d.form().Kredit);
+    if (fall.modell)
+        fall.modell(d.form().Kredit);
 }
 
 const std::vector<Fehlerfall> Fehler = {
@@ -171,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(Kredit, KreditFehler, ::testing::ValuesIn(Fehler),
 
 // A fault in K_SummeChange, run by the write of the amount, ends only that
 // handler: the confirmation goes on with the term and the remaining debt.
-TEST(KreditKaskade, FehlerImGeschachteltenHandlerBeendetNurDiesen) {
+TEST(KreditKaskade, FehlerImGeschachteltenHandlerBeendetNurDiesen)
+{
     FormDriver d;
     d.setze("K_Jahre", "99");
     d.setze("K_Zins", "100");

@@ -17,30 +17,38 @@ struct Schritt {
     std::string text;
 };
 
-inline Schritt setze(std::string feld, std::string text) {
+inline Schritt setze(std::string feld, std::string text)
+{
     return {Schritt::Art::Setze, std::move(feld), std::move(text)};
 }
-inline Schritt tippe(std::string feld, std::string text) {
+inline Schritt tippe(std::string feld, std::string text)
+{
     return {Schritt::Art::Tippe, std::move(feld), std::move(text)};
 }
-inline Schritt leere(std::string feld) {
+inline Schritt leere(std::string feld)
+{
     return {Schritt::Art::Leere, std::move(feld), {}};
 }
-inline Schritt einfuegen(std::string feld, std::string text) {
+inline Schritt einfuegen(std::string feld, std::string text)
+{
     return {Schritt::Art::Einfuegen, std::move(feld), std::move(text)};
 }
-inline Schritt enter(std::string feld) {
+inline Schritt enter(std::string feld)
+{
     return {Schritt::Art::Enter, std::move(feld), {}};
 }
-inline Schritt klicke(std::string feld) {
+inline Schritt klicke(std::string feld)
+{
     return {Schritt::Art::Klick, std::move(feld), {}};
 }
 // Backspace once with the caret at the end.
-inline Schritt rueck(std::string feld) {
+inline Schritt rueck(std::string feld)
+{
     return {Schritt::Art::Rueck, std::move(feld), {}};
 }
 
-inline void spiele(FormDriver& d, const std::vector<Schritt>& schritte) {
+inline void spiele(FormDriver& d, const std::vector<Schritt>& schritte)
+{
     for (const Schritt& s : schritte) {
         switch (s.art) {
         case Schritt::Art::Setze:
@@ -81,7 +89,8 @@ struct Fall {
     std::vector<std::string> meldungen = {};
 };
 
-inline void PrintTo(const Fall& f, std::ostream* os) {
+inline void PrintTo(const Fall& f, std::ostream* os)
+{
     *os << f.name;
 }
 

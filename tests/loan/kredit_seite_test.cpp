@@ -4,15 +4,16 @@
 
 #include <set>
 
+#include "fields/ergebnistext.h"
 #include "fields/parse.h"
 #include "fields/real6.h"
 #include "kredit_schritte.h"
-#include "fields/ergebnistext.h"
 
 namespace pv::test {
 namespace {
 
-TEST(KreditSeite, JedesEditKommtAusSeinerZeileInTabReihenfolge) {
+TEST(KreditSeite, JedesEditKommtAusSeinerZeileInTabReihenfolge)
+{
     FormDriver d;
     const KreditBlatt& k = d.form().Kredit;
     const Edit* edits[] = {&k.K_Summe,  &k.K_Zins,         &k.K_Effektivzins,  &k.K_Tilgung,
@@ -43,7 +44,8 @@ TEST(KreditSeite, JedesEditKommtAusSeinerZeileInTabReihenfolge) {
     EXPECT_EQ(labels, 18);
 }
 
-TEST(KreditSeite, NurDieEingabefelderHabenHandler) {
+TEST(KreditSeite, NurDieEingabefelderHabenHandler)
+{
     FormDriver d;
     const KreditBlatt& k = d.form().Kredit;
     for (const Edit* e : {&k.K_Summe, &k.K_Zins, &k.K_Tilgung, &k.K_Jahre, &k.K_Monate}) {
@@ -61,7 +63,8 @@ TEST(KreditSeite, NurDieEingabefelderHabenHandler) {
 // The default texts and the reset values agree: each result routine run on
 // the start values writes exactly the text that is already there. (The
 // amount from the instalment is not among them: 666.67 gives 100000.50.)
-TEST(KreditSeite, StartwerteErgebenDieVorgabetexte) {
+TEST(KreditSeite, StartwerteErgebenDieVorgabetexte)
+{
     FormDriver d;
     KreditBlatt& k = d.form().Kredit;
     const auto bytes = [&] {
@@ -82,7 +85,8 @@ TEST(KreditSeite, StartwerteErgebenDieVorgabetexte) {
     EXPECT_EQ(k.KreditRate.hex(), "8A AE 47 E1 AA 26");
 }
 
-TEST(KreditTasten, DezimalfelderMerkenSichDenTextVorDerTaste) {
+TEST(KreditTasten, DezimalfelderMerkenSichDenTextVorDerTaste)
+{
     FormDriver d;
     d.setze("K_Zins", "7.5");
     EXPECT_EQ(utf8(d.form().kontext.Eingabetext), "7.");
@@ -94,7 +98,8 @@ TEST(KreditTasten, DezimalfelderMerkenSichDenTextVorDerTaste) {
     EXPECT_EQ(utf8(d.form().kontext.Eingabetext), "791.67");
 }
 
-TEST(KreditTasten, EnterBleibtEineTaste) {
+TEST(KreditTasten, EnterBleibtEineTaste)
+{
     FormDriver d;
     Edit& rate = d.feld("K_Rate");
     char16_t key = TasteEnter;
@@ -109,7 +114,8 @@ TEST(KreditTasten, EnterBleibtEineTaste) {
     EXPECT_EQ(d.text("K_Summe"), "100000.50");
 }
 
-TEST(KreditTasten, VerworfeneTastenAendernNichts) {
+TEST(KreditTasten, VerworfeneTastenAendernNichts)
+{
     FormDriver d;
     for (const char* feld : {"K_Summe", "K_Zins", "K_Tilgung", "K_Rate", "K_Jahre", "K_Monate"}) {
         const std::string vorher = d.text(feld);
@@ -123,7 +129,8 @@ TEST(KreditTasten, VerworfeneTastenAendernNichts) {
 
 // A confirmed instalment whose amount text stays as it is: no handler runs,
 // so the typed, unrounded instalment stays in the model and in the field.
-TEST(KreditKaskade, UnveraenderteSummeLaesstDieGetippteRateStehen) {
+TEST(KreditKaskade, UnveraenderteSummeLaesstDieGetippteRateStehen)
+{
     FormDriver d;
     d.setze("K_Tilgung", "0");
     d.setze("K_Zins", "0");
@@ -138,7 +145,8 @@ TEST(KreditKaskade, UnveraenderteSummeLaesstDieGetippteRateStehen) {
     EXPECT_EQ(d.form().Kredit.KreditRate, Real6(dezimalParse(u"123.456", fehlercode)));
 }
 
-TEST(KreditKaskade, MonatsgrenzeSchreibtElfUndRechnetMitElf) {
+TEST(KreditKaskade, MonatsgrenzeSchreibtElfUndRechnetMitElf)
+{
     FormDriver d;
     d.setze("K_Monate", "99");
     EXPECT_EQ(d.text("K_Monate"), "11");
@@ -147,7 +155,8 @@ TEST(KreditKaskade, MonatsgrenzeSchreibtElfUndRechnetMitElf) {
     EXPECT_TRUE(d.meldungen().empty());
 }
 
-TEST(Ergebnistext, SchneidetNurNachkommastellenAb) {
+TEST(Ergebnistext, SchneidetNurNachkommastellenAb)
+{
     EXPECT_EQ(utf8(ergebnistext(Extended(21474836) + Extended::roh(0.47L), 10)), "21474836.4");
     EXPECT_EQ(utf8(ergebnistext(Extended(1500000000) / Extended(150), 10)), "10000000.0");
     EXPECT_EQ(utf8(ergebnistext(Extended(666), 10)), "666.00");
@@ -159,7 +168,8 @@ TEST(Ergebnistext, SchneidetNurNachkommastellenAb) {
 
 // Half a cent at 1000 percent: the instalment rounds to 0.00 and after six
 // years the debt has grown to about 4.5e16, which keeps all 17 digits.
-TEST(Ergebnistext, GrosseRestschuldBehaeltAlleStellen) {
+TEST(Ergebnistext, GrosseRestschuldBehaeltAlleStellen)
+{
     FormDriver d;
     d.setze("K_Summe", "0.005");
     d.setze("K_Zins", "1000");

@@ -4,7 +4,10 @@
 
 namespace pv::test {
 
-FormDriver::FormDriver(Datum heute) : form_([heute] { return heute; }, aufzeichnung_) { form_.FormActivate(); }
+FormDriver::FormDriver(Datum heute) : form_([heute] { return heute; }, aufzeichnung_)
+{
+    form_.FormActivate();
+}
 
 std::vector<std::string> FormDriver::meldungen()
 {
@@ -21,7 +24,10 @@ Edit& FormDriver::feld(const std::string& name)
     return *e;
 }
 
-std::string FormDriver::text(const std::string& name) { return utf8(feld(name).text()); }
+std::string FormDriver::text(const std::string& name)
+{
+    return utf8(feld(name).text());
+}
 
 void FormDriver::taste(Edit& e, char16_t key, bool allesMarkiert)
 {
@@ -69,8 +75,14 @@ void FormDriver::einfuegen(const std::string& name, const std::string& s)
         form_.textGeaendert(e, t);
 }
 
-void FormDriver::enter(const std::string& name) { taste(feld(name), TasteEnter, false); }
+void FormDriver::enter(const std::string& name)
+{
+    taste(feld(name), TasteEnter, false);
+}
 
-void FormDriver::klicke(const std::string& name) { form_.klick(feld(name)); }
+void FormDriver::klicke(const std::string& name)
+{
+    form_.klick(feld(name));
+}
 
 } // namespace pv::test

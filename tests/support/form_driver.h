@@ -35,7 +35,11 @@ public:
     void tippe(const std::string& name, const std::string& utf8);
     // Whole text selected, then Backspace (through the key handler).
     void leere(const std::string& name);
-    void setze(const std::string& name, const std::string& utf8) { leere(name); tippe(name, utf8); }
+    void setze(const std::string& name, const std::string& utf8)
+    {
+        leere(name);
+        tippe(name, utf8);
+    }
     // Whole text selected, then pasted: no key filter, cut to MaxLength.
     void einfuegen(const std::string& name, const std::string& utf8);
     void enter(const std::string& name);
