@@ -52,12 +52,7 @@ void FieldEdit::keyPressEvent(QKeyEvent* event)
 {
     const std::u16string typed = typedCharacters(*event);
     if (typed.empty() || !edit_) {
-        if (event->matches(QKeySequence::Paste)) {
-            pasteFromClipboard();
-            event->accept();
-            return;
-        }
-        QLineEdit::keyPressEvent(event);
+        passOn(event);
         return;
     }
 
@@ -81,12 +76,7 @@ void FieldEdit::keyPressEvent(QKeyEvent* event)
         const char16_t c = typed.front();
         if (typed.size() == 1 && (c < 0x20 || c == 0x7f)) {
             // Backspace, Enter, Ctrl+letters: the edit does with them what it does.
-            if (event->matches(QKeySequence::Paste)) {
-                pasteFromClipboard();
-                event->accept();
-                return;
-            }
-            QLineEdit::keyPressEvent(event);
+            passOn(event);
             return;
         }
     }
@@ -101,6 +91,17 @@ void FieldEdit::keyPressEvent(QKeyEvent* event)
     if (!printable.isEmpty())
         typeText(printable);
     event->accept();
+}
+
+void FieldEdit::passOn(QKeyEvent* event)
+{
+    // A paste shortcut goes through our own paste, which keeps the limit.
+    if (event->matches(QKeySequence::Paste)) {
+        pasteFromClipboard();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void FieldEdit::typeText(const QString& typed)

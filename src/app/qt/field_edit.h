@@ -44,6 +44,8 @@ protected:
 private:
     // Inserts what the user typed in place of the selection, or nothing when
     // the text would grow beyond the limit.
+    // A key the form let pass unchanged: to the edit, pastes through our own paste.
+    void passOn(QKeyEvent* event);
     void typeText(const QString& typed);
     void mirror(const std::u16string& text);
 
