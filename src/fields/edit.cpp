@@ -85,6 +85,8 @@ std::string utf8(std::u16string_view s)
         char32_t cp = s[i];
         if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] < 0xE000)
             cp = 0x10000 + ((cp - 0xD800) << 10) + (s[++i] - 0xDC00);
+        else if (cp >= 0xD800 && cp < 0xE000)
+            cp = 0xFFFD; // half a pair (the 15-unit copy may cut one): UTF-8 has no such code
         if (cp < 0x80) {
             out += static_cast<char>(cp);
         } else if (cp < 0x800) {

@@ -51,7 +51,10 @@ private:
     std::u16string text_;
 };
 
-// UTF-8 <-> UTF-16 for the form's texts and the messages.
+// UTF-8 <-> UTF-16 for the form's texts and the messages. A text may hold
+// half a surrogate pair (lengths count UTF-16 units, so a cut can split a
+// character); utf8() writes it as U+FFFD, so what it returns is always valid
+// UTF-8. The text itself keeps the unit.
 std::u16string utf16(std::string_view utf8);
 std::string utf8(std::u16string_view utf16);
 

@@ -144,5 +144,29 @@ TEST(Utf, ConvertsBothWays)
     EXPECT_EQ(utf16("\xF0\x9F\x92\xB6"), u"\U0001F4B6");
 }
 
+TEST(Utf, HalfASurrogatePairBecomesTheReplacementCharacter)
+{
+    // The output must stay valid UTF-8: never the three-byte form of a surrogate.
+    struct Fall {
+        std::u16string text;
+        std::string utf8;
+    };
+    const std::u16string hoch(1, char16_t(0xD83D)), tief(1, char16_t(0xDE00));
+    const Fall faelle[] = {
+        {u"12345678901234" + hoch, "12345678901234\xEF\xBF\xBD"}, // the 15-unit copy cut a pair
+        {tief, "\xEF\xBF\xBD"},
+        {tief + hoch, "\xEF\xBF\xBD\xEF\xBF\xBD"}, // the wrong order is no pair
+        {hoch + hoch + tief, "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
+        {hoch + u"1" + tief, "\xEF\xBF\xBD"
+                             "1"
+                             "\xEF\xBF\xBD"},
+        {hoch + tief, "\xF0\x9F\x98\x80"},
+        {std::u16string(1, char16_t(0xD7FF)) + std::u16string(1, char16_t(0xE000)),
+         "\xED\x9F\xBF\xEE\x80\x80"}, // the neighbours of the range are characters
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(utf8(f.text), f.utf8) << f.utf8;
+}
+
 } // namespace
 } // namespace pv

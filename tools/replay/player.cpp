@@ -166,11 +166,12 @@ void Player::show(const std::vector<std::string>& names)
             all.emplace_back(e->name());
     for (const std::string& name : names.empty() ? all : names) {
         // What the user sees is the widget's text; the form's own copy only
-        // for an edit the window has no widget for.
+        // for an edit the window has no widget for. Both through utf8(), so
+        // half a surrogate pair prints as U+FFFD like everywhere else.
         const FieldEdit* widget = window_.field(name);
         const Edit* edit = window_.form().feld(name);
         print(name + "=" +
-              (widget ? widget->text().toStdString()
+              (widget ? utf8(widget->text().toStdU16String())
                : edit ? utf8(edit->text())
                       : std::string()));
     }
