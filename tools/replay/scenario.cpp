@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "quote.h"
+
 namespace pv::replay {
 
 namespace {
@@ -143,7 +145,11 @@ std::variant<Scenario, Malformed> parseScenario(std::string_view input)
         if (blank(line) || line.front() == '#')
             continue;
 
-        const auto [word, rest] = splitWord(line);
+        auto [word, rest] = splitWord(line);
+        // Blanks at the end of a line belong to no word: only a TEXT keeps
+        // them, and "model\t" is "model" as "model " is.
+        if (!rest)
+            word = trimEnd(word);
         const std::string_view args = trimEnd(rest.value_or(""));
 
         if (word == "date") {
@@ -151,7 +157,7 @@ std::variant<Scenario, Malformed> parseScenario(std::string_view input)
                 return bad("date after another action");
             const auto date = parseDate(args);
             if (!date)
-                return bad("bad date '" + std::string(args) + "'");
+                return bad("bad date " + quoted(args));
             scenario.date = date;
             acted = true;
             continue;
@@ -165,7 +171,7 @@ std::variant<Scenario, Malformed> parseScenario(std::string_view input)
             if (field.empty())
                 return bad("missing field name");
             if (!contains(fields, field))
-                return bad("unknown field '" + std::string(field) + "'");
+                return bad("unknown field " + quoted(field));
             a.field = field;
             a.text = text.value_or("");
         } else if (word == "clear" || word == "enter" || word == "backspace" || word == "click") {
@@ -177,16 +183,16 @@ std::variant<Scenario, Malformed> parseScenario(std::string_view input)
             if (field.empty())
                 return bad("missing field name");
             if (!contains(fields, field))
-                return bad("unknown field '" + std::string(field) + "'");
+                return bad("unknown field " + quoted(field));
             if (more)
-                return bad("unexpected text after '" + std::string(field) + "'");
+                return bad("unexpected text after " + quoted(field));
             a.field = field;
         } else if (word == "page") {
             a.kind = Kind::Page;
             if (args.empty())
                 return bad("missing page name");
             if (!contains(pages, args))
-                return bad("unknown page '" + std::string(args) + "'");
+                return bad("unknown page " + quoted(args));
             a.field = args;
         } else if (word == "show") {
             a.kind = Kind::Show;
@@ -195,7 +201,7 @@ std::variant<Scenario, Malformed> parseScenario(std::string_view input)
                 const auto [field, more] = splitWord(list);
                 if (!field.empty()) {
                     if (!contains(fields, field))
-                        return bad("unknown field '" + std::string(field) + "'");
+                        return bad("unknown field " + quoted(field));
                     a.fields.emplace_back(field);
                 }
                 list = more.value_or("");
@@ -205,7 +211,7 @@ std::variant<Scenario, Malformed> parseScenario(std::string_view input)
             if (!args.empty())
                 return bad("unexpected text after 'model'");
         } else {
-            return bad("unknown action '" + std::string(word) + "'");
+            return bad("unknown action " + quoted(word));
         }
         scenario.actions.push_back(std::move(a));
     }
