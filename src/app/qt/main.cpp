@@ -4,6 +4,7 @@
 #include <QIcon>
 
 #include "app/qt/application_title.h"
+#include "app/qt/font_notice.h"
 #include "app/qt/main_window.h"
 #include "app/qt/message_box_reporter.h"
 #include "app/qt/system_clock.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     pv::MessageBoxReporter reporter(pv::applicationTitle(QCoreApplication::applicationFilePath()));
     pv::MainWindow window(pv::systemDate, reporter);
     reporter.setParentWidget(&window);
+    pv::warnIfNoFont(window.font());
     window.show();
     QApplication::exec();
     return 0;
