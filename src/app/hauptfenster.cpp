@@ -113,9 +113,9 @@ void THauptFenster::taste(Edit& feld, char16_t& key)
     }
 }
 
-void THauptFenster::textGeaendert(Edit& feld, std::u16string neu)
+void THauptFenster::textGeaendert(Edit& feld, std::u16string_view neu)
 {
-    mitFehlergrenze(kontext.reporter, [&] { feld.vomBenutzerGeaendert(std::move(neu)); });
+    mitFehlergrenze(kontext.reporter, [&] { feld.vomBenutzerGeaendert(neu); });
 }
 
 void THauptFenster::klick(Edit& feld)

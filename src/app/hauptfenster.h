@@ -45,7 +45,7 @@ public:
     // Event dispatch from the window; each reports a fault that escapes the
     // handler and ends only that handler.
     void taste(Edit& feld, char16_t& key);
-    void textGeaendert(Edit& feld, std::u16string neu);
+    void textGeaendert(Edit& feld, std::u16string_view neu);
     void klick(Edit& feld);
     void FormularChange(); // after every page change by the user
 

@@ -29,11 +29,11 @@ void Edit::tasteGedrueckt(char16_t& key)
         onKeyPress(key);
 }
 
-void Edit::vomBenutzerGeaendert(std::u16string neu)
+void Edit::vomBenutzerGeaendert(std::u16string_view neu)
 {
     if (neu == text_)
         return;
-    text_ = std::move(neu);
+    text_.assign(neu);
     if (onChange)
         onChange();
 }

@@ -38,9 +38,13 @@ public:
 
     // What the user does, delivered by the window. Faults are not caught
     // here: the event dispatch reports them (THauptFenster).
-    void tasteGedrueckt(char16_t& key);            // runs onKeyPress
-    void vomBenutzerGeaendert(std::u16string neu); // typing, paste, undo: runs onChange
-    void geklickt();                               // runs onClick
+    void tasteGedrueckt(char16_t& key); // runs onKeyPress
+    // Typing, paste, undo: runs onChange. `neu` is only read before the
+    // handler runs (the handler may write the widget it points into); the
+    // text is copied into the edit's own buffer, which grows once and is
+    // then reused, so a key costs no allocation however long the text.
+    void vomBenutzerGeaendert(std::u16string_view neu);
+    void geklickt(); // runs onClick
 
     // The window mirrors every program write into its widget.
     std::function<void(const std::u16string&)> spiegel;

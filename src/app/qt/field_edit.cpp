@@ -37,7 +37,10 @@ FieldEdit::FieldEdit(THauptFenster& form, Edit* edit, const Steuerelement& contr
         if (!edit_)
             return;
         form_.FormActivate(); // the reset always comes first, even before an early event
-        form_.textGeaendert(*edit_, text.toStdU16String());
+        // The widget's own characters, not a copy: the form copies them once.
+        const QStringView shown(text);
+        form_.textGeaendert(*edit_,
+                            std::u16string_view(shown.utf16(), static_cast<std::size_t>(shown.size())));
     });
 }
 
