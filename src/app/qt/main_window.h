@@ -11,12 +11,14 @@
 
 #include "app/hauptfenster.h"
 
+class QMenu;
 class QPlainTextEdit;
 
 namespace pv {
 
 class FieldEdit;
 class PageTabs;
+class PlanFenster;
 
 class MainWindow : public QWidget {
 public:
@@ -35,6 +37,13 @@ public:
     // once). Called by the window system's activation.
     void activate();
 
+    // The plan window of the page shown (main_window_plan.cpp): made at its
+    // first use, shown by F9 and the context menus' plan entries.
+    PlanFenster& planFenster();
+    void zeigePlan();
+    // Adds "Tilgungsplan…", "Sparplan…" or "Zahlungsplan…" to a context menu.
+    void planEintraege(QMenu& menu);
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -45,6 +54,7 @@ private:
                               const std::vector<std::pair<const Steuerelement*, QWidget*>>& built);
     void pageChanged(int index);
     QRect scaled(int left, int top, int width, int height) const;
+    void planAnschliessen();
 
     THauptFenster form_;
     double scale_;
@@ -54,6 +64,7 @@ private:
     QWidget* lastInChain_ = nullptr;
     int shownPage_ = 0;
     bool focusedAtStart_ = false;
+    PlanFenster* plan_ = nullptr;
 };
 
 } // namespace pv
