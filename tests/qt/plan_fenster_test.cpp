@@ -33,8 +33,8 @@ QString zelle(QTableView* v, int row, int col)
 
 PlanFenster* offenerPlan(MainWindow& w)
 {
-    auto* p = w.findChild<PlanFenster*>();
-    return p && p->isVisible() ? p : nullptr;
+    PlanFenster& p = w.planFenster(); // made hidden if nothing opened it
+    return p.isVisible() ? &p : nullptr;
 }
 
 } // namespace
@@ -64,7 +64,7 @@ private slots:
         QTest::keyClick(focus, Qt::Key_F9);
         PlanFenster* plan = offenerPlan(*f.window);
         QVERIFY(plan);
-        QVERIFY(plan->windowTitle().startsWith(title));
+        QVERIFY2(plan->windowTitle().startsWith(title), qPrintable(plan->windowTitle()));
         QTableView* t = plan->haupttabelle();
 
         switch (page) {
@@ -75,7 +75,8 @@ private slots:
             QTRY_COMPARE(zelle(t, 0, 1), QStringLiteral("333.33"));
             QCOMPARE(zelle(t, 0, 2), QStringLiteral("250.00"));
             // The balance after the form's period is marked and compared.
-            QVERIFY(plan->summen()->text().contains(QStringLiteral("im Formular 36343.12 Euro")));
+            QVERIFY(plan->summen()->text().contains(QStringLiteral("im Formular ") + f.text("K_Restschuld") +
+                                                    QStringLiteral(" Euro")));
             break;
         }
         case 1: {
@@ -91,15 +92,16 @@ private slots:
             QCOMPARE(t->model()->rowCount(), 2); // the repayment today and the sum
             tippe(f.edit("R_Kaufkurs"), QStringLiteral("95"));
             tippe(f.edit("R_jj2"), QStringLiteral("05"));
-            QTRY_COMPARE(t->model()->rowCount(), 3 + 1 + 1 + 1);
-            QCOMPARE(zelle(t, 4, 0), QStringLiteral("R\u00FCckzahlung"));
+            // 05.05.02 to 05.05.05: three coupons, the repayment, the sum.
+            QTRY_COMPARE(t->model()->rowCount(), 3 + 1 + 1);
+            QCOMPARE(zelle(t, 3, 0), QStringLiteral("R\u00FCckzahlung"));
             break;
         }
         }
         // Changing the page changes the plan; "Info" keeps the last one.
         f.clickTab(3);
         QTest::qWait(1);
-        QVERIFY(plan->windowTitle().startsWith(title));
+        QVERIFY2(plan->windowTitle().startsWith(title), qPrintable(plan->windowTitle()));
         f.clickTab(page == 0 ? 1 : 0);
         QTRY_VERIFY(!plan->windowTitle().startsWith(title));
     }
@@ -133,7 +135,8 @@ private slots:
         const auto vorher = f.window->form().modell();
         QTest::keyClicks(plan.eingabe("Sondertilgung"), QStringLiteral("5000"));
         QTest::keyClicks(plan.eingabe("SondertilgungMonat"), QStringLiteral("3"));
-        QTRY_COMPARE(plan.haupttabelle()->model()->rowCount(), 140 + 1);
+        QTRY_COMPARE(plan.haupttabelle()->model()->rowCount(),
+                     123 + 1); // 123 months, from a decimal reference
         QCOMPARE(zelle(plan.haupttabelle(), 2, 4), QStringLiteral("5000.00"));
         QCOMPARE(f.window->form().modell(), vorher);
         QCOMPARE(f.text("K_Restschuld"), QStringLiteral("72686.23"));

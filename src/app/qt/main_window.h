@@ -43,6 +43,8 @@ public:
     void zeigePlan();
     // Adds "Tilgungsplan…", "Sparplan…" or "Zahlungsplan…" to a context menu.
     void planEintraege(QMenu& menu);
+    // The calculator page shown last (0 to 2): "Info" has no plan of its own.
+    int letzteRechenseite() const { return letzteRechenseite_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -65,6 +67,7 @@ private:
     int shownPage_ = 0;
     bool focusedAtStart_ = false;
     PlanFenster* plan_ = nullptr;
+    int letzteRechenseite_ = 0;
 };
 
 } // namespace pv

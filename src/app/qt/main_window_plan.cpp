@@ -66,7 +66,11 @@ void MainWindow::planAnschliessen()
         connect(f, &QLineEdit::textChanged, this, folgen);
         f->extendMenu = [this](QMenu& menu) { planEintraege(menu); };
     }
-    connect(formular_, &QTabWidget::currentChanged, this, folgen);
+    connect(formular_, &QTabWidget::currentChanged, this, [this, folgen](int index) {
+        if (index >= 0 && index <= 2)
+            letzteRechenseite_ = index;
+        folgen();
+    });
 
     for (int i = 0; i < formular_->count(); ++i) {
         QWidget* page = formular_->widget(i);

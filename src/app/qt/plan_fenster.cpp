@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 
 #include "app/qt/main_window.h"
-#include "app/qt/page_tabs.h"
 #include "app/qt/plan_diagramm.h"
 #include "app/qt/plan_tabellen_modell.h"
 #include "plans/betrag.h"
@@ -145,7 +144,7 @@ PlanFenster::PlanFenster(MainWindow& form, QWidget* parent) : QWidget(parent, Qt
     new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });
 
     resize(760, 620);
-    seiteFolgen();
+    art_ = artDerSeite(form_.letzteRechenseite());
 }
 
 QString PlanFenster::titel(Art art)
@@ -190,27 +189,15 @@ void PlanFenster::showEvent(QShowEvent* event)
         aktualisieren();
 }
 
-void PlanFenster::seiteFolgen()
+PlanFenster::Art PlanFenster::artDerSeite(int seite)
 {
-    switch (form_.formular()->currentIndex()) {
-    case 0:
-        art_ = Art::Kredit;
-        break;
-    case 1:
-        art_ = Art::Sparen;
-        break;
-    case 2:
-        art_ = Art::Rente;
-        break;
-    default:
-        break; // "Info" has no plan: the last one stays
-    }
+    return seite == 1 ? Art::Sparen : seite == 2 ? Art::Rente : Art::Kredit;
 }
 
 void PlanFenster::aktualisieren()
 {
     veraltet_ = false;
-    seiteFolgen();
+    art_ = artDerSeite(form_.letzteRechenseite());
     setWindowTitle(titel(art_) + QStringLiteral(" \u2013 ") +
                    QString::fromUtf8(THauptFenster::Caption.data()));
     sonderZeile_->setVisible(art_ == Art::Kredit);

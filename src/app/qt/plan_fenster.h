@@ -31,7 +31,8 @@ public:
 
     // The plan of the page shown; on "Info", of the calculator page last shown.
     Art art() const { return art_; }
-    static QString titel(Art art); // "Tilgungsplan" ...
+    static QString titel(Art art);     // "Tilgungsplan" ...
+    static Art artDerSeite(int seite); // 0 to 2, the calculator pages in order
 
     // The form changed: the plan follows once the event loop turns, so that
     // however many fields one keystroke rewrites, it is computed once.
@@ -61,7 +62,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void seiteFolgen();
     void zeigeKredit();
     void zeigeSparen();
     void zeigeRente();
