@@ -8,10 +8,10 @@
 #include <QTableView>
 #include <QTest>
 
-#include "app/qt/field_edit.h"
-#include "app/qt/main_window.h"
-#include "app/qt/plan_fenster.h"
-#include "plans/tilgungsplan.h"
+#include "field_edit.h"
+#include "main_window.h"
+#include "plan_fenster.h"
+#include "tilgungsplan.h"
 
 namespace {
 

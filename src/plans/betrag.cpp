@@ -1,4 +1,4 @@
-#include "plans/betrag.h"
+#include "betrag.h"
 
 #include <cmath>
 #include <cstdlib>

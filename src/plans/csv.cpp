@@ -1,4 +1,4 @@
-#include "plans/csv.h"
+#include "csv.h"
 
 namespace pv {
 

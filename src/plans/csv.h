@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "plans/tabelle.h"
+#include "tabelle.h"
 
 namespace pv {
 

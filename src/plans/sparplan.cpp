@@ -1,8 +1,8 @@
-#include "plans/sparplan.h"
+#include "sparplan.h"
 
-#include "fields/fault.h"
-#include "plans/betrag.h"
-#include "savings/raten_blatt.h"
+#include "fault.h"
+#include "betrag.h"
+#include "spar_blatt.h"
 
 namespace pv {
 

@@ -1,6 +1,6 @@
-#include "plans/tabelle.h"
+#include "tabelle.h"
 
-#include "plans/betrag.h"
+#include "betrag.h"
 
 namespace pv {
 

@@ -1,8 +1,8 @@
-#include "plans/tilgungsplan.h"
+#include "tilgungsplan.h"
 
-#include "fields/edit.h"
-#include "loan/kredit_blatt.h"
-#include "plans/betrag.h"
+#include "edit.h"
+#include "kredit_blatt.h"
+#include "betrag.h"
 
 namespace pv {
 

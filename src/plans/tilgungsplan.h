@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "plans/tabelle.h"
+#include "tabelle.h"
 
 namespace pv {
 

@@ -1,6 +1,6 @@
 // The repayment schedule as the tables the window, the printout and the
 // export share.
-#include "plans/tilgungsplan.h"
+#include "tilgungsplan.h"
 
 namespace pv {
 

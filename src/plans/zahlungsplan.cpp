@@ -1,8 +1,8 @@
-#include "plans/zahlungsplan.h"
+#include "zahlungsplan.h"
 
-#include "bond/wertpapier_blatt.h"
-#include "fields/rounding.h"
-#include "plans/betrag.h"
+#include "rente_blatt.h"
+#include "rounding.h"
+#include "betrag.h"
 
 namespace pv {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "plans/tabelle.h"
+#include "tabelle.h"
 
 namespace pv {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "form_driver.h"
-#include "plans/csv.h"
-#include "plans/sparplan.h"
+#include "csv.h"
+#include "sparplan.h"
 
 namespace pv::test {
 namespace {

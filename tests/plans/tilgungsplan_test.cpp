@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "form_driver.h"
-#include "plans/betrag.h"
-#include "plans/csv.h"
-#include "plans/tilgungsplan.h"
+#include "betrag.h"
+#include "csv.h"
+#include "tilgungsplan.h"
 
 namespace pv::test {
 namespace {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "form_driver.h"
-#include "plans/csv.h"
-#include "plans/zahlungsplan.h"
+#include "csv.h"
+#include "zahlungsplan.h"
 
 namespace pv::test {
 namespace {

@@ -11,9 +11,9 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "app/qt/field_edit.h"
-#include "app/qt/page_tabs.h"
-#include "app/qt/plan_fenster.h"
+#include "field_edit.h"
+#include "page_tabs.h"
+#include "plan_fenster.h"
 
 namespace pv::replay {
 
