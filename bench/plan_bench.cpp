@@ -70,8 +70,11 @@ void PlanRechnenUndZeigen(benchmark::State& state)
 }
 BENCHMARK(PlanRechnenUndZeigen)->Unit(benchmark::kMillisecond);
 
-// One digit typed and taken back in the amount, each followed by the turn
-// of the event loop in which an open plan window follows.
+// One digit typed and taken back in the amount, with and without the plan
+// window open. Without a pause (arg 2 = 0) the time is what the user feels
+// per key: the open plan waits for the pause. With a pause after each key
+// (arg 2 = 1; compare the CPU column, the wall time holds the pause) the
+// plan follows after every key, and its drawing is in the CPU time.
 void Tippen(benchmark::State& state)
 {
     Stumm stumm;
@@ -85,14 +88,24 @@ void Tippen(benchmark::State& state)
     pv::FieldEdit& summe = *w.field("K_Summe");
     summe.setFocus();
     QCoreApplication::processEvents();
+    const bool pause = state.range(1) != 0;
+    auto nach = [pause] {
+        if (pause)
+            QTest::qWait(pv::PlanFenster::Ruhezeit + 10);
+        else
+            QCoreApplication::processEvents();
+    };
     for (auto _ : state) {
         QTest::keyClick(&summe, Qt::Key_5);
-        QCoreApplication::processEvents();
+        nach();
         QTest::keyClick(&summe, Qt::Key_Backspace);
-        QCoreApplication::processEvents();
+        nach();
     }
 }
-BENCHMARK(Tippen)->Arg(0)->Arg(1)->ArgName("PlanFensterOffen")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Tippen)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"PlanFensterOffen", "Pause"})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

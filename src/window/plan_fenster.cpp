@@ -14,11 +14,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "betrag.h"
+#include "csv.h"
 #include "main_window.h"
 #include "plan_diagramm.h"
 #include "plan_tabellen_modell.h"
-#include "betrag.h"
-#include "csv.h"
 #include "sparplan.h"
 #include "tilgungsplan.h"
 #include "zahlungsplan.h"
@@ -66,6 +66,13 @@ QTableView* tabellenansicht(QWidget* parent, PlanTabellenModell* modell, const Q
 PlanFenster::PlanFenster(MainWindow& form, QWidget* parent) : QWidget(parent, Qt::Window), form_(form)
 {
     setObjectName(QStringLiteral("PlanFenster"));
+    folgen_ = new QTimer(this);
+    folgen_->setSingleShot(true);
+    folgen_->setInterval(Ruhezeit);
+    connect(folgen_, &QTimer::timeout, this, [this] {
+        if (isVisible() && veraltet_)
+            aktualisieren(); // hidden: computed when shown or exported
+    });
     auto* spalte = new QVBoxLayout(this);
 
     kopf_ = new QLabel(this);
@@ -143,7 +150,7 @@ PlanFenster::PlanFenster(MainWindow& form, QWidget* parent) : QWidget(parent, Qt
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
     new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });
 
-    resize(760, 620);
+    resize(1140, 660); // both tables of the loan side by side, every column in full
     art_ = artDerSeite(form_.letzteRechenseite());
 }
 
@@ -170,16 +177,11 @@ QLineEdit* PlanFenster::eingabe(std::string_view name) const
 
 void PlanFenster::vormerken()
 {
-    if (vorgemerkt_)
-        return;
-    vorgemerkt_ = true;
-    QTimer::singleShot(0, this, [this] {
-        vorgemerkt_ = false;
-        if (isVisible())
-            aktualisieren();
-        else
-            veraltet_ = true; // computed when shown or exported
-    });
+    // Drawing the tables costs milliseconds, a keystroke microseconds: the
+    // form answers every key at once and the plan catches up in the pause.
+    veraltet_ = true;
+    if (isVisible())
+        folgen_->start();
 }
 
 void PlanFenster::showEvent(QShowEvent* event)
@@ -197,6 +199,7 @@ PlanFenster::Art PlanFenster::artDerSeite(int seite)
 void PlanFenster::aktualisieren()
 {
     veraltet_ = false;
+    folgen_->stop();
     art_ = artDerSeite(form_.letzteRechenseite());
     setWindowTitle(titel(art_) + QStringLiteral(" \u2013 ") +
                    QString::fromUtf8(THauptFenster::Caption.data()));
@@ -370,24 +373,34 @@ void PlanFenster::zeigeRente()
 
 void PlanFenster::spaltenbreiten(QTableView* view)
 {
-    // From the widest text a column can hold, not from its rows: measuring
-    // 1200 rows on every keystroke would cost more than computing them.
-    const QFontMetrics fm(view->font());
+    // From the longest text of each column, measured once as digits in the
+    // bold font of the sum row: measuring every cell of 1200 rows on every
+    // change would cost more than computing them.
+    QFont fett = view->font();
+    fett.setBold(true);
+    const QFontMetrics fm(fett);
     const auto* modell = static_cast<const PlanTabellenModell*>(view->model());
     const Tabelle& t = modell->tabelle();
-    for (int c = 0; c < static_cast<int>(t.kopf.size()); ++c) {
-        int breite = fm.horizontalAdvance(QString::fromStdString(t.kopf[static_cast<std::size_t>(c)])) + 16;
+    for (std::size_t c = 0; c < t.kopf.size(); ++c) {
+        int breite = fm.horizontalAdvance(qs(t.kopf[c])) + 16;
+        std::size_t laengste = 0;
+        const Zelle* text = nullptr; // the longest text cell, measured as it is
         auto miss = [&](const std::vector<Zelle>& zeile) {
-            if (static_cast<std::size_t>(c) < zeile.size())
-                breite = std::max(
-                    breite, fm.horizontalAdvance(qs(zeile[static_cast<std::size_t>(c)].anzeige())) + 12);
+            if (c >= zeile.size())
+                return;
+            const std::size_t n = zeile[c].anzeige().size();
+            if (n > laengste) {
+                laengste = n;
+                text = zeile[c].istZahl() ? nullptr : &zeile[c];
+            }
         };
-        if (!t.zeilen.empty()) {
-            miss(t.zeilen.front());
-            miss(t.zeilen.back());
-        }
+        for (const auto& zeile : t.zeilen)
+            miss(zeile);
         miss(t.summe);
-        view->setColumnWidth(c, breite);
+        const QString probe =
+            text ? qs(text->anzeige()) : QString(static_cast<qsizetype>(laengste), QLatin1Char('0'));
+        breite = std::max(breite, fm.horizontalAdvance(probe) + 14);
+        view->setColumnWidth(static_cast<int>(c), breite);
     }
 }
 

@@ -16,6 +16,7 @@ class QPrinter;
 class QPushButton;
 class QSplitter;
 class QTableView;
+class QTimer;
 
 namespace pv {
 
@@ -34,9 +35,11 @@ public:
     static QString titel(Art art);     // "Tilgungsplan" ...
     static Art artDerSeite(int seite); // 0 to 2, the calculator pages in order
 
-    // The form changed: the plan follows once the event loop turns, so that
-    // however many fields one keystroke rewrites, it is computed once.
+    // The form changed: the plan follows once no change has come for a few
+    // milliseconds, so that however many fields one keystroke rewrites, and
+    // however fast keys come, it is computed and drawn once, between keys.
     void vormerken();
+    static constexpr int Ruhezeit = 30; // ms
     // Follows the form now.
     void aktualisieren();
 
@@ -72,7 +75,7 @@ private:
 
     MainWindow& form_;
     Art art_ = Art::Kredit;
-    bool vorgemerkt_ = false;
+    QTimer* folgen_;
     bool veraltet_ = true;
 
     QWidget* sonderZeile_;
