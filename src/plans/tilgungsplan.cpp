@@ -1,8 +1,10 @@
 #include "tilgungsplan.h"
 
+#include <algorithm>
+
+#include "betrag.h"
 #include "edit.h"
 #include "kredit_blatt.h"
-#include "betrag.h"
 
 namespace pv {
 
