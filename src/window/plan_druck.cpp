@@ -24,15 +24,16 @@ QString html(const QString& s)
     return s.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
 }
 
-QString tabellenHtml(const Tabelle& t)
+// `markiert`: the row to stand out (bold on yellow), or -1.
+QString tabellenHtml(const Tabelle& t, int markiert = -1)
 {
     QString h =
         QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\"><thead><tr>");
     for (const std::string& k : t.kopf)
         h += QStringLiteral("<th>") + html(QString::fromStdString(k)) + QStringLiteral("</th>");
     h += QStringLiteral("</tr></thead>");
-    auto zeile = [&h](const std::vector<Zelle>& zellen, bool fett) {
-        h += QStringLiteral("<tr>");
+    auto zeile = [&h](const std::vector<Zelle>& zellen, bool fett, bool gelb = false) {
+        h += gelb ? QStringLiteral("<tr bgcolor=\"#fff3b0\">") : QStringLiteral("<tr>");
         for (const Zelle& z : zellen) {
             QString text = html(QString::fromStdString(z.anzeige('.')));
             if (fett)
@@ -42,8 +43,10 @@ QString tabellenHtml(const Tabelle& t)
         }
         h += QStringLiteral("</tr>");
     };
-    for (const auto& z : t.zeilen)
-        zeile(z, false);
+    for (std::size_t i = 0; i < t.zeilen.size(); ++i) {
+        const bool mark = static_cast<int>(i) == markiert;
+        zeile(t.zeilen[i], mark, mark);
+    }
     if (!t.summe.empty())
         zeile(t.summe, true);
     return h + QStringLiteral("</table>");
@@ -86,7 +89,8 @@ void PlanFenster::druckeAuf(QPrinter& printer)
     if (art() == Art::Kredit && !jahre->tabelle().zeilen.empty())
         h += QStringLiteral("<h3>Jahres\u00FCbersicht</h3>") + tabellenHtml(jahre->tabelle()) +
              QStringLiteral("<h3>Monate</h3>");
-    h += tabellenHtml(static_cast<const PlanTabellenModell*>(haupt_->model())->tabelle());
+    const auto* haupt = static_cast<const PlanTabellenModell*>(haupt_->model());
+    h += tabellenHtml(haupt->tabelle(), haupt->markiert());
     doc.setHtml(h);
     doc.print(&printer);
 }

@@ -149,6 +149,12 @@ PlanFenster::PlanFenster(MainWindow& form, QWidget* parent) : QWidget(parent, Qt
     connect(pdf_, &QPushButton::clicked, this, [this] { pdfMitDialog(); });
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
     new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });
+    // F9 opens the plan from the form; here it goes back to the form, so the
+    // keyboard alone moves between the two.
+    new QShortcut(QKeySequence(Qt::Key_F9), this, [this] {
+        form_.raise();
+        form_.activateWindow();
+    });
 
     resize(1140, 660); // both tables of the loan side by side, every column in full
     art_ = artDerSeite(form_.letzteRechenseite());

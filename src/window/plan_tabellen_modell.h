@@ -16,6 +16,7 @@ public:
     // markiert: the row to stand out, or -1.
     void setze(Tabelle tabelle, int markiert = -1);
     const Tabelle& tabelle() const { return tabelle_; }
+    int markiert() const { return markiert_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -120,6 +120,12 @@ private slots:
         QCOMPARE(eintrag->shortcut(), QKeySequence(Qt::Key_F9));
         eintrag->trigger();
         QVERIFY(offenerPlan(*f.window));
+        // F9 in the plan window goes back to the form.
+        PlanFenster& plan = f.window->planFenster();
+        QVERIFY(QTest::qWaitForWindowActive(&plan));
+        QTest::keyClick(&plan, Qt::Key_F9);
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QVERIFY(plan.isVisible());
 
         f.clickTab(2);
         QMenu seite;
