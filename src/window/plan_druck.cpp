@@ -78,6 +78,14 @@ void PlanFenster::druckeAuf(QPrinter& printer)
 
     QString h = QStringLiteral("<h2>") + html(windowTitle()) + QStringLiteral("</h2><p>") +
                 html(kopf_->text()) + QStringLiteral("</p>");
+    // The plan window's own inputs belong on paper too: they shape the plan.
+    if (art() == Art::Kredit && !betrag_->text().isEmpty())
+        h += QStringLiteral("<p>") +
+             html(QStringLiteral("Sondertilgung %1 Euro je Jahr im Monat %2, von Jahr %3 bis Jahr %4")
+                      .arg(betrag_->text(), monat_->text().isEmpty() ? QStringLiteral("12") : monat_->text(),
+                           von_->text().isEmpty() ? QStringLiteral("1") : von_->text(),
+                           bis_->text().isEmpty() ? QStringLiteral("100") : bis_->text())) +
+             QStringLiteral("</p>");
     if (!meldung_->text().isEmpty())
         h += QStringLiteral("<p><b>") + html(meldung_->text()) + QStringLiteral("</b></p>");
     h += QStringLiteral("<p>") + html(summen_->text()) + QStringLiteral("</p><p><i>") +
