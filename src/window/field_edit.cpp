@@ -153,6 +153,8 @@ QMenu* FieldEdit::createEditMenu()
 void FieldEdit::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createEditMenu();
+    if (extendMenu)
+        extendMenu(*menu);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }

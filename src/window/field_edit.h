@@ -5,6 +5,8 @@
 // handler; a click reaches its click handler. The form's own text writes are
 // mirrored here.
 
+#include <functional>
+
 #include <QClipboard>
 #include <QLineEdit>
 
@@ -31,6 +33,8 @@ public:
     QMenu* createEditMenu();
     // That menu's paste entry, or null.
     static QAction* pasteAction(const QMenu& menu);
+    // Adds the window's own entries below the edit's (the plan), if set.
+    std::function<void(QMenu&)> extendMenu;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -67,6 +67,7 @@ MainWindow::MainWindow(Uhr heute, FaultReporter& reporter, QWidget* parent)
     formular_->setCurrentIndex(0);
     // Connected only now: showing the first page at start is no page change.
     connect(formular_, &QTabWidget::currentChanged, this, [this](int index) { pageChanged(index); });
+    planAnschliessen();
 }
 
 QRect MainWindow::scaled(int left, int top, int width, int height) const

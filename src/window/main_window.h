@@ -11,12 +11,14 @@
 
 #include "hauptfenster.h"
 
+class QMenu;
 class QPlainTextEdit;
 
 namespace pv {
 
 class FieldEdit;
 class PageTabs;
+class PlanFenster;
 
 class MainWindow : public QWidget {
 public:
@@ -35,6 +37,15 @@ public:
     // once). Called by the window system's activation.
     void activate();
 
+    // The plan window of the page shown (main_window_plan.cpp): made at its
+    // first use, shown by F9 and the context menus' plan entries.
+    PlanFenster& planFenster();
+    void zeigePlan();
+    // Adds "Tilgungsplan…", "Sparplan…" or "Zahlungsplan…" to a context menu.
+    void planEintraege(QMenu& menu);
+    // The calculator page shown last (0 to 2): "Info" has no plan of its own.
+    int letzteRechenseite() const { return letzteRechenseite_; }
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -45,6 +56,7 @@ private:
                               const std::vector<std::pair<const Steuerelement*, QWidget*>>& built);
     void pageChanged(int index);
     QRect scaled(int left, int top, int width, int height) const;
+    void planAnschliessen();
 
     THauptFenster form_;
     double scale_;
@@ -54,6 +66,8 @@ private:
     QWidget* lastInChain_ = nullptr;
     int shownPage_ = 0;
     bool focusedAtStart_ = false;
+    PlanFenster* plan_ = nullptr;
+    int letzteRechenseite_ = 0;
 };
 
 } // namespace pv

@@ -1,6 +1,11 @@
-# Plays one scenario and compares what it prints with the expectation.
+# Plays one scenario and compares what it prints with the expectation, and
+# each file it exports with the file of that name beside the scenario.
 string(REGEX REPLACE "\\.scn$" "" base "${SCENARIO}")
-execute_process(COMMAND "${REPLAY}" "${SCENARIO}"
+get_filename_component(folder "${SCENARIO}" DIRECTORY)
+# A fresh folder of its own to play in: exported files land there.
+file(REMOVE_RECURSE "${WORKDIR}")
+file(MAKE_DIRECTORY "${WORKDIR}")
+execute_process(COMMAND "${REPLAY}" "${SCENARIO}" WORKING_DIRECTORY "${WORKDIR}"
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
 if(EXISTS "${base}.err")
   file(READ "${base}.err" want_err)
@@ -12,4 +17,16 @@ else()
   if(NOT code EQUAL 0 OR NOT out STREQUAL want)
     message(FATAL_ERROR "exit ${code}\n--- stderr\n${err}--- got\n${out}--- expected\n${want}")
   endif()
+  file(STRINGS "${SCENARIO}" exports REGEX "^export ")
+  foreach(line IN LISTS exports)
+    string(REGEX REPLACE "^export " "" name "${line}")
+    if(NOT EXISTS "${WORKDIR}/${name}")
+      message(FATAL_ERROR "export ${name}: no file written\n--- stderr\n${err}")
+    endif()
+    file(READ "${WORKDIR}/${name}" got_file)
+    file(READ "${folder}/${name}" want_file)
+    if(NOT got_file STREQUAL want_file)
+      message(FATAL_ERROR "export ${name} differs\n--- got\n${got_file}--- expected\n${want_file}")
+    endif()
+  endforeach()
 endif()

@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTabBar>
 #include <QTest>
 
 #include "field_edit.h"
 #include "page_tabs.h"
+#include "plan_fenster.h"
 
 namespace pv::replay {
 
@@ -63,6 +65,18 @@ void Player::play(const Action& a)
     case Kind::Model:
         model();
         break;
+    case Kind::Plan:
+        window_.planFenster().eingabe(a.field)->setText(
+            QString::fromUtf8(a.text.data(), qsizetype(a.text.size())));
+        break;
+    case Kind::Export: {
+        QString error;
+        if (!window_.planFenster().exportiere(QString::fromUtf8(a.text.data(), qsizetype(a.text.size())),
+                                              &error))
+            std::fprintf(stderr, "line %d: cannot write %s: %s\n", a.line, a.text.c_str(),
+                         error.toUtf8().constData());
+        break;
+    }
     }
     QCoreApplication::processEvents();
 }

@@ -98,6 +98,10 @@ std::vector<std::string> pageNames()
     return names;
 }
 
+// The plan window's own inputs.
+const std::vector<std::string> planInputs = {"Sondertilgung", "SondertilgungMonat", "SondertilgungVon",
+                                             "SondertilgungBis"};
+
 bool contains(const std::vector<std::string>& list, std::string_view s)
 {
     return std::find(list.begin(), list.end(), s) != list.end();
@@ -206,6 +210,20 @@ std::variant<Scenario, Malformed> parseScenario(std::string_view input)
                 }
                 list = more.value_or("");
             }
+        } else if (word == "plan") {
+            a.kind = Kind::Plan;
+            const auto [input, text] = splitWord(rest.value_or(""));
+            if (input.empty())
+                return bad("missing plan input");
+            if (!contains(planInputs, input))
+                return bad("unknown plan input '" + std::string(input) + "'");
+            a.field = input;
+            a.text = text.value_or("");
+        } else if (word == "export") {
+            a.kind = Kind::Export;
+            if (args.empty())
+                return bad("missing file name");
+            a.text = args;
         } else if (word == "model") {
             a.kind = Kind::Model;
             if (!args.empty())

@@ -1,0 +1,120 @@
+// What the plans cost: a 1200-month repayment schedule with special
+// repayments computed alone, and computed and shown in the plan window; and
+// a keystroke in the form with the plan window open against one without it
+// (the open window follows the form once per turn of the event loop).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTableView>
+#include <QTest>
+
+#include "field_edit.h"
+#include "main_window.h"
+#include "plan_fenster.h"
+#include "tilgungsplan.h"
+
+namespace {
+
+class Stumm : public pv::FaultReporter {
+public:
+    void melde(const pv::Fault&) override {}
+};
+
+pv::Datum heute()
+{
+    return {2002, 5, 5};
+}
+
+// 119000 at 0.5 % a month, 595.70 a month (the interest is 595.00), 10 a
+// year in June: 1196 months, near the plan's longest.
+const pv::KreditDaten Lang{u"119000.00", u"6.00", u"595.70", u"0.00", 10, 0};
+const pv::Sondertilgungen Sonder{u"10", u"6", u"", u""};
+
+void PlanRechnen(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const pv::Tilgungsplan p = pv::berechneTilgungsplan(Lang, Sonder);
+        benchmark::DoNotOptimize(p.monate.size());
+    }
+    state.counters["Monate"] = static_cast<double>(pv::berechneTilgungsplan(Lang, Sonder).monate.size());
+}
+BENCHMARK(PlanRechnen)->Unit(benchmark::kMicrosecond);
+
+void setze(pv::FieldEdit& e, const QString& text)
+{
+    e.setFocus();
+    e.selectAll();
+    QTest::keyClick(&e, Qt::Key_Backspace);
+    QTest::keyClicks(&e, text);
+}
+
+void PlanRechnenUndZeigen(benchmark::State& state)
+{
+    Stumm stumm;
+    pv::MainWindow w(heute, stumm);
+    w.show();
+    w.activate();
+    setze(*w.field("K_Summe"), QStringLiteral("119000"));
+    setze(*w.field("K_Tilgung"), QStringLiteral("0"));
+    setze(*w.field("K_Rate"), QStringLiteral("595.70")); // typed, not taken over: the plan reads the text
+    pv::PlanFenster& plan = w.planFenster();
+    plan.eingabe("Sondertilgung")->setText(QStringLiteral("10"));
+    plan.eingabe("SondertilgungMonat")->setText(QStringLiteral("6"));
+    plan.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        plan.aktualisieren();
+        plan.repaint(); // table, totals and chart drawn, not just scheduled
+    }
+    state.counters["Zeilen"] = plan.haupttabelle()->model()->rowCount();
+}
+BENCHMARK(PlanRechnenUndZeigen)->Unit(benchmark::kMillisecond);
+
+// One digit typed and taken back in the amount, with and without the plan
+// window open. Without a pause (arg 2 = 0) the time is what the user feels
+// per key: the open plan waits for the pause. With a pause after each key
+// (arg 2 = 1; compare the CPU column, the wall time holds the pause) the
+// plan follows after every key, and its drawing is in the CPU time.
+void Tippen(benchmark::State& state)
+{
+    Stumm stumm;
+    pv::MainWindow w(heute, stumm);
+    w.show();
+    w.activate();
+    if (state.range(0) != 0) {
+        w.zeigePlan();
+        w.activateWindow();
+    }
+    pv::FieldEdit& summe = *w.field("K_Summe");
+    summe.setFocus();
+    QCoreApplication::processEvents();
+    const bool pause = state.range(1) != 0;
+    auto nach = [pause] {
+        if (pause)
+            QTest::qWait(pv::PlanFenster::Ruhezeit + 10);
+        else
+            QCoreApplication::processEvents();
+    };
+    for (auto _ : state) {
+        QTest::keyClick(&summe, Qt::Key_5);
+        nach();
+        QTest::keyClick(&summe, Qt::Key_Backspace);
+        nach();
+    }
+}
+BENCHMARK(Tippen)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"PlanFensterOffen", "Pause"})
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,44 @@
+// The repayment schedule as the tables the window, the printout and the
+// export share.
+#include "tilgungsplan.h"
+
+namespace pv {
+
+Tabelle monatsTabelle(const Tilgungsplan& plan)
+{
+    Tabelle t;
+    t.kopf = {"Monat", "Rate", "Zinsen", "Tilgung", "Sondertilgung", "Restschuld"};
+    t.zeilen.reserve(plan.monate.size());
+    for (const Tilgungsmonat& m : plan.monate)
+        t.zeilen.push_back({Zelle::ganz(m.monat), Zelle::cents(m.rate), Zelle::cents(m.zinsen),
+                            Zelle::cents(m.tilgung), Zelle::cents(m.sondertilgung),
+                            Zelle::cents(m.restschuld)});
+    if (!plan.monate.empty())
+        t.summe = {Zelle::von("Summe"),
+                   Zelle::cents(plan.summe.raten),
+                   Zelle::cents(plan.summe.zinsen),
+                   Zelle::cents(plan.summe.tilgung),
+                   Zelle::cents(plan.summe.sondertilgungen),
+                   Zelle::leer()};
+    return t;
+}
+
+Tabelle jahresTabelle(const Tilgungsplan& plan)
+{
+    Tabelle t;
+    t.kopf = {"Jahr", "Raten", "Zinsen", "Tilgung", "Sondertilgungen", "Restschuld"};
+    for (const Tilgungsjahr& j : plan.jahre)
+        t.zeilen.push_back({Zelle::ganz(j.jahr), Zelle::cents(j.raten), Zelle::cents(j.zinsen),
+                            Zelle::cents(j.tilgung), Zelle::cents(j.sondertilgungen),
+                            Zelle::cents(j.restschuld)});
+    if (!plan.jahre.empty())
+        t.summe = {Zelle::von("Summe"),
+                   Zelle::cents(plan.summe.raten),
+                   Zelle::cents(plan.summe.zinsen),
+                   Zelle::cents(plan.summe.tilgung),
+                   Zelle::cents(plan.summe.sondertilgungen),
+                   Zelle::leer()};
+    return t;
+}
+
+} // namespace pv

@@ -1,0 +1,82 @@
+#include "plan_tabellen_modell.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+
+namespace pv {
+
+void PlanTabellenModell::setze(Tabelle tabelle, int markiert)
+{
+    // A reset, not row-by-row changes: the view asks only for what it shows,
+    // so even 1200 months cost next to nothing here.
+    beginResetModel();
+    tabelle_ = std::move(tabelle);
+    markiert_ = markiert;
+    endResetModel();
+}
+
+int PlanTabellenModell::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return static_cast<int>(tabelle_.zeilen.size() + (tabelle_.summe.empty() ? 0 : 1));
+}
+
+int PlanTabellenModell::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(tabelle_.kopf.size());
+}
+
+bool PlanTabellenModell::summenzeile(int row) const
+{
+    return !tabelle_.summe.empty() && row == static_cast<int>(tabelle_.zeilen.size());
+}
+
+const Zelle* PlanTabellenModell::zelle(const QModelIndex& index) const
+{
+    const auto row = static_cast<std::size_t>(index.row());
+    const auto col = static_cast<std::size_t>(index.column());
+    const std::vector<Zelle>& zeile = summenzeile(index.row()) ? tabelle_.summe : tabelle_.zeilen[row];
+    return col < zeile.size() ? &zeile[col] : nullptr;
+}
+
+QVariant PlanTabellenModell::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const Zelle* z = zelle(index);
+    if (!z)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return QString::fromStdString(z->anzeige('.'));
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::Alignment(z->istZahl() ? Qt::AlignRight | Qt::AlignVCenter
+                                                              : Qt::AlignLeft | Qt::AlignVCenter));
+    case Qt::FontRole:
+        if (summenzeile(index.row()) || index.row() == markiert_) {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
+        return {};
+    case Qt::BackgroundRole:
+        if (index.row() == markiert_)
+            return QBrush(QColor(255, 243, 176));
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant PlanTabellenModell::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
+        return {};
+    if (role == Qt::DisplayRole)
+        return QString::fromStdString(tabelle_.kopf[static_cast<std::size_t>(section)]);
+    return {};
+}
+
+} // namespace pv

@@ -1,0 +1,34 @@
+#pragma once
+// A plan's table for a QTableView: numbers right-aligned with a point, as
+// the form shows them, the "Summe" row in bold at the end, and one row
+// marked (the loan's balance after the form's period).
+
+#include <QAbstractTableModel>
+
+#include "tabelle.h"
+
+namespace pv {
+
+class PlanTabellenModell : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // markiert: the row to stand out, or -1.
+    void setze(Tabelle tabelle, int markiert = -1);
+    const Tabelle& tabelle() const { return tabelle_; }
+    int markiert() const { return markiert_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    const Zelle* zelle(const QModelIndex& index) const;
+    bool summenzeile(int row) const;
+
+    Tabelle tabelle_;
+    int markiert_ = -1;
+};
+
+} // namespace pv

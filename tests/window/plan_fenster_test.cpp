@@ -1,0 +1,185 @@
+// The plan window as the user reaches it: F9 on each page, the plan entries
+// of the context menus, following the form as it changes, its own inputs,
+// and the export and the printout.
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "plan_fenster.h"
+#include "window_fixture.h"
+
+using namespace pv;
+using namespace pv::test;
+
+namespace {
+
+// What the user types into a field of the form: its whole text replaced.
+void tippe(FieldEdit& e, const QString& text)
+{
+    e.setFocus(Qt::TabFocusReason);
+    e.selectAll();
+    QTest::keyClick(&e, Qt::Key_Backspace);
+    QTest::keyClicks(&e, text);
+}
+
+QString zelle(QTableView* v, int row, int col)
+{
+    return v->model()->data(v->model()->index(row, col)).toString();
+}
+
+PlanFenster* offenerPlan(MainWindow& w)
+{
+    PlanFenster& p = w.planFenster(); // made hidden if nothing opened it
+    return p.isVisible() ? &p : nullptr;
+}
+
+} // namespace
+
+class PlanFensterTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void f9OnEachPageFollowsTheForm_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Kredit") << 0 << QStringLiteral("Tilgungsplan");
+        QTest::newRow("Sparen") << 1 << QStringLiteral("Sparplan");
+        QTest::newRow("Rente") << 2 << QStringLiteral("Zahlungsplan");
+    }
+
+    void f9OnEachPageFollowsTheForm()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, title);
+        WindowFixture f;
+        if (page > 0)
+            f.clickTab(page);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, Qt::Key_F9);
+        PlanFenster* plan = offenerPlan(*f.window);
+        QVERIFY(plan);
+        QVERIFY2(plan->windowTitle().startsWith(title), qPrintable(plan->windowTitle()));
+        QTableView* t = plan->haupttabelle();
+
+        switch (page) {
+        case 0: {
+            QCOMPARE(zelle(t, 0, 1), QStringLiteral("666.67"));
+            QCOMPARE(t->model()->rowCount(), 278 + 1); // the months and the sum
+            tippe(f.edit("K_Summe"), QStringLiteral("50000"));
+            QTRY_COMPARE(zelle(t, 0, 1), QStringLiteral("333.33"));
+            QCOMPARE(zelle(t, 0, 2), QStringLiteral("250.00"));
+            // The balance after the form's period is marked and compared.
+            QVERIFY(plan->summen()->text().contains(QStringLiteral("im Formular ") + f.text("K_Restschuld") +
+                                                    QStringLiteral(" Euro")));
+            break;
+        }
+        case 1: {
+            QCOMPARE(t->model()->rowCount(), 2); // the start and the sum
+            tippe(f.edit("S_Rate"), QStringLiteral("100"));
+            tippe(f.edit("S_Zins"), QStringLiteral("5"));
+            tippe(f.edit("S_Jahre"), QStringLiteral("10"));
+            QTRY_COMPARE(t->model()->rowCount(), 12);
+            QCOMPARE(zelle(t, 10, 3), f.text("S_Endkapital"));
+            break;
+        }
+        case 2: {
+            QCOMPARE(t->model()->rowCount(), 2); // the repayment today and the sum
+            tippe(f.edit("R_Kaufkurs"), QStringLiteral("95"));
+            tippe(f.edit("R_jj2"), QStringLiteral("05"));
+            // 05.05.02 to 05.05.05: three coupons, the repayment, the sum.
+            QTRY_COMPARE(t->model()->rowCount(), 3 + 1 + 1);
+            QCOMPARE(zelle(t, 3, 0), QStringLiteral("R\u00FCckzahlung"));
+            break;
+        }
+        }
+        // Changing the page changes the plan; "Info" keeps the last one.
+        f.clickTab(3);
+        QTest::qWait(1);
+        QVERIFY2(plan->windowTitle().startsWith(title), qPrintable(plan->windowTitle()));
+        f.clickTab(page == 0 ? 1 : 0);
+        QTRY_VERIFY(!plan->windowTitle().startsWith(title));
+    }
+
+    void contextMenusOfferThePlan()
+    {
+        WindowFixture f;
+        std::unique_ptr<QMenu> menu(f.edit("K_Zins").createEditMenu());
+        QVERIFY(f.edit("K_Zins").extendMenu);
+        f.edit("K_Zins").extendMenu(*menu);
+        QAction* eintrag = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == QStringLiteral("Tilgungsplan\u2026"))
+                eintrag = a;
+        QVERIFY(eintrag);
+        QCOMPARE(eintrag->shortcut(), QKeySequence(Qt::Key_F9));
+        eintrag->trigger();
+        QVERIFY(offenerPlan(*f.window));
+        // F9 in the plan window goes back to the form.
+        PlanFenster& plan = f.window->planFenster();
+        QVERIFY(QTest::qWaitForWindowActive(&plan));
+        QTest::keyClick(&plan, Qt::Key_F9);
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QVERIFY(plan.isVisible());
+
+        f.clickTab(2);
+        QMenu seite;
+        f.window->planEintraege(seite);
+        QCOMPARE(seite.actions().last()->text(), QStringLiteral("Zahlungsplan\u2026"));
+    }
+
+    void ownInputsNeverWriteIntoTheForm()
+    {
+        WindowFixture f;
+        f.window->zeigePlan();
+        PlanFenster& plan = f.window->planFenster();
+        const auto vorher = f.window->form().modell();
+        QTest::keyClicks(plan.eingabe("Sondertilgung"), QStringLiteral("5000"));
+        QTest::keyClicks(plan.eingabe("SondertilgungMonat"), QStringLiteral("3"));
+        QTRY_COMPARE(plan.haupttabelle()->model()->rowCount(),
+                     123 + 1); // 123 months, from a decimal reference
+        QCOMPARE(zelle(plan.haupttabelle(), 2, 4), QStringLiteral("5000.00"));
+        QCOMPARE(f.window->form().modell(), vorher);
+        QCOMPARE(f.text("K_Restschuld"), QStringLiteral("72686.23"));
+
+        QTest::keyClicks(plan.eingabe("SondertilgungMonat"), QStringLiteral("3")); // 33
+        QTRY_VERIFY(plan.meldung()->isVisible());
+        QCOMPARE(plan.meldung()->text(),
+                 QStringLiteral("Der Monat der Sondertilgung muss zwischen 1 und 12 liegen."));
+        QCOMPARE(plan.haupttabelle()->model()->rowCount(), 0);
+    }
+
+    void exportAndPdf()
+    {
+        WindowFixture f;
+        PlanFenster& plan = f.window->planFenster();
+        QTemporaryDir dir;
+        const QString csv = dir.filePath(QStringLiteral("plan.csv"));
+        QVERIFY(plan.exportiere(csv));
+        QFile c(csv);
+        QVERIFY(c.open(QIODevice::ReadOnly));
+        const QByteArray text = c.readAll();
+        QCOMPARE(text.toStdString(), plan.csv());
+        QVERIFY(text.startsWith(
+            "Monat;Rate;Zinsen;Tilgung;Sondertilgung;Restschuld\n1;666,67;500,00;166,67;0,00;"));
+
+        QString fehler;
+        QVERIFY(!plan.exportiere(dir.filePath(QStringLiteral("fehlt/plan.csv")), &fehler));
+        QVERIFY(!fehler.isEmpty());
+
+        const QString pdf = dir.filePath(QStringLiteral("plan.pdf"));
+        QVERIFY(plan.druckeNachPdf(pdf));
+        QFile p(pdf);
+        QVERIFY(p.open(QIODevice::ReadOnly));
+        QVERIFY(p.read(5) == "%PDF-");
+        QVERIFY(p.size() > 10000);
+    }
+};
+
+QTEST_MAIN(PlanFensterTest)
+#include "plan_fenster_test.moc"
