@@ -25,6 +25,8 @@ WertPapierBlatt::WertPapierBlatt(FeldKontext& kontext)
     R_Kaufpreis.onKeyPress = [this](char16_t& key) { R_KaufpreisKeyPress(key); };
     R_Kaufpreis.onClick = [this] { R_KaufpreisClick(); };
     R_tt1.onChange = [this] { R_tt1Change(); };
+    for (Edit* datum : {&R_tt1, &R_mm1, &R_jj1, &R_tt2, &R_mm2, &R_jj2})
+        datum->zahlenart = Zahlenart::Ganzzahl;
     R_tt1.onKeyPress = [this](char16_t& key) { R_tt1KeyPress(key); };
     R_mm1.onChange = [this] { R_mm1Change(); };
     R_mm1.onKeyPress = [this](char16_t& key) { R_mm1KeyPress(key); };

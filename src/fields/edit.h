@@ -8,6 +8,7 @@
 
 #include "context.h"
 #include "control.h"
+#include "einfuegen.h"
 
 namespace pv {
 
@@ -22,6 +23,9 @@ public:
     const std::u16string& text() const { return text_; }
     int maxLength() const { return beschreibung_.maxLength; }
     bool readOnly() const { return beschreibung_.readOnly; }
+
+    // Which parse the page reads the text with: what a paste must be.
+    Zahlenart zahlenart = Zahlenart::Dezimal;
 
     // The handlers, bound by the page (empty: the event has none).
     std::function<void()> onChange;

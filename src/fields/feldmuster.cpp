@@ -24,6 +24,13 @@ std::uint16_t ganzzahlWert(FeldKontext& kontext, const Edit& feld)
     return static_cast<std::uint16_t>(ganzzahlParse(feld.text(), kontext.Fehlercode));
 }
 
+bool istZeitangabe(const Edit& feld)
+{
+    // The fields are named after the unit their row shows beside them.
+    return feld.zahlenart == Zahlenart::Ganzzahl &&
+           (feld.name().ends_with("Jahre") || feld.name().ends_with("Monate"));
+}
+
 const Steuerelement& steuerelement(const Seite& seite, std::string_view name)
 {
     for (const Steuerelement& s : seite.controls)

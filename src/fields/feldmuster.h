@@ -24,6 +24,9 @@ Real6 dezimalWert(FeldKontext& kontext, const Edit& feld);
 // Whole-number fields keep the low 16 bits of the parse: a pasted "-1" is 65535.
 std::uint16_t ganzzahlWert(FeldKontext& kontext, const Edit& feld);
 
+// Years and months: a pasted "12 Jahre" or "3 Monate" loses its unit too.
+bool istZeitangabe(const Edit& feld);
+
 // The row of a page's control table by name. Only a page's own code asks,
 // with names from its own table; an unknown name is a programming error.
 const Steuerelement& steuerelement(const Seite& seite, std::string_view name);

@@ -28,6 +28,8 @@ KreditBlatt::KreditBlatt(FeldKontext& kontext)
     // The instalment computes only when confirmed, never while it is typed.
     K_Rate.onKeyPress = [this](char16_t& key) { K_RateKeyPress(key); };
     K_Rate.onClick = [this] { K_RateClick(); };
+    K_Jahre.zahlenart = K_Monate.zahlenart = K_Gesamt_Jahre.zahlenart = K_Gesamt_Monate.zahlenart =
+        Zahlenart::Ganzzahl;
     K_Jahre.onChange = [this] { K_JahreChange(); };
     K_Jahre.onKeyPress = [this](char16_t& key) { K_JahreKeyPress(key); };
     K_Monate.onChange = [this] { K_MonateChange(); };

@@ -20,6 +20,7 @@ RatenBlatt::RatenBlatt(FeldKontext& kontext)
     S_Zins.onChange = [this] { S_ZinsChange(); };
     S_Zins.onKeyPress = [this](char16_t& key) { S_ZinsKeyPress(key); };
     S_Jahre.onChange = [this] { S_JahreChange(); };
+    S_Jahre.zahlenart = S_Monate.zahlenart = Zahlenart::Ganzzahl;
     S_Jahre.onKeyPress = [this](char16_t& key) { S_JahreKeyPress(key); };
     S_Monate.onChange = [this] { S_MonateChange(); };
     S_Monate.onKeyPress = [this](char16_t& key) { S_MonateKeyPress(key); };

@@ -26,8 +26,10 @@ public:
     // writes is never cut to it.
     int limit() const { return limit_; }
 
-    // Pastes as the edit's context menu and Shift+Insert do: no key filter,
-    // the first line of the clipboard, cut so the text stays within the limit.
+    // Every paste (menu, Shift+Insert, Ctrl+V, middle button): no key filter,
+    // the first line of the clipboard, cut so the text stays within the limit;
+    // a text the field's parse does not take whole is tidied up into a number
+    // or refused with a beep.
     void pasteFromClipboard(QClipboard::Mode mode = QClipboard::Clipboard);
 
     // The context menu the user gets, with the paste above. The caller owns it.
@@ -46,6 +48,9 @@ private:
     // the text would grow beyond the limit.
     // A key the form let pass unchanged: to the edit, pastes through our own paste.
     void passOn(QKeyEvent* event);
+    // Ctrl+A/C/V/X/Z as the character the key-press handler saw: does what
+    // the combination does and says so; false for any other character.
+    bool clipboardKey(char16_t c);
     void typeText(const QString& typed);
     void mirror(const std::u16string& text);
 

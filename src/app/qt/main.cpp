@@ -1,9 +1,11 @@
-// Pennaventa 2.0: the window. No command line, no files, no saved state; the
-// process ends with exit code 0 when the window is closed.
+// Pennaventa 2.0: the window. No files, no saved state; the command line
+// knows only help and version. The process ends with exit code 0 when the
+// window is closed.
 #include <QApplication>
 #include <QIcon>
 
 #include "app/qt/application_title.h"
+#include "app/qt/command_line.h"
 #include "app/qt/main_window.h"
 #include "app/qt/message_box_reporter.h"
 #include "app/qt/system_clock.h"
@@ -11,8 +13,17 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    pv::installGermanTranslations(app);
+    const pv::ProgramInfo info{.name = "pennaventa",
+                               .usage = "pennaventa [Optionen]",
+                               .description =
+                                   "Pennaventa 2.0: Kredit, Sparplan und festverzinsliche Wertpapiere "
+                                   "berechnen. Das Fenster öffnet sich ohne Optionen.",
+                               .maxPositional = 0,
+                               .positionalHelp = ""};
+    if (const pv::CommandLine line = pv::readCommandLine(argc, argv, info); line.exitCode)
+        return *line.exitCode;
+    const auto app = pv::openApplication(argc, argv, info.name);
+    pv::installGermanTranslations(*app);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pennaventa-32.png")));
 
     pv::MessageBoxReporter reporter(pv::applicationTitle(QCoreApplication::applicationFilePath()));

@@ -17,6 +17,7 @@ namespace pv {
 
 class FieldEdit;
 class PageTabs;
+class WindowCommands;
 
 class MainWindow : public QWidget {
 public:
@@ -35,9 +36,13 @@ public:
     // once). Called by the window system's activation.
     void activate();
 
+    // Help, about, copying the page and closing, with their shortcuts.
+    WindowCommands* commands() const { return commands_; }
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void buildPage(const Seite& seite);
@@ -49,6 +54,7 @@ private:
     THauptFenster form_;
     double scale_;
     PageTabs* formular_;
+    WindowCommands* commands_ = nullptr;
     std::vector<FieldEdit*> fields_;
     std::vector<QWidget*> firstOfPage_; // the first control in tab order, per page
     QWidget* lastInChain_ = nullptr;
