@@ -13,10 +13,10 @@
 #include <QClipboard>
 #include <QTest>
 
-#include "app/qt/command_line.h"
-#include "app/qt/main_window.h"
-#include "app/qt/system_clock.h"
-#include "app/qt/translations.h"
+#include "command_line.h"
+#include "main_window.h"
+#include "system_clock.h"
+#include "translations.h"
 #include "player.h"
 #include "scenario.h"
 

@@ -1,0 +1,63 @@
+#pragma once
+// A single-line edit of the window, bound to its edit in the form. Keys go
+// through the form's key-press handler first, with the character by
+// reference; every change of the text by the user reaches the form's change
+// handler; a click reaches its click handler. The form's own text writes are
+// mirrored here.
+
+#include <QClipboard>
+#include <QLineEdit>
+
+#include "hauptfenster.h"
+
+class QAction;
+class QMenu;
+
+namespace pv {
+
+class FieldEdit : public QLineEdit {
+public:
+    // `edit` may be null for a control the form does not know: the widget is
+    // then a plain edit.
+    FieldEdit(THauptFenster& form, Edit* edit, const Steuerelement& control, QWidget* parent);
+
+    Edit* formEdit() const { return edit_; }
+    // The most the user can type or paste; 0: no limit. A text the program
+    // writes is never cut to it.
+    int limit() const { return limit_; }
+
+    // Every paste (menu, Shift+Insert, Ctrl+V, middle button): no key filter,
+    // the first line of the clipboard, cut so the text stays within the limit;
+    // a text the field's parse does not take whole is tidied up into a number
+    // or refused with a beep.
+    void pasteFromClipboard(QClipboard::Mode mode = QClipboard::Clipboard);
+
+    // The context menu the user gets, with the paste above. The caller owns it.
+    QMenu* createEditMenu();
+    // That menu's paste entry, or null.
+    static QAction* pasteAction(const QMenu& menu);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    // Inserts what the user typed in place of the selection, or nothing when
+    // the text would grow beyond the limit.
+    // A key the form let pass unchanged: to the edit, pastes through our own paste.
+    void passOn(QKeyEvent* event);
+    // Ctrl+A/C/V/X/Z as the character the key-press handler saw: does what
+    // the combination does and says so; false for any other character.
+    bool clipboardKey(char16_t c);
+    void typeText(const QString& typed);
+    void mirror(const std::u16string& text);
+
+    THauptFenster& form_;
+    Edit* edit_;
+    int limit_;
+    bool pressed_ = false;
+};
+
+} // namespace pv

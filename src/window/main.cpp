@@ -1,0 +1,35 @@
+// Pennaventa 2.0: the window. No files, no saved state; the command line
+// knows only help and version. The process ends with exit code 0 when the
+// window is closed.
+#include <QApplication>
+#include <QIcon>
+
+#include "application_title.h"
+#include "command_line.h"
+#include "main_window.h"
+#include "message_box_reporter.h"
+#include "system_clock.h"
+#include "translations.h"
+
+int main(int argc, char** argv)
+{
+    const pv::ProgramInfo info{.name = "pennaventa",
+                               .usage = "pennaventa [Optionen]",
+                               .description =
+                                   "Pennaventa 2.0: Kredit, Sparplan und festverzinsliche Wertpapiere "
+                                   "berechnen. Das Fenster öffnet sich ohne Optionen.",
+                               .maxPositional = 0,
+                               .positionalHelp = ""};
+    if (const pv::CommandLine line = pv::readCommandLine(argc, argv, info); line.exitCode)
+        return *line.exitCode;
+    const auto app = pv::openApplication(argc, argv, info.name);
+    pv::installGermanTranslations(*app);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pennaventa-32.png")));
+
+    pv::MessageBoxReporter reporter(pv::applicationTitle(QCoreApplication::applicationFilePath()));
+    pv::MainWindow window(pv::systemDate, reporter);
+    reporter.setParentWidget(&window);
+    window.show();
+    QApplication::exec();
+    return 0;
+}
