@@ -36,9 +36,10 @@ std::string helpText(const ProgramInfo& info)
         text += "Argumente:\n  " + info.positionalHelp + "\n\n";
     text += "Optionen:\n"
             "  -h, --help     Zeigt diese Hilfe an und beendet das Programm.\n"
-            "  -v, --version  Zeigt die Version an und beendet das Programm.\n"
-            "\n"
-            "Die Optionen von Qt (etwa -platform, -style, -display) werden an Qt weitergegeben.\n";
+            "  -v, --version  Zeigt die Version an und beendet das Programm.\n";
+    if (info.qtOptions)
+        text += "\nDie Optionen von Qt (etwa -platform, -style, -display) gelten wie bei\n"
+                "jedem Qt-Programm.\n";
     return text;
 }
 
@@ -63,10 +64,13 @@ CommandLine readCommandLine(int argc, char** argv, const ProgramInfo& info)
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOption(help);
     parser.addOption(version);
-    for (const char* name : QtOptionsWithValue)
-        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
-    for (const char* name : QtFlags)
-        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+    if (info.qtOptions) {
+        for (const char* name : QtOptionsWithValue)
+            parser.addOption(
+                QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+        for (const char* name : QtFlags)
+            parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+    }
 
     CommandLine result;
     if (!parser.parse(arguments)) {

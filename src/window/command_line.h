@@ -19,6 +19,7 @@ struct ProgramInfo {
     std::string description;    // one German line of what it does
     int maxPositional = 0;      // arguments beyond the options it takes
     std::string positionalHelp; // "DATEI  ..." for the help, empty when none
+    bool qtOptions = true;      // whether Qt's own options are taken and passed on
 };
 
 struct CommandLine {

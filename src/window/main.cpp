@@ -16,10 +16,11 @@ int main(int argc, char** argv)
     const pv::ProgramInfo info{.name = "pennaventa",
                                .usage = "pennaventa [Optionen]",
                                .description =
-                                   "Pennaventa 2.0: Kredit, Sparplan und festverzinsliche Wertpapiere "
-                                   "berechnen. Das Fenster öffnet sich ohne Optionen.",
+                                   "Pennaventa 2.0: Kredit, Sparplan und festverzinsliche Wertpapiere\n"
+                                   "berechnen. Ohne Optionen öffnet sich das Fenster.",
                                .maxPositional = 0,
-                               .positionalHelp = ""};
+                               .positionalHelp = "",
+                               .qtOptions = true};
     if (const pv::CommandLine line = pv::readCommandLine(argc, argv, info); line.exitCode)
         return *line.exitCode;
     const auto app = pv::openApplication(argc, argv, info.name);

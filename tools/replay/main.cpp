@@ -15,10 +15,10 @@
 
 #include "command_line.h"
 #include "main_window.h"
-#include "system_clock.h"
-#include "translations.h"
 #include "player.h"
 #include "scenario.h"
+#include "system_clock.h"
+#include "translations.h"
 
 namespace {
 
@@ -39,10 +39,11 @@ int main(int argc, char** argv)
     const pv::ProgramInfo info{
         .name = "pennaventa-replay",
         .usage = "pennaventa-replay [Optionen] [DATEI]",
-        .description = "Spielt ein Szenario von Benutzeraktionen gegen das Fenster von "
+        .description = "Spielt ein Szenario von Benutzeraktionen gegen das Fenster von\n"
                        "Pennaventa ab (ohne Anzeige) und gibt aus, was zu sehen wäre.",
         .maxPositional = 1,
-        .positionalHelp = "DATEI          Das Szenario; ohne DATEI die Standardeingabe."};
+        .positionalHelp = "DATEI          Das Szenario; ohne DATEI die Standardeingabe.",
+        .qtOptions = false};
     const pv::CommandLine line = pv::readCommandLine(argc, argv, info);
     if (line.exitCode)
         return *line.exitCode;
