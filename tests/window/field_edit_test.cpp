@@ -123,7 +123,7 @@ private slots:
         QVERIFY(paste->text().startsWith(QStringLiteral("Einf"))); // Qt's own texts in German
         paste->trigger();
         QCOMPARE(summe.text(), QStringLiteral("120000.000")); // a clean number once cut: pasted as cut
-        QCOMPARE(f.text("K_Rate"), QStringLiteral("800.00"));  // 120000 Euro at 6 + 2 percent
+        QCOMPARE(f.text("K_Rate"), QStringLiteral("800.00")); // 120000 Euro at 6 + 2 percent
 
         summe.selectAll();
         QGuiApplication::clipboard()->setText(QStringLiteral("1e3\nsecond line"));
