@@ -24,7 +24,8 @@ public:
     int maxLength() const { return beschreibung_.maxLength; }
     bool readOnly() const { return beschreibung_.readOnly; }
 
-    // Which parse the page reads the text with: what a paste must be.
+    // Which parse the page reads the text with: what a paste must be. Set
+    // from the page's field rows.
     Zahlenart zahlenart = Zahlenart::Dezimal;
 
     // The handlers, bound by the page (empty: the event has none).
@@ -38,7 +39,6 @@ public:
     // returns. A fault in that nested handler is reported here and ends only
     // the handler; the writer goes on.
     void setText(std::u16string_view neu);
-    void setText(std::string_view utf8);
 
     // What the user does, delivered by the window. Faults are not caught
     // here: the event dispatch reports them (THauptFenster).

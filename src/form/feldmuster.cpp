@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ergebnistext.h"
 #include "keys.h"
 #include "parse.h"
 
@@ -29,6 +30,12 @@ bool istZeitangabe(const Edit& feld)
     // The fields are named after the unit their row shows beside them.
     return feld.zahlenart == Zahlenart::Ganzzahl &&
            (feld.name().ends_with("Jahre") || feld.name().ends_with("Monate"));
+}
+
+void zeigeErgebnis(Edit& feld, Extended wert)
+{
+    const int schnitt = feld.beschreibung().schnitt;
+    feld.setText(ergebnistext(wert, schnitt > 0 ? static_cast<std::size_t>(schnitt) : std::u16string::npos));
 }
 
 const Steuerelement& steuerelement(const Seite& seite, std::string_view name)

@@ -18,7 +18,8 @@ namespace {
 
 // Counts the runs of the field's change handler from now on.
 struct ChangeCounter {
-    explicit ChangeCounter(FieldEdit& e) : edit(*e.formEdit()), before(edit.onChange)
+    ChangeCounter(WindowFixture& f, FieldEdit& e)
+        : edit(*f.window->form().feld(e.objectName().toStdString())), before(edit.onChange)
     {
         edit.onChange = [this] {
             ++runs;
@@ -69,7 +70,7 @@ private slots:
         FieldEdit& e = f.edit(field.toUtf8().constData());
         const QString before = e.text();
         focusAtEnd(e);
-        ChangeCounter changes(e);
+        ChangeCounter changes(f, e);
         ctrl(e, Qt::Key_A);
         QCOMPARE(e.selectedText(), before);
         ctrl(e, Qt::Key_C);
@@ -101,7 +102,7 @@ private slots:
         summe.setFocus();
         ctrl(summe, Qt::Key_A);
         QGuiApplication::clipboard()->setText(QStringLiteral("1.500,00 €"));
-        ChangeCounter changes(summe);
+        ChangeCounter changes(f, summe);
         ctrl(summe, Qt::Key_V);
         QCOMPARE(summe.text(), QStringLiteral("1500.00"));
         QCOMPARE(changes.runs, 1);
@@ -115,7 +116,7 @@ private slots:
         summe.setFocus();
         summe.selectAll();
         QGuiApplication::clipboard()->setText(QStringLiteral("12abc"));
-        ChangeCounter changes(summe);
+        ChangeCounter changes(f, summe);
         const std::string kontext = f.model("Fehlercode");
         ctrl(summe, Qt::Key_V);
         QTest::keyClick(&summe, Qt::Key_Insert, Qt::ShiftModifier);
@@ -132,7 +133,7 @@ private slots:
         FieldEdit& summe = f.edit("K_Summe");
         summe.setFocus();
         summe.selectAll();
-        ChangeCounter changes(summe);
+        ChangeCounter changes(f, summe);
         ctrl(summe, Qt::Key_V);
         QCOMPARE(summe.text(), QStringLiteral("100000.00"));
         QCOMPARE(changes.runs, 0);
@@ -167,7 +168,7 @@ private slots:
         FieldEdit& summe = f.edit("K_Summe");
         summe.setFocus();
         summe.setSelection(0, 3); // "100" of "100000.00"
-        ChangeCounter changes(summe);
+        ChangeCounter changes(f, summe);
         ctrl(summe, Qt::Key_X);
         QCOMPARE(summe.text(), QStringLiteral("000.00"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("100"));
@@ -182,7 +183,7 @@ private slots:
         focusAtEnd(summe);
         QTest::keyClick(&summe, Qt::Key_Backspace);
         QCOMPARE(summe.text(), QStringLiteral("100000.0"));
-        ChangeCounter changes(summe);
+        ChangeCounter changes(f, summe);
         ctrl(summe, Qt::Key_Z);
         QCOMPARE(summe.text(), QStringLiteral("100000.00"));
         QCOMPARE(changes.runs, 1);
