@@ -10,6 +10,7 @@ packages=(
   libgmp-dev clang libclang-rt-14-dev
   fonts-wine fonts-liberation2
   desktop-file-utils appstream xvfb x11-utils libx11-dev
+  lintian dbus-daemon at-spi2-core python3-pyatspi
 )
 
 missing=()

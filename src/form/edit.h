@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "einfuegen.h"
 #include "feld_kontext.h"
 #include "steuerelement.h"
 
@@ -22,6 +23,10 @@ public:
     const std::u16string& text() const { return text_; }
     int maxLength() const { return beschreibung_.maxLength; }
     bool readOnly() const { return beschreibung_.readOnly; }
+
+    // Which parse the page reads the text with: what a paste must be. Set
+    // from the page's field rows.
+    Zahlenart zahlenart = Zahlenart::Dezimal;
 
     // The handlers, bound by the page (empty: the event has none).
     std::function<void()> onChange;

@@ -82,6 +82,8 @@ std::vector<Feld> bindeFelder(Blatt& blatt, FeldKontext& kontext, std::span<cons
                           z.ganz ? &(blatt.*z.ganz) : nullptr, z.grenze, z.uebernahme});
         if (z.art == Feldart::Ergebnis)
             continue;
+        // A paste is judged by the parse the text is read with.
+        feld.zahlenart = z.art == Feldart::Ganzzahl ? Zahlenart::Ganzzahl : Zahlenart::Dezimal;
         auto uebernimm = [&blatt, &kontext, z] {
             liesEin(blatt, kontext, z);
             (blatt.*z.danach)();

@@ -1,14 +1,19 @@
 #include "field_edit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QRegularExpression>
 
+#include "einfuegen.h"
+#include "feldmuster.h"
 #include "key_character.h"
+#include "window_commands.h"
 
 namespace pv {
 
@@ -64,6 +69,12 @@ void FieldEdit::keyPressEvent(QKeyEvent* event)
             accepted += QChar(key);
     }
 
+    if (typed.size() == 1 && clipboardKey(typed.front())) {
+        // The handler has seen the key (and discarded it, as every numeric
+        // field does); what the combination means to the user follows.
+        event->accept();
+        return;
+    }
     if (accepted.isEmpty()) {
         event->accept();
         return;
@@ -100,6 +111,31 @@ void FieldEdit::passOn(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
+bool FieldEdit::clipboardKey(char16_t c)
+{
+    switch (c) {
+    case 1: // Ctrl+A
+        selectAll();
+        return true;
+    case 3: // Ctrl+C
+        copy();
+        return true;
+    case 22: // Ctrl+V: the same paste as Shift+Insert and the menu
+        pasteFromClipboard();
+        return true;
+    case 24: // Ctrl+X: a change like any other, reported through textEdited
+        if (!isReadOnly() && hasSelectedText())
+            cut();
+        return true;
+    case 26: // Ctrl+Z: as the menu's undo
+        if (!isReadOnly())
+            undo();
+        return true;
+    default:
+        return false;
+    }
+}
+
 void FieldEdit::typeText(const QString& typed)
 {
     if (isReadOnly())
@@ -113,22 +149,30 @@ void FieldEdit::pasteFromClipboard(QClipboard::Mode mode)
 {
     if (isReadOnly())
         return;
-    QString clip = QGuiApplication::clipboard()->text(mode);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
+    if (!data || !data->hasText())
+        return; // nothing to paste: nothing changes
+    QString clip = data->text();
     // A single-line edit takes the first line only.
     const qsizetype lineEnd = clip.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
     if (lineEnd >= 0)
         clip.truncate(lineEnd);
     if (clip.isEmpty() && !hasSelectedText())
         return;
-    if (limit_ > 0) {
-        const qsizetype room = qMax<qsizetype>(0, limit_ - (text().size() - selectedText().size()));
-        if (clip.size() > room) {
-            clip.truncate(room);
-            if (!clip.isEmpty() && clip.back().isHighSurrogate())
-                clip.chop(1); // never half a character
-        }
+    const qsizetype kept = text().size() - selectedText().size();
+    EinfuegeZiel ziel;
+    if (limit_ > 0)
+        ziel.platz = static_cast<std::size_t>(qMax<qsizetype>(0, limit_ - kept));
+    ziel.art = edit_.zahlenart;
+    ziel.zeitangabe = istZeitangabe(edit_);
+    const std::optional<std::u16string> pasted = einzufuegenderText(clip.toStdU16String(), ziel);
+    if (!pasted) {
+        // No number, whatever way it is read: the field keeps its text and
+        // nothing is computed from a guess.
+        QApplication::beep();
+        return;
     }
-    insert(clip); // one change, reported through textEdited
+    insert(QString::fromStdU16String(*pasted)); // one change, reported through textEdited
 }
 
 QAction* FieldEdit::pasteAction(const QMenu& menu)
@@ -147,6 +191,8 @@ QMenu* FieldEdit::createEditMenu()
         disconnect(paste, &QAction::triggered, nullptr, nullptr);
         connect(paste, &QAction::triggered, this, [this] { pasteFromClipboard(); });
     }
+    if (const WindowCommands* commands = WindowCommands::of(this))
+        commands->extendEditMenu(*menu);
     return menu;
 }
 

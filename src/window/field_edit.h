@@ -25,8 +25,10 @@ public:
     // writes is never cut to it.
     int limit() const { return limit_; }
 
-    // Pastes as the edit's context menu and Shift+Insert do: no key filter,
-    // the first line of the clipboard, cut so the text stays within the limit.
+    // Every paste (menu, Shift+Insert, Ctrl+V, middle button): no key filter,
+    // the first line of the clipboard, cut so the text stays within the limit;
+    // a text the field's parse does not take whole is tidied up into a number
+    // or refused with a beep.
     void pasteFromClipboard(QClipboard::Mode mode = QClipboard::Clipboard);
 
     // The context menu the user gets, with the paste above. The caller owns it.
@@ -45,6 +47,9 @@ protected:
 private:
     // A key the form let pass unchanged: to the edit, pastes through our own paste.
     void passOn(QKeyEvent* event);
+    // Ctrl+A/C/V/X/Z as the character the key-press handler saw: does what
+    // the combination does and says so; false for any other character.
+    bool clipboardKey(char16_t c);
     // Inserts what the user typed in place of the selection, or nothing when
     // the text would grow beyond the limit.
     void typeText(const QString& typed);

@@ -1,10 +1,12 @@
-// Pennaventa 2.0: the window. No command line, no files, no saved state; the
-// process ends with exit code 0 when the window is closed.
+// Pennaventa 2.0: the window. No files, no saved state; the command line
+// knows only help and version. The process ends with exit code 0 when the
+// window is closed.
 #include <QApplication>
 #include <QIcon>
 
 #include "application_title.h"
 #include "font_notice.h"
+#include "command_line.h"
 #include "main_window.h"
 #include "message_box_reporter.h"
 #include "system_clock.h"
@@ -12,8 +14,18 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    pv::installGermanTranslations(app);
+    const pv::ProgramInfo info{.name = "pennaventa",
+                               .usage = "pennaventa [Optionen]",
+                               .description =
+                                   "Pennaventa 2.0: Kredit, Sparplan und festverzinsliche Wertpapiere\n"
+                                   "berechnen. Ohne Optionen öffnet sich das Fenster.",
+                               .maxPositional = 0,
+                               .positionalHelp = "",
+                               .qtOptions = true};
+    if (const pv::CommandLine line = pv::readCommandLine(argc, argv, info); line.exitCode)
+        return *line.exitCode;
+    const auto app = pv::openApplication(argc, argv, info.name);
+    pv::installGermanTranslations(*app);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pennaventa-32.png")));
 
     pv::MessageBoxReporter reporter(pv::applicationTitle(QCoreApplication::applicationFilePath()));

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QTextDocument>
@@ -13,6 +15,8 @@
 #include "field_edit.h"
 #include "fonts.h"
 #include "page_tabs.h"
+#include "window_accessibility.h"
+#include "window_commands.h"
 
 namespace pv {
 
@@ -65,6 +69,9 @@ MainWindow::MainWindow(Uhr heute, FaultReporter& reporter, QWidget* parent)
         buildPage(*seite);
 
     formular_->setCurrentIndex(0);
+    installWindowAccessibility();
+    announcePageChanges(*formular_);
+    commands_ = new WindowCommands(*this);
     // Connected only now: showing the first page at start is no page change.
     connect(formular_, &QTabWidget::currentChanged, this, [this](int index) { pageChanged(index); });
     planAnschliessen();
@@ -208,6 +215,17 @@ void MainWindow::showEvent(QShowEvent* event)
         focusedAtStart_ = true;
         firstOfPage_.front()->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    // A right click beside the edits (they and the Info text have menus of
+    // their own): the window's commands.
+    QMenu menu(this);
+    planEintraege(menu);
+    menu.addSeparator();
+    commands_->fillPageMenu(menu);
+    menu.exec(event->globalPos());
 }
 
 void MainWindow::pageChanged(int index)

@@ -19,6 +19,7 @@ namespace pv {
 class FieldEdit;
 class PageTabs;
 class PlanFenster;
+class WindowCommands;
 
 class MainWindow : public QWidget {
 public:
@@ -45,10 +46,13 @@ public:
     void planEintraege(QMenu& menu);
     // The calculator page shown last (0 to 2): "Info" has no plan of its own.
     int letzteRechenseite() const { return letzteRechenseite_; }
+    // Help, about, copying the page and closing, with their shortcuts.
+    WindowCommands* commands() const { return commands_; }
 
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void buildPage(const Seite& seite);
@@ -61,6 +65,7 @@ private:
     THauptFenster form_;
     double scale_;
     PageTabs* formular_;
+    WindowCommands* commands_ = nullptr;
     std::vector<FieldEdit*> fields_;
     std::vector<QWidget*> firstOfPage_; // the first control in tab order, per page
     QWidget* lastInChain_ = nullptr;

@@ -71,16 +71,6 @@ void MainWindow::planAnschliessen()
             letzteRechenseite_ = index;
         folgen();
     });
-
-    for (int i = 0; i < formular_->count(); ++i) {
-        QWidget* page = formular_->widget(i);
-        page->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(page, &QWidget::customContextMenuRequested, this, [this, page](const QPoint& pos) {
-            QMenu menu;
-            planEintraege(menu);
-            menu.exec(page->mapToGlobal(pos));
-        });
-    }
 }
 
 } // namespace pv

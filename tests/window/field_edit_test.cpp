@@ -87,28 +87,6 @@ private slots:
         QCOMPARE(QString::fromStdU16String(f.window->form().feld(field.toStdString())->text()), shown);
     }
 
-    // Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z arrive as characters 3, 22, 24 and
-    // 26, which a numeric field's filter discards. Where no key handler
-    // runs, the edit does with them what it always does.
-    void controlKeysAreCharactersTheFilterDiscards()
-    {
-        WindowFixture f;
-        FieldEdit& summe = f.edit("K_Summe");
-        QGuiApplication::clipboard()->setText(QStringLiteral("999"));
-        summe.setFocus();
-        summe.selectAll();
-        for (Qt::Key k : {Qt::Key_V, Qt::Key_X, Qt::Key_Z, Qt::Key_C})
-            QTest::keyClick(&summe, k, Qt::ControlModifier);
-        QCOMPARE(summe.text(), QStringLiteral("100000.00"));
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("999"));
-
-        FieldEdit& effektiv = f.edit("K_Effektivzins"); // read-only, no key handler
-        effektiv.setFocus();
-        effektiv.selectAll();
-        QTest::keyClick(&effektiv, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("6.17"));
-    }
-
     void keysWithoutCharacterGoToTheEdit()
     {
         WindowFixture f;
@@ -136,7 +114,7 @@ private slots:
     {
         WindowFixture f;
         FieldEdit& summe = f.edit("K_Summe");
-        QGuiApplication::clipboard()->setText(QStringLiteral("12abc34567890"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("120000.0000001"));
         summe.setFocus();
         summe.selectAll();
         std::unique_ptr<QMenu> menu(summe.createEditMenu());
@@ -144,9 +122,8 @@ private slots:
         QVERIFY(paste);
         QVERIFY(paste->text().startsWith(QStringLiteral("Einf"))); // Qt's own texts in German
         paste->trigger();
-        QCOMPARE(summe.text(), QStringLiteral("12abc34567"));
-        QCOMPARE(f.model("Kreditsumme"), std::string("84 00 00 00 00 40")); // the parse stopped at "a": 12
-        QCOMPARE(f.text("K_Rate"), QStringLiteral("0.08"));                 // 12 Euro at 6 + 2 percent
+        QCOMPARE(summe.text(), QStringLiteral("120000.000")); // a clean number once cut: pasted as cut
+        QCOMPARE(f.text("K_Rate"), QStringLiteral("800.00")); // 120000 Euro at 6 + 2 percent
 
         summe.selectAll();
         QGuiApplication::clipboard()->setText(QStringLiteral("1e3\nsecond line"));

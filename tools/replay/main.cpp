@@ -10,8 +10,10 @@
 #include <string>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
+#include "command_line.h"
 #include "main_window.h"
 #include "player.h"
 #include "scenario.h"
@@ -34,15 +36,23 @@ public:
 
 int main(int argc, char** argv)
 {
-    if (argc > 2) {
-        std::cerr << "usage: pennaventa-replay [FILE]\n";
-        return 2;
-    }
+    const pv::ProgramInfo info{
+        .name = "pennaventa-replay",
+        .usage = "pennaventa-replay [Optionen] [DATEI]",
+        .description = "Spielt ein Szenario von Benutzeraktionen gegen das Fenster von\n"
+                       "Pennaventa ab (ohne Anzeige) und gibt aus, was zu sehen wäre.",
+        .maxPositional = 1,
+        .positionalHelp = "DATEI          Das Szenario; ohne DATEI die Standardeingabe.",
+        .qtOptions = false};
+    const pv::CommandLine line = pv::readCommandLine(argc, argv, info);
+    if (line.exitCode)
+        return *line.exitCode;
     std::string input;
-    if (argc == 2) {
-        std::ifstream file(argv[1], std::ios::binary);
+    if (!line.positional.empty()) {
+        const std::string& name = line.positional.front();
+        std::ifstream file(name, std::ios::binary);
         if (!file) {
-            std::cerr << "pennaventa-replay: cannot read " << argv[1] << "\n";
+            std::cerr << "pennaventa-replay: cannot read " << name << "\n";
             return 2;
         }
         input.assign(std::istreambuf_iterator<char>(file), {});
@@ -60,8 +70,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1; // the scenario's file name is no option for Qt
-    QApplication app(qtArgc, argv);
-    pv::installGermanTranslations(app);
+    const auto app = pv::openApplication(qtArgc, argv, info.name);
+    pv::installGermanTranslations(*app);
+    QGuiApplication::clipboard()->clear(); // every scenario starts with nothing to paste
 
     PrintingReporter reporter;
     pv::Uhr uhr = pv::systemDate;

@@ -1,0 +1,148 @@
+#include "command_line.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QStringList>
+
+namespace pv {
+
+namespace {
+
+// Options that Qt's application object reads itself, with or without a value.
+const char* const QtOptionsWithValue[] = {"platform",      "platformpluginpath",
+                                          "platformtheme", "plugin",
+                                          "style",         "stylesheet",
+                                          "session",       "display",
+                                          "geometry",      "title",
+                                          "name",          "qwindowgeometry",
+                                          "qwindowtitle",  "qwindowicon",
+                                          "visual",        "ncols",
+                                          "cmap",          "qmljsdebugger"};
+const char* const QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+void writeTo(std::FILE* stream, const std::string& text)
+{
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
+}
+
+std::string helpText(const ProgramInfo& info)
+{
+    std::string text = "Aufruf: " + info.usage + "\n" + info.description + "\n\n";
+    if (!info.positionalHelp.empty())
+        text += "Argumente:\n  " + info.positionalHelp + "\n\n";
+    text += "Optionen:\n"
+            "  -h, --help     Zeigt diese Hilfe an und beendet das Programm.\n"
+            "  -v, --version  Zeigt die Version an und beendet das Programm.\n";
+    if (info.qtOptions)
+        text += "\nDie Optionen von Qt (etwa -platform, -style, -display) gelten wie bei\n"
+                "jedem Qt-Programm.\n";
+    return text;
+}
+
+void usageError(const ProgramInfo& info, const std::string& problem)
+{
+    writeTo(stderr, info.name + ": " + problem + "\nAufruf: " + info.usage + "\nMehr mit: " + info.name +
+                        " --help\n");
+}
+
+} // namespace
+
+CommandLine readCommandLine(int argc, char** argv, const ProgramInfo& info)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    QCommandLineParser parser;
+    // "-platform offscreen" is one option, as Qt itself reads it.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOption(help);
+    parser.addOption(version);
+    if (info.qtOptions) {
+        for (const char* name : QtOptionsWithValue)
+            parser.addOption(
+                QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+        for (const char* name : QtFlags)
+            parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+    }
+
+    CommandLine result;
+    if (!parser.parse(arguments)) {
+        QString problem = parser.errorText();
+        if (!parser.unknownOptionNames().isEmpty())
+            problem = QStringLiteral("unbekannte Option „%1“.").arg(parser.unknownOptionNames().front());
+        else if (problem.contains(QStringLiteral("Missing value")))
+            problem = QStringLiteral("einer Option fehlt ihr Wert.");
+        usageError(info, problem.toStdString());
+        result.exitCode = 2;
+        return result;
+    }
+    if (parser.isSet(help)) {
+        writeTo(stdout, helpText(info));
+        result.exitCode = 0;
+        return result;
+    }
+    if (parser.isSet(version)) {
+        writeTo(stdout, info.name + " " + PENNAVENTA_VERSION + "\n");
+        result.exitCode = 0;
+        return result;
+    }
+    for (const QString& p : parser.positionalArguments())
+        result.positional.push_back(p.toLocal8Bit().toStdString());
+    if (static_cast<int>(result.positional.size()) > info.maxPositional) {
+        usageError(info, "zu viele Argumente.");
+        result.exitCode = 2;
+    }
+    return result;
+}
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    const char* category; // Qt's categories are static strings
+    QString text;
+};
+
+std::string programName;
+// While the application object starts, Qt's complaints about the display are
+// held back: either it starts (and they are passed on) or it cannot, and then
+// one clear line says why instead of Qt's abort.
+std::vector<HeldMessage>* heldBack = nullptr;
+
+void startupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        writeTo(stderr, programName + ": Keine Anzeige erreichbar (DISPLAY oder WAYLAND_DISPLAY prüfen, "
+                                      "oder -platform offscreen angeben).\n");
+        std::_Exit(1);
+    }
+    if (heldBack)
+        heldBack->push_back({type, context.category, message});
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> openApplication(int& argc, char** argv, const std::string& program)
+{
+    programName = program;
+    std::vector<HeldMessage> messages;
+    heldBack = &messages;
+    const QtMessageHandler previous = qInstallMessageHandler(startupMessage);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    heldBack = nullptr;
+    for (const HeldMessage& m : messages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, m.category);
+        qt_message_output(m.type, context, m.text);
+    }
+    return app;
+}
+
+} // namespace pv

@@ -1,0 +1,52 @@
+#include "help_window.h"
+
+#include <QDialogButtonBox>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace pv {
+
+HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Hilfe"));
+    setWindowTitle(QStringLiteral("Pennaventa – Hilfe"));
+    auto* text = new QTextBrowser(this);
+    text->setObjectName(QStringLiteral("HilfeText"));
+    text->setHtml(helpHtml());
+    text->setAccessibleName(QStringLiteral("Hilfe"));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text);
+    layout->addWidget(buttons);
+    resize(460, 420);
+}
+
+QString HelpWindow::helpHtml()
+{
+    return QStringLiteral(
+        "<h3>Pennaventa 2.0</h3>"
+        "<p>Jede Eingabe wird sofort neu berechnet. Beträge in Euro, Zinssätze in Prozent pro Jahr; "
+        "das Dezimalzeichen ist der Punkt (ein getipptes Komma wird zum Punkt).</p>"
+        "<p><b>Kredit</b>: aus Kreditsumme, Nominalzins und Tilgung die Monatsrate, der Effektivzins, "
+        "die Gesamtlaufzeit und die Restschuld nach der gewählten Laufzeit.<br>"
+        "<b>Sparen</b>: aus Startkapital, monatlicher Rate, Zins und Laufzeit das Endkapital.<br>"
+        "<b>Rente</b>: aus Nominalwert, Kaufkurs, Nominalzins und den Daten von Kauf und Fälligkeit "
+        "der Kaufpreis und die Rendite (Effektivzins).</p>"
+        "<p><b>Rote Beschriftungen</b> (Monatsrate, Endkapital, Kaufpreis) zeigen ein Ergebnis, in das "
+        "man auch einen Wert tippen kann. Er wird übernommen, wenn man die Eingabetaste drückt oder in "
+        "das Feld klickt; dann rechnet die Seite rückwärts (Kreditsumme, Rate, Nominalwert).</p>"
+        "<p><b>Einfügen</b>: Eingefügter Text wird geprüft. Einheiten (€, EUR, %, p.a., Jahre, Monate), "
+        "Leerzeichen sowie Tausenderpunkte und Dezimalkomma werden verstanden: „1.500,00 €“ wird zu "
+        "1500.00. Text, der keine Zahl ist, wird nicht eingefügt; das Feld bleibt, wie es war, und "
+        "es ertönt ein Signalton.</p>"
+        "<p><b>Tasten</b><br>"
+        "Strg+A alles markieren, Strg+C kopieren, Strg+X ausschneiden, Strg+V einfügen, "
+        "Strg+Z rückgängig<br>"
+        "Strg+Umschalt+C Eingaben und Ergebnisse der Seite kopieren<br>"
+        "Strg+Tab, Strg+Umschalt+Tab Seite wechseln; Tab nächstes Feld<br>"
+        "F1 diese Hilfe; Strg+Q oder Strg+W beenden<br>"
+        "Rechtsklick neben die Felder: Hilfe, Über Pennaventa, Kopieren, Beenden</p>");
+}
+
+} // namespace pv

@@ -1,0 +1,14 @@
+#pragma once
+// The short German help of F1, in a window of its own beside the form.
+
+#include <QDialog>
+
+namespace pv {
+
+class HelpWindow : public QDialog {
+public:
+    explicit HelpWindow(QWidget* parent);
+    static QString helpHtml();
+};
+
+} // namespace pv

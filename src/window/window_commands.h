@@ -1,0 +1,54 @@
+#pragma once
+// The window's commands beside the form: help (F1), about, copying the shown
+// page (Ctrl+Shift+C) and closing (Ctrl+Q, Ctrl+W). Their shortcuts belong
+// to the main window; the context menus of the page area and of the edits
+// get their entries here, in one place, so further commands are added here.
+
+#include <QObject>
+#include <QPointer>
+
+#include "help_window.h"
+
+class QAction;
+class QMenu;
+
+namespace pv {
+
+class MainWindow;
+
+class WindowCommands : public QObject {
+    Q_OBJECT
+
+public:
+    explicit WindowCommands(MainWindow& window);
+
+    QAction* help() const { return help_; }
+    QAction* about() const { return about_; }
+    QAction* copyPage() const { return copyPage_; }
+    QAction* close() const { return close_; }
+
+    // The menu of a right click beside the edits.
+    void fillPageMenu(QMenu& menu) const;
+    // What the edits' context menus show below their own entries.
+    void extendEditMenu(QMenu& menu) const;
+
+    // The open help window, or null.
+    HelpWindow* helpWindow() const { return helpWindow_; }
+
+    // The commands of the window that holds `w`, or null.
+    static WindowCommands* of(const QWidget* w);
+
+private:
+    void showHelp();
+    void showAbout();
+    void copyShownPage();
+
+    MainWindow& window_;
+    QAction* help_;
+    QAction* about_;
+    QAction* copyPage_;
+    QAction* close_;
+    QPointer<HelpWindow> helpWindow_;
+};
+
+} // namespace pv
