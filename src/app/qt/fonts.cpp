@@ -1,11 +1,8 @@
 #include "app/qt/fonts.h"
 
-#include "app/qt/bitmap_font.h"
-
-#include <QByteArray>
-#include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QString>
 
@@ -16,7 +13,9 @@ namespace pv {
 namespace {
 
 const QString Family = QStringLiteral("MS Sans Serif");
-const QString FontFile = QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
+// Written by the build: one copy per strike and a bold copy of each. A copy
+// the build could not make is an empty file.
+const QString PreparedFonts = QStringLiteral(":/fonts");
 
 bool registered = false;
 bool available = false;
@@ -44,19 +43,22 @@ bool registerWindowFonts()
     if (registered)
         return available;
     registered = true;
-    QFile file(FontFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return available = false;
-    for (const QByteArray& copy : bitmapFontVariants(file.readAll()))
-        if (!copy.isEmpty() && QFontDatabase::addApplicationFontFromData(copy) >= 0)
+    const QDir dir(PreparedFonts);
+    for (const QFileInfo& file : dir.entryInfoList(QDir::Files, QDir::Name))
+        if (file.size() > 0 && QFontDatabase::addApplicationFont(file.filePath()) >= 0)
             available = true;
     return available;
 }
 
-QFont windowFont(int characterHeightPx, bool bold)
+bool bitmapFontAt(qreal devicePixelRatio)
+{
+    return devicePixelRatio == 1.0 && registerWindowFonts();
+}
+
+QFont windowFont(int characterHeightPx, bool bold, qreal devicePixelRatio)
 {
     QFont f;
-    if (registerWindowFonts()) {
+    if (bitmapFontAt(devicePixelRatio)) {
         f.setFamilies({Family});
         f.setPixelSize(strikeFor(characterHeightPx));
     } else {
@@ -68,10 +70,10 @@ QFont windowFont(int characterHeightPx, bool bold)
     return f;
 }
 
-double layoutScale()
+double layoutScale(qreal devicePixelRatio)
 {
     constexpr double DesignTextHeight = 13.0;
-    const int measured = QFontMetrics(windowFont(11, false)).height();
+    const int measured = QFontMetrics(windowFont(11, false, devicePixelRatio)).height();
     return measured > DesignTextHeight ? measured / DesignTextHeight : 1.0;
 }
 

@@ -10,6 +10,7 @@
 #include <QTextDocument>
 
 #include "app/qt/accessible_names.h"
+#include "app/qt/classic_palette.h"
 #include "app/qt/field_edit.h"
 #include "app/qt/fonts.h"
 #include "app/qt/page_tabs.h"
@@ -44,11 +45,14 @@ MainWindow::MainWindow(Uhr heute, FaultReporter& reporter, QWidget* parent)
       form_(std::move(heute), reporter)
 {
     registerWindowFonts();
-    scale_ = layoutScale();
+    ratio_ = devicePixelRatioF();
+    scale_ = layoutScale(ratio_);
+    // The pages' colours are meant for a light face, whatever the desktop's theme.
+    setPalette(classicPalette());
 
     setWindowTitle(qs(THauptFenster::Caption));
     setWindowIcon(QIcon(QStringLiteral(":/pennaventa-32.png")));
-    setFont(windowFont(11, false));
+    setFont(pageFont(11, false));
     const QRect client = scaled(0, 0, 314, 271);
     setFixedSize(client.size());
     move(243, 157);
@@ -56,8 +60,8 @@ MainWindow::MainWindow(Uhr heute, FaultReporter& reporter, QWidget* parent)
     formular_ = new PageTabs(scaled(0, 0, 78, 20).size(), this);
     formular_->setObjectName(QStringLiteral("Formular"));
     formular_->setGeometry(scaled(0, 0, 315, 272)); // one pixel beyond the client area, as designed
-    formular_->setFont(windowFont(13, true));
-    formular_->bar()->setFont(windowFont(13, true)); // the tab captions, whatever the style prefers
+    formular_->setFont(pageFont(13, true));
+    formular_->bar()->setFont(pageFont(13, true)); // the tab captions, whatever the style prefers
     paintText(formular_, Qt::black);
     lastInChain_ = formular_->bar();
 
@@ -67,6 +71,11 @@ MainWindow::MainWindow(Uhr heute, FaultReporter& reporter, QWidget* parent)
     formular_->setCurrentIndex(0);
     // Connected only now: showing the first page at start is no page change.
     connect(formular_, &QTabWidget::currentChanged, this, [this](int index) { pageChanged(index); });
+}
+
+QFont MainWindow::pageFont(int characterHeightPx, bool bold) const
+{
+    return windowFont(characterHeightPx, bold, ratio_);
 }
 
 QRect MainWindow::scaled(int left, int top, int width, int height) const
@@ -80,7 +89,7 @@ void MainWindow::buildPage(const Seite& seite)
     auto* page = new QWidget;
     formular_->addTab(page, qs(seite.caption)); // in the window first: tab order needs that
     page->setObjectName(qs(seite.name));
-    page->setFont(windowFont(seite.schriftPx, true));
+    page->setFont(pageFont(seite.schriftPx, true));
     paintText(page, Qt::black);
 
     std::vector<std::pair<int, QWidget*>> focusable;
@@ -120,7 +129,7 @@ void MainWindow::buildPage(const Seite& seite)
         w->setObjectName(qs(c.name));
         w->setGeometry(scaled(c.left, c.top, c.width, c.height));
         if (c.schriftPx != 0)
-            w->setFont(windowFont(c.schriftPx, true));
+            w->setFont(pageFont(c.schriftPx, true));
         paintText(w, c.rot ? QColor(Qt::red) : QColor(Qt::black));
         if (c.tabOrder >= 0)
             focusable.emplace_back(c.tabOrder, w);

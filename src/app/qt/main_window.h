@@ -45,8 +45,10 @@ private:
                               const std::vector<std::pair<const Steuerelement*, QWidget*>>& built);
     void pageChanged(int index);
     QRect scaled(int left, int top, int width, int height) const;
+    QFont pageFont(int characterHeightPx, bool bold) const;
 
     THauptFenster form_;
+    qreal ratio_; // device pixels per pixel of the layout, as the window is built
     double scale_;
     PageTabs* formular_;
     std::vector<FieldEdit*> fields_;
