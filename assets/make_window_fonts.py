@@ -23,6 +23,7 @@ fontTools reads and checks the file and writes the table directory, the
 checksums and the head table's checksum adjustment; the bitmap tables are
 rewritten here, byte by byte, with every read checked against its table.
 """
+import logging
 import os
 import struct
 import sys
@@ -67,7 +68,7 @@ def u32(d, at, what="a value"):
 
 # -- reading ----------------------------------------------------------------
 
-REQUIRED = ("head", "name", "EBLC", "EBDT")
+REQUIRED = ("head", "EBLC", "EBDT", "name")
 HEAD_SIZE = 54  # the fixed size of a head table
 
 
@@ -323,6 +324,7 @@ def main(argv):
         print(__doc__.strip().splitlines()[2].strip(), file=sys.stderr)
         return 1
     source, outdir, wanted = argv[1], argv[2], int(argv[3])
+    logging.getLogger("fontTools").setLevel(logging.ERROR)  # its notes on odd dates are no news here
     os.makedirs(outdir, exist_ok=True)
     try:
         sfnt_version, made = variants(source)
