@@ -200,6 +200,11 @@ std::variant<Scenario, Malformed> parseScenario(std::string_view input)
                 }
                 list = more.value_or("");
             }
+        } else if (word == "shot") {
+            a.kind = Kind::Shot;
+            if (args.empty())
+                return bad("missing file name");
+            a.text = args;
         } else if (word == "model") {
             a.kind = Kind::Model;
             if (!args.empty())

@@ -12,13 +12,13 @@
 
 namespace pv::replay {
 
-enum class Kind { Type, Clear, Set, Paste, Enter, Backspace, Click, Page, Show, Model };
+enum class Kind { Type, Clear, Set, Paste, Enter, Backspace, Click, Page, Show, Model, Shot };
 
 struct Action {
     Kind kind;
     int line;
     std::string field;               // the field acted on; the page's caption for Page
-    std::string text;                // Type, Set, Paste: verbatim, UTF-8
+    std::string text;                // Type, Set, Paste: verbatim, UTF-8; Shot: the file
     std::vector<std::string> fields; // Show: the fields named, none for all
 };
 
