@@ -109,7 +109,8 @@ private slots:
             const QFont font = windowFont(13, true, ratio);
             QVERIFY(QFontInfo(font).family() != QStringLiteral("MS Sans Serif"));
             QVERIFY(font.bold());
-            QCOMPARE(font.pixelSize(), 13);
+            QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
+            QCOMPARE(layoutScale(ratio), 1.0);
         }
     }
 };

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 
 #include <cmath>
@@ -36,6 +38,15 @@ int strikeFor(int characterHeightPx)
     }
 }
 
+// How much larger than the bitmap font's character height its scalable
+// stand-in is drawn so that their glyphs are equally high (measured on the
+// digits and captions of the pages), and how much narrower.
+double standInGrowth(int characterHeightPx)
+{
+    return characterHeightPx <= 11 ? 1.10 : characterHeightPx <= 13 ? 1.08 : 1.04;
+}
+constexpr int StandInStretch = 94;
+
 } // namespace
 
 bool registerWindowFonts()
@@ -64,7 +75,20 @@ QFont windowFont(int characterHeightPx, bool bold, qreal devicePixelRatio)
     } else {
         f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
         f.setStyleHint(QFont::SansSerif);
-        f.setPixelSize(characterHeightPx);
+        if (registerWindowFonts()) {
+            // Standing in for the bitmap font where its pixels would not fit
+            // the screen's. The window is the same picture, only larger, so
+            // the stand-in takes the height of the bitmap glyphs (a few
+            // percent more than its own at the same size, in fractions of a
+            // pixel, which only a point size can say) and, a little
+            // narrowed, no more than their width.
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+            f.setPointSizeF(characterHeightPx * standInGrowth(characterHeightPx) * 72.0 / dpi);
+            f.setStretch(StandInStretch);
+        } else {
+            f.setPixelSize(characterHeightPx);
+        }
     }
     f.setBold(bold);
     return f;
@@ -72,6 +96,8 @@ QFont windowFont(int characterHeightPx, bool bold, qreal devicePixelRatio)
 
 double layoutScale(qreal devicePixelRatio)
 {
+    if (registerWindowFonts())
+        return 1.0; // the design's own font, or at another ratio its stand-in of the same height
     constexpr double DesignTextHeight = 13.0;
     const int measured = QFontMetrics(windowFont(11, false, devicePixelRatio)).height();
     return measured > DesignTextHeight ? measured / DesignTextHeight : 1.0;

@@ -26,8 +26,9 @@ bool bitmapFontAt(qreal devicePixelRatio);
 QFont windowFont(int characterHeightPx, bool bold, qreal devicePixelRatio = 1.0);
 
 // The form is laid out for a window font whose text is 13 pixels high. Where
-// it measures more, every position and size grows by the same ratio so that
-// the texts still fit; never below 1, since shrinking would cut captions.
+// it measures more (only without the bitmap font), every position and size
+// grows by the same ratio so that the texts still fit; never below 1, since
+// shrinking would cut captions.
 double layoutScale(qreal devicePixelRatio = 1.0);
 
 } // namespace pv
