@@ -1,0 +1,106 @@
+#include "fonts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QString>
+
+#include <cmath>
+
+namespace pv {
+
+namespace {
+
+const QString Family = QStringLiteral("MS Sans Serif");
+// Written by the build: one copy per strike and a bold copy of each. A copy
+// the build could not make is an empty file.
+const QString PreparedFonts = QStringLiteral(":/fonts");
+
+bool registered = false;
+bool available = false;
+
+// The strikes are 13, 16 and 20 pixels from top to bottom of a line; their
+// characters are 11, 13 and 16 pixels high.
+int strikeFor(int characterHeightPx)
+{
+    switch (characterHeightPx) {
+    case 11:
+        return 13;
+    case 13:
+        return 16;
+    case 16:
+        return 20;
+    default:
+        return static_cast<int>(std::lround(characterHeightPx * 1.22));
+    }
+}
+
+// How much larger than the bitmap font's character height its scalable
+// stand-in is drawn so that their glyphs are equally high (measured on the
+// digits and captions of the pages), and how much narrower.
+double standInGrowth(int characterHeightPx)
+{
+    return characterHeightPx <= 11 ? 1.10 : characterHeightPx <= 13 ? 1.08 : 1.04;
+}
+constexpr int StandInStretch = 94;
+
+} // namespace
+
+bool registerWindowFonts()
+{
+    if (registered)
+        return available;
+    registered = true;
+    const QDir dir(PreparedFonts);
+    for (const QFileInfo& file : dir.entryInfoList(QDir::Files, QDir::Name))
+        if (file.size() > 0 && QFontDatabase::addApplicationFont(file.filePath()) >= 0)
+            available = true;
+    return available;
+}
+
+bool bitmapFontAt(qreal devicePixelRatio)
+{
+    return devicePixelRatio == 1.0 && registerWindowFonts();
+}
+
+QFont windowFont(int characterHeightPx, bool bold, qreal devicePixelRatio)
+{
+    QFont f;
+    if (bitmapFontAt(devicePixelRatio)) {
+        f.setFamilies({Family});
+        f.setPixelSize(strikeFor(characterHeightPx));
+    } else {
+        f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+        f.setStyleHint(QFont::SansSerif);
+        if (registerWindowFonts()) {
+            // Standing in for the bitmap font where its pixels would not fit
+            // the screen's. The window is the same picture, only larger, so
+            // the stand-in takes the height of the bitmap glyphs (a few
+            // percent more than its own at the same size, in fractions of a
+            // pixel, which only a point size can say) and, a little
+            // narrowed, no more than their width.
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+            f.setPointSizeF(characterHeightPx * standInGrowth(characterHeightPx) * 72.0 / dpi);
+            f.setStretch(StandInStretch);
+        } else {
+            f.setPixelSize(characterHeightPx);
+        }
+    }
+    f.setBold(bold);
+    return f;
+}
+
+double layoutScale(qreal devicePixelRatio)
+{
+    if (registerWindowFonts())
+        return 1.0; // the design's own font, or at another ratio its stand-in of the same height
+    constexpr double DesignTextHeight = 13.0;
+    const int measured = QFontMetrics(windowFont(11, false, devicePixelRatio)).height();
+    return measured > DesignTextHeight ? measured / DesignTextHeight : 1.0;
+}
+
+} // namespace pv
