@@ -52,7 +52,7 @@ MainWindow::MainWindow(Uhr heute, FaultReporter& reporter, QWidget* parent)
 
     setWindowTitle(qs(THauptFenster::Caption));
     setWindowIcon(QIcon(QStringLiteral(":/pennaventa-32.png")));
-    setFont(pageFont(11, false));
+    setPageFont(this, 11, false);
     const QRect client = scaled(0, 0, 314, 271);
     setFixedSize(client.size());
     move(243, 157);
@@ -60,8 +60,8 @@ MainWindow::MainWindow(Uhr heute, FaultReporter& reporter, QWidget* parent)
     formular_ = new PageTabs(scaled(0, 0, 78, 20).size(), this);
     formular_->setObjectName(QStringLiteral("Formular"));
     formular_->setGeometry(scaled(0, 0, 315, 272)); // one pixel beyond the client area, as designed
-    formular_->setFont(pageFont(13, true));
-    formular_->bar()->setFont(pageFont(13, true)); // the tab captions, whatever the style prefers
+    setPageFont(formular_, 13, true);
+    setPageFont(formular_->bar(), 13, true); // the tab captions, whatever the style prefers
     paintText(formular_, Qt::black);
     lastInChain_ = formular_->bar();
 
@@ -73,9 +73,21 @@ MainWindow::MainWindow(Uhr heute, FaultReporter& reporter, QWidget* parent)
     connect(formular_, &QTabWidget::currentChanged, this, [this](int index) { pageChanged(index); });
 }
 
-QFont MainWindow::pageFont(int characterHeightPx, bool bold) const
+void MainWindow::setPageFont(QWidget* w, int characterHeightPx, bool bold)
 {
-    return windowFont(characterHeightPx, bold, ratio_);
+    w->setFont(windowFont(characterHeightPx, bold, ratio_));
+    fonts_.push_back({w, characterHeightPx, bold});
+}
+
+void MainWindow::showAtRatio(qreal devicePixelRatio)
+{
+    if (devicePixelRatio == ratio_)
+        return;
+    // The bitmap font serves one ratio only: every text takes the font that
+    // fits the new screen. The layout stays; Qt scales it.
+    ratio_ = devicePixelRatio;
+    for (const WindowText& t : fonts_)
+        t.widget->setFont(windowFont(t.characterHeightPx, t.bold, ratio_));
 }
 
 QRect MainWindow::scaled(int left, int top, int width, int height) const
@@ -89,7 +101,7 @@ void MainWindow::buildPage(const Seite& seite)
     auto* page = new QWidget;
     formular_->addTab(page, qs(seite.caption)); // in the window first: tab order needs that
     page->setObjectName(qs(seite.name));
-    page->setFont(pageFont(seite.schriftPx, true));
+    setPageFont(page, seite.schriftPx, true);
     paintText(page, Qt::black);
 
     std::vector<std::pair<int, QWidget*>> focusable;
@@ -129,7 +141,7 @@ void MainWindow::buildPage(const Seite& seite)
         w->setObjectName(qs(c.name));
         w->setGeometry(scaled(c.left, c.top, c.width, c.height));
         if (c.schriftPx != 0)
-            w->setFont(pageFont(c.schriftPx, true));
+            setPageFont(w, c.schriftPx, true);
         paintText(w, c.rot ? QColor(Qt::red) : QColor(Qt::black));
         if (c.tabOrder >= 0)
             focusable.emplace_back(c.tabOrder, w);
@@ -206,6 +218,8 @@ bool MainWindow::event(QEvent* event)
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::WindowActivate)
         activate(); // the form runs its reset at the first activation only
+    else if (event->type() == QEvent::ScreenChangeInternal)
+        showAtRatio(devicePixelRatioF()); // moved to a screen of another ratio
     return handled;
 }
 

@@ -35,6 +35,10 @@ public:
     // once). Called by the window system's activation.
     void activate();
 
+    // Draws every text in the font that fits `devicePixelRatio`; the window
+    // calls it when it moves to a screen of another ratio.
+    void showAtRatio(qreal devicePixelRatio);
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -45,13 +49,20 @@ private:
                               const std::vector<std::pair<const Steuerelement*, QWidget*>>& built);
     void pageChanged(int index);
     QRect scaled(int left, int top, int width, int height) const;
-    QFont pageFont(int characterHeightPx, bool bold) const;
+    void setPageFont(QWidget* w, int characterHeightPx, bool bold);
+
+    struct WindowText {
+        QWidget* widget;
+        int characterHeightPx;
+        bool bold;
+    };
 
     THauptFenster form_;
     qreal ratio_; // device pixels per pixel of the layout, as the window is built
     double scale_;
     PageTabs* formular_;
     std::vector<FieldEdit*> fields_;
+    std::vector<WindowText> fonts_;     // every font set, to set again at another ratio
     std::vector<QWidget*> firstOfPage_; // the first control in tab order, per page
     QWidget* lastInChain_ = nullptr;
     int shownPage_ = 0;

@@ -1,11 +1,14 @@
 // What the user reads: result texts from their first character, and the
 // form's own light colours on a dark desktop.
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTest>
 
+#include "fonts.h"
 #include "window_fixture.h"
 
 using namespace pv;
@@ -98,6 +101,29 @@ private slots:
         typeInto(day, QStringLiteral("45"));
         QCOMPARE(day.text(), QStringLiteral("30"));
         QCOMPARE(day.cursorPosition(), 2);
+    }
+
+    // Moved to a screen of another ratio, every text takes the font for it,
+    // and back again; the layout stays as it is.
+    void aScreenOfAnotherRatioChangesEveryFont()
+    {
+        WindowFixture f;
+        MainWindow& w = *f.window;
+        auto families = [&w] {
+            QSet<QString> all;
+            for (QWidget* c : w.findChildren<QWidget*>())
+                all.insert(QFontInfo(c->font()).family());
+            return all;
+        };
+        QCOMPARE(families(), QSet<QString>{QStringLiteral("MS Sans Serif")});
+        const QRect summe = f.edit("K_Summe").geometry();
+        w.showAtRatio(2.0);
+        QCOMPARE(families(), QSet<QString>{QStringLiteral("Liberation Sans")});
+        QVERIFY(f.edit("K_Summe").font().bold());
+        QCOMPARE(f.edit("K_Summe").geometry(), summe);
+        w.showAtRatio(1.0);
+        QCOMPARE(families(), QSet<QString>{QStringLiteral("MS Sans Serif")});
+        QCOMPARE(f.edit("K_Summe").font(), windowFont(16, true));
     }
 
     // Black and red on the face colour, as on a light desktop, however dark
