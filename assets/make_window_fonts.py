@@ -12,6 +12,11 @@ each strike i below STRIKES:
     OUTDIR/strike-<i>-bold.ttf  the same, drawn as the classic synthetic bold:
                                 each row smeared one pixel to the right, every
                                 advance one pixel wider, named "Bold"
+    OUTDIR/pixel-<i>[-bold].ttf the same glyphs as outlines, one square per
+                                pixel (family "MS Sans Serif Pixel <size>"),
+                                for screens of a whole device pixel ratio
+                                above 1, where they draw the bitmap glyphs
+                                pixel-doubled or -tripled
 
 A source that is missing, damaged or not such a font is refused with one clear
 message on standard error; every output is then written empty, which the
@@ -315,8 +320,85 @@ def variants(source):
                           for s in range(strikes) for bold in (False, True)}
 
 
-def output_name(strike, bold):
-    return f"strike-{strike}{'-bold' if bold else ''}.ttf"
+UNITS_PER_PIXEL = 64
+
+
+def pixel_font(source, tables, strike, bold, path):
+    """The strike's glyphs as outlines, one square per pixel, under the family
+    "MS Sans Serif Pixel <size>". Drawn at the strike's size on a screen of a
+    whole device pixel ratio, each square covers whole device pixels: the
+    bitmap glyph, pixel-doubled (or tripled), crisp."""
+    from fontTools.fontBuilder import FontBuilder
+    from fontTools.pens.ttGlyphPen import TTGlyphPen
+
+    eblc, ebdt = tables["EBLC"], tables["EBDT"]
+    record = 8 + STRIKE_RECORD * strike
+    ppem = u8(eblc, record + 45, "a strike record")
+    ascender, descender = s8(eblc, record + 16), s8(eblc, record + 17)
+    u = UNITS_PER_PIXEL
+    images = {}
+    for first, _, glyphs in read_strike(eblc, ebdt, record):
+        for i, g in enumerate(glyphs):
+            if g is not None:
+                images[first + i] = embolden(g) if bold else g
+    count = max(images, default=0) + 1
+    order = [".notdef"] + [f"g{i}" for i in range(1, count)]
+
+    def on(g, x, y):
+        i = y * g.width + x
+        return (g.bits[i // 8] >> (7 - i % 8)) & 1
+
+    outlines, metrics = {}, {}
+    for gid, name in enumerate(order):
+        pen = TTGlyphPen(None)
+        g = images.get(gid)
+        if g is not None:
+            for y in range(g.height):
+                x = 0
+                while x < g.width:
+                    if not on(g, x, y):
+                        x += 1
+                        continue
+                    start = x
+                    while x < g.width and on(g, x, y):
+                        x += 1
+                    left, right = (g.bearing_x + start) * u, (g.bearing_x + x) * u
+                    top, bottom = (g.bearing_y - y) * u, (g.bearing_y - y - 1) * u
+                    pen.moveTo((left, bottom))
+                    pen.lineTo((left, top))
+                    pen.lineTo((right, top))
+                    pen.lineTo((right, bottom))
+                    pen.closePath()
+        outlines[name] = pen.glyph()
+        metrics[name] = (g.advance * u, g.bearing_x * u) if g is not None else (0, 0)
+
+    src = TTFont(source, lazy=True)
+    cmap = {}
+    for code, glyph_name in src.getBestCmap().items():
+        gid = src.getGlyphID(glyph_name)
+        if 0 < gid < count:
+            cmap[code] = order[gid]
+    fb = FontBuilder(ppem * u, isTTF=True)
+    fb.setupGlyphOrder(order)
+    fb.setupCharacterMap(cmap)
+    fb.setupGlyf(outlines)
+    fb.setupHorizontalMetrics(metrics)
+    fb.setupHorizontalHeader(ascent=ascender * u, descent=descender * u)
+    family = f"MS Sans Serif Pixel {ppem}"
+    style = "Bold" if bold else "Regular"
+    fb.setupNameTable({"familyName": family, "styleName": style,
+                       "psName": f"MSSansSerifPixel{ppem}-{style}"})
+    fb.setupOS2(sTypoAscender=ascender * u, sTypoDescender=descender * u, sTypoLineGap=0,
+                usWinAscent=ascender * u, usWinDescent=-descender * u,
+                usWeightClass=700 if bold else 400, fsSelection=0x20 if bold else 0x40)
+    fb.setupPost()
+    if bold:
+        fb.font["head"].macStyle = 1
+    fb.save(path)
+
+
+def output_name(strike, bold, kind="strike"):
+    return f"{kind}-{strike}{'-bold' if bold else ''}.ttf"
 
 
 def main(argv):
@@ -339,10 +421,14 @@ def main(argv):
     for s in range(wanted):
         for bold in (False, True):
             path = os.path.join(outdir, output_name(s, bold))
+            pixels = os.path.join(outdir, output_name(s, bold, "pixel"))
             if (s, bold) in made:
                 write_font(path, sfnt_version, made[(s, bold)])
+                # The regular copy with strike 0 first keeps the strikes in order.
+                pixel_font(source, made[(0, False)], s, bold, pixels)
             else:
                 open(path, "wb").close()  # empty: the program skips it
+                open(pixels, "wb").close()
     return 0
 
 

@@ -1,6 +1,7 @@
 # The window's bitmap font, prepared once at build time: assets/make_window_fonts.py
 # writes one copy per strike (that strike listed first) and a synthetic-bold copy
-# of each, which become the Qt resources :/fonts/strike-<i>[-bold].ttf.
+# of each, which become the Qt resources :/fonts/strike-<i>[-bold].ttf, and the
+# same glyphs as pixel outlines for whole device pixel ratios, :/fonts/pixel-<i>[-bold].ttf.
 #
 # Without Python's fontTools or without the source font the build goes on and
 # the window uses its outline fallback; a damaged source font is refused by the
@@ -50,7 +51,8 @@ function(pennaventa_add_window_fonts target)
   set(outputs "")
   math(EXPR last "${PENNAVENTA_FONT_STRIKES} - 1")
   foreach(i RANGE ${last})
-    list(APPEND outputs "${dir}/strike-${i}.ttf" "${dir}/strike-${i}-bold.ttf")
+    list(APPEND outputs "${dir}/strike-${i}.ttf" "${dir}/strike-${i}-bold.ttf"
+                        "${dir}/pixel-${i}.ttf" "${dir}/pixel-${i}-bold.ttf")
   endforeach()
   add_custom_command(
     OUTPUT ${outputs}

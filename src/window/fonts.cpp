@@ -15,12 +15,14 @@ namespace pv {
 namespace {
 
 const QString Family = QStringLiteral("MS Sans Serif");
-// Written by the build: one copy per strike and a bold copy of each. A copy
-// the build could not make is an empty file.
+// Written by the build: one copy per strike and a bold copy of each
+// (strike-*), and the same glyphs as pixel outlines (pixel-*). A copy the
+// build could not make is an empty file.
 const QString PreparedFonts = QStringLiteral(":/fonts");
 
 bool registered = false;
-bool available = false;
+bool available = false;       // the bitmap strikes
+bool pixelsAvailable = false; // their pixel outlines
 
 // The strikes are 13, 16 and 20 pixels from top to bottom of a line; their
 // characters are 11, 13 and 16 pixels high.
@@ -57,7 +59,7 @@ bool registerWindowFonts()
     const QDir dir(PreparedFonts);
     for (const QFileInfo& file : dir.entryInfoList(QDir::Files, QDir::Name))
         if (file.size() > 0 && QFontDatabase::addApplicationFont(file.filePath()) >= 0)
-            available = true;
+            (file.fileName().startsWith(QStringLiteral("pixel-")) ? pixelsAvailable : available) = true;
     return available;
 }
 
@@ -66,12 +68,25 @@ bool bitmapFontAt(qreal devicePixelRatio)
     return devicePixelRatio == 1.0 && registerWindowFonts();
 }
 
+bool pixelFontAt(qreal devicePixelRatio)
+{
+    return devicePixelRatio >= 2.0 && devicePixelRatio == std::floor(devicePixelRatio) &&
+           registerWindowFonts() && pixelsAvailable;
+}
+
 QFont windowFont(int characterHeightPx, bool bold, qreal devicePixelRatio)
 {
     QFont f;
     if (bitmapFontAt(devicePixelRatio)) {
         f.setFamilies({Family});
         f.setPixelSize(strikeFor(characterHeightPx));
+    } else if (pixelFontAt(devicePixelRatio)) {
+        // One square per bitmap pixel, each square whole device pixels: the
+        // classic glyphs, pixel-doubled. Hinting would move their edges.
+        const int strike = strikeFor(characterHeightPx);
+        f.setFamilies({Family + QStringLiteral(" Pixel %1").arg(strike)});
+        f.setPixelSize(strike);
+        f.setHintingPreference(QFont::PreferNoHinting);
     } else {
         f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
         f.setStyleHint(QFont::SansSerif);

@@ -16,8 +16,14 @@ bool registerWindowFonts();
 // Whether the bitmap font draws the window at this device pixel ratio. Its
 // glyphs are pixels: they stay crisp and in proportion only where one of them
 // is one device pixel. At any other ratio Qt would draw them at their one
-// size while the layout grows, so a scalable font takes their place.
+// size while the layout grows, so their pixel outlines (whole ratios) or a
+// scalable font of their height (any other ratio) take their place.
 bool bitmapFontAt(qreal devicePixelRatio);
+
+// Whether the bitmap glyphs are drawn as pixel outlines at this ratio: at
+// whole ratios from 2 on, where each of their pixels covers whole device
+// pixels, they keep the classic look, pixel-doubled (or tripled).
+bool pixelFontAt(qreal devicePixelRatio);
 
 // The font the form means by "MS Sans Serif, `characterHeightPx` pixels": the
 // height of the characters without the line gap (11 for 8 point, 13 for 10,

@@ -6,7 +6,7 @@
 Each case is a font file built here, byte by byte. The generator must finish
 with exit code 0 (the build goes on), say on standard error that it refused
 the file, and leave every output empty (the program then uses its fallback
-font). The real font, when given, must give six usable copies.
+font). The real font, when given, must give all twelve copies.
 """
 import os
 import struct
@@ -110,7 +110,7 @@ def main(argv):
                 f.write(data)
             done, sizes = run(generator, source, outdir)
             ok = (done.returncode == 0 and "refused" in done.stderr and reason in done.stderr
-                  and len(sizes) == 6 and not any(sizes.values()))
+                  and len(sizes) == 12 and not any(sizes.values()))
             print(f"{'ok  ' if ok else 'FAIL'} {what}: exit {done.returncode}, outputs {sizes}, "
                   f"{done.stderr.strip()}")
             failures += not ok
@@ -121,7 +121,7 @@ def main(argv):
         if real:
             failures += flipped_bytes(generator, real, tmp)
             done, sizes = run(generator, argv[2], os.path.join(tmp, "real"))
-            ok = done.returncode == 0 and not done.stderr and len(sizes) == 6 and all(sizes.values())
+            ok = done.returncode == 0 and not done.stderr and len(sizes) == 12 and all(sizes.values())
             print(f"{'ok  ' if ok else 'FAIL'} the real font: {sizes} {done.stderr.strip()}")
             failures += not ok
     return 1 if failures else 0

@@ -117,10 +117,13 @@ private slots:
         };
         QCOMPARE(families(), QSet<QString>{QStringLiteral("MS Sans Serif")});
         const QRect summe = f.edit("K_Summe").geometry();
-        w.showAtRatio(2.0);
+        w.showAtRatio(1.5);
         QCOMPARE(families(), QSet<QString>{QStringLiteral("Liberation Sans")});
         QVERIFY(f.edit("K_Summe").font().bold());
         QCOMPARE(f.edit("K_Summe").geometry(), summe);
+        w.showAtRatio(2.0);
+        QCOMPARE(f.edit("K_Summe").font(), windowFont(16, true, 2.0));
+        QCOMPARE(QFontInfo(f.edit("K_Summe").font()).family(), QStringLiteral("MS Sans Serif Pixel 20"));
         w.showAtRatio(1.0);
         QCOMPARE(families(), QSet<QString>{QStringLiteral("MS Sans Serif")});
         QCOMPARE(f.edit("K_Summe").font(), windowFont(16, true));

@@ -1,5 +1,5 @@
 // The window at the device pixel ratio the environment sets (ctest runs this
-// at QT_SCALE_FACTOR 1, 1.5 and 2): every caption grows with the layout, as
+// at QT_SCALE_FACTOR 1, 1.5, 2 and 3): every caption grows with the layout, as
 // one picture, and no text is cut by its control.
 #include <QApplication>
 #include <QLabel>

@@ -19,6 +19,20 @@ struct Ink {
     quint32 hash = 2166136261u; // FNV-1a over the positions of the dark pixels
 };
 
+QImage rendered(const QFont& font, const QString& text, int ratio)
+{
+    QImage image(QSize(400, 40) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(2, 30, text);
+    p.end();
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
 Ink inkOf(const QFont& font, const QString& text)
 {
     QImage image(400, 40, QImage::Format_RGB32);
@@ -100,12 +114,34 @@ private slots:
         QTEST(uint(ink.hash), "hash");
     }
 
+    // The bitmap glyphs pixel-doubled and -tripled at whole ratios: exactly
+    // the 1x picture, each pixel a square of 2 x 2 or 3 x 3 device pixels.
+    void wholeRatiosDrawTheBitmapGlyphsPixelDoubled()
+    {
+        const QString text = QStringLiteral("Kreditsumme: 100000.00 Jahre % p.a.");
+        for (int character : {11, 13, 16})
+            for (bool bold : {false, true})
+                for (int ratio : {2, 3}) {
+                    const QImage once = rendered(windowFont(character, bold), text, 1);
+                    const QImage scaled = rendered(windowFont(character, bold, ratio), text, ratio);
+                    QVERIFY(scaled == once.scaled(once.size() * ratio)); // nearest neighbour
+                }
+    }
+
     // One font pixel must be one device pixel; elsewhere the scalable fallback.
     void bitmapOnlyWhereItsPixelsAreDevicePixels()
     {
         QVERIFY(bitmapFontAt(1.0));
-        for (qreal ratio : {1.25, 1.5, 2.0, 3.0}) {
+        for (qreal ratio : {2.0, 3.0}) {
             QVERIFY(!bitmapFontAt(ratio));
+            QVERIFY(pixelFontAt(ratio));
+            QCOMPARE(QFontInfo(windowFont(13, true, ratio)).family(),
+                     QStringLiteral("MS Sans Serif Pixel 16"));
+            QCOMPARE(layoutScale(ratio), 1.0);
+        }
+        for (qreal ratio : {1.25, 1.5, 2.5}) {
+            QVERIFY(!bitmapFontAt(ratio));
+            QVERIFY(!pixelFontAt(ratio));
             const QFont font = windowFont(13, true, ratio);
             QVERIFY(QFontInfo(font).family() != QStringLiteral("MS Sans Serif"));
             QVERIFY(font.bold());
