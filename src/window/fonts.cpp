@@ -20,9 +20,17 @@ const QString Family = QStringLiteral("MS Sans Serif");
 // build could not make is an empty file.
 const QString PreparedFonts = QStringLiteral(":/fonts");
 
-bool registered = false;
-bool available = false;       // the bitmap strikes
-bool pixelsAvailable = false; // their pixel outlines
+// Registers the prepared copies whose names start with `prefix`; true when
+// at least one could be.
+bool registerPrepared(const QString& prefix)
+{
+    bool any = false;
+    const QDir dir(PreparedFonts, prefix + QLatin1Char('*'));
+    for (const QFileInfo& file : dir.entryInfoList(QDir::Files, QDir::Name))
+        if (file.size() > 0 && QFontDatabase::addApplicationFont(file.filePath()) >= 0)
+            any = true;
+    return any;
+}
 
 // The strikes are 13, 16 and 20 pixels from top to bottom of a line; their
 // characters are 11, 13 and 16 pixels high.
@@ -53,13 +61,7 @@ constexpr int StandInStretch = 94;
 
 bool registerWindowFonts()
 {
-    if (registered)
-        return available;
-    registered = true;
-    const QDir dir(PreparedFonts);
-    for (const QFileInfo& file : dir.entryInfoList(QDir::Files, QDir::Name))
-        if (file.size() > 0 && QFontDatabase::addApplicationFont(file.filePath()) >= 0)
-            (file.fileName().startsWith(QStringLiteral("pixel-")) ? pixelsAvailable : available) = true;
+    static const bool available = registerPrepared(QStringLiteral("strike-"));
     return available;
 }
 
@@ -70,8 +72,11 @@ bool bitmapFontAt(qreal devicePixelRatio)
 
 bool pixelFontAt(qreal devicePixelRatio)
 {
-    return devicePixelRatio >= 2.0 && devicePixelRatio == std::floor(devicePixelRatio) &&
-           registerWindowFonts() && pixelsAvailable;
+    if (devicePixelRatio < 2.0 || devicePixelRatio != std::floor(devicePixelRatio) || !registerWindowFonts())
+        return false;
+    // Only screens of a whole ratio need them: a window at ratio 1 never pays for them.
+    static const bool available = registerPrepared(QStringLiteral("pixel-"));
+    return available;
 }
 
 QFont windowFont(int characterHeightPx, bool bold, qreal devicePixelRatio)
