@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   libgmp-dev clang libclang-rt-14-dev
-  fonts-wine fonts-liberation2
+  fonts-wine fonts-liberation2 python3-fonttools
   desktop-file-utils appstream xvfb x11-utils libx11-dev
   lintian dbus-daemon at-spi2-core python3-pyatspi
 )

@@ -47,6 +47,12 @@ void FieldEdit::mirror(const std::u16string& text)
     // setText never emits textEdited, so the write does not come back as a
     // user's change.
     QLineEdit::setText(QString::fromStdU16String(text));
+    // A written text is read from its first character, as in a classic edit:
+    // scrolled to its end, a result too long for its box would show only its
+    // last digits, a number ten or more times too small. The edit the user is
+    // typing in keeps its caret at the end, where the next key goes.
+    if (window()->focusWidget() != this)
+        setCursorPosition(0);
 }
 
 void FieldEdit::keyPressEvent(QKeyEvent* event)

@@ -1,12 +1,11 @@
 #include "fonts.h"
 
-#include "bitmap_font.h"
-
-#include <QByteArray>
-#include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 
 #include <cmath>
@@ -16,10 +15,22 @@ namespace pv {
 namespace {
 
 const QString Family = QStringLiteral("MS Sans Serif");
-const QString FontFile = QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
+// Written by the build: one copy per strike and a bold copy of each
+// (strike-*), and the same glyphs as pixel outlines (pixel-*). A copy the
+// build could not make is an empty file.
+const QString PreparedFonts = QStringLiteral(":/fonts");
 
-bool registered = false;
-bool available = false;
+// Registers the prepared copies whose names start with `prefix`; true when
+// at least one could be.
+bool registerPrepared(const QString& prefix)
+{
+    bool any = false;
+    const QDir dir(PreparedFonts, prefix + QLatin1Char('*'));
+    for (const QFileInfo& file : dir.entryInfoList(QDir::Files, QDir::Name))
+        if (file.size() > 0 && QFontDatabase::addApplicationFont(file.filePath()) >= 0)
+            any = true;
+    return any;
+}
 
 // The strikes are 13, 16 and 20 pixels from top to bottom of a line; their
 // characters are 11, 13 and 16 pixels high.
@@ -37,41 +48,78 @@ int strikeFor(int characterHeightPx)
     }
 }
 
+// How much larger than the bitmap font's character height its scalable
+// stand-in is drawn so that their glyphs are equally high (measured on the
+// digits and captions of the pages), and how much narrower.
+double standInGrowth(int characterHeightPx)
+{
+    return characterHeightPx <= 11 ? 1.10 : characterHeightPx <= 13 ? 1.08 : 1.04;
+}
+constexpr int StandInStretch = 94;
+
 } // namespace
 
 bool registerWindowFonts()
 {
-    if (registered)
-        return available;
-    registered = true;
-    QFile file(FontFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return available = false;
-    for (const QByteArray& copy : bitmapFontVariants(file.readAll()))
-        if (!copy.isEmpty() && QFontDatabase::addApplicationFontFromData(copy) >= 0)
-            available = true;
+    static const bool available = registerPrepared(QStringLiteral("strike-"));
     return available;
 }
 
-QFont windowFont(int characterHeightPx, bool bold)
+bool bitmapFontAt(qreal devicePixelRatio)
+{
+    return devicePixelRatio == 1.0 && registerWindowFonts();
+}
+
+bool pixelFontAt(qreal devicePixelRatio)
+{
+    if (devicePixelRatio < 2.0 || devicePixelRatio != std::floor(devicePixelRatio) || !registerWindowFonts())
+        return false;
+    // Only screens of a whole ratio need them: a window at ratio 1 never pays for them.
+    static const bool available = registerPrepared(QStringLiteral("pixel-"));
+    return available;
+}
+
+QFont windowFont(int characterHeightPx, bool bold, qreal devicePixelRatio)
 {
     QFont f;
-    if (registerWindowFonts()) {
+    if (bitmapFontAt(devicePixelRatio)) {
         f.setFamilies({Family});
         f.setPixelSize(strikeFor(characterHeightPx));
+    } else if (pixelFontAt(devicePixelRatio)) {
+        // One square per bitmap pixel, each square whole device pixels: the
+        // classic glyphs, pixel-doubled. Hinting would move their edges.
+        const int strike = strikeFor(characterHeightPx);
+        f.setFamilies({Family + QStringLiteral(" Pixel %1").arg(strike)});
+        f.setPixelSize(strike);
+        f.setHintingPreference(QFont::PreferNoHinting);
     } else {
         f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
         f.setStyleHint(QFont::SansSerif);
-        f.setPixelSize(characterHeightPx);
+        if (registerWindowFonts()) {
+            // Standing in for the bitmap font where its pixels would not fit
+            // the screen's. The window is the same picture, only larger, so
+            // the stand-in takes the height of the bitmap glyphs (a few
+            // percent more than its own at the same size, in fractions of a
+            // pixel, which only a point size can say) and, a little
+            // narrowed, no more than their width.
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+            f.setPointSizeF(characterHeightPx * standInGrowth(characterHeightPx) * 72.0 / dpi);
+            f.setStretch(StandInStretch);
+        } else {
+            f.setPixelSize(characterHeightPx);
+        }
     }
     f.setBold(bold);
     return f;
 }
 
-double layoutScale()
+double layoutScale(qreal devicePixelRatio)
 {
+    if (registerWindowFonts())
+        return 1.0; // the design's own font, or at another ratio its stand-in of the same height
     constexpr double DesignTextHeight = 13.0;
-    const int measured = QFontMetrics(windowFont(11, false)).height();
+    const int measured = QFontMetrics(windowFont(11, false, devicePixelRatio)).height();
     return measured > DesignTextHeight ? measured / DesignTextHeight : 1.0;
 }
 

@@ -12,6 +12,7 @@
 #include <QTextDocument>
 
 #include "accessible_names.h"
+#include "classic_palette.h"
 #include "field_edit.h"
 #include "fonts.h"
 #include "page_tabs.h"
@@ -48,11 +49,14 @@ MainWindow::MainWindow(Uhr heute, FaultReporter& reporter, QWidget* parent)
       form_(std::move(heute), reporter)
 {
     registerWindowFonts();
-    scale_ = layoutScale();
+    ratio_ = devicePixelRatioF();
+    scale_ = layoutScale(ratio_);
+    // The pages' colours are meant for a light face, whatever the desktop's theme.
+    setPalette(classicPalette());
 
     setWindowTitle(qs(THauptFenster::Caption));
     setWindowIcon(QIcon(QStringLiteral(":/pennaventa-32.png")));
-    setFont(windowFont(11, false));
+    setPageFont(this, 11, false);
     const QRect client = scaled(0, 0, 314, 271);
     setFixedSize(client.size());
     move(243, 157);
@@ -60,8 +64,8 @@ MainWindow::MainWindow(Uhr heute, FaultReporter& reporter, QWidget* parent)
     formular_ = new PageTabs(scaled(0, 0, 78, 20).size(), this);
     formular_->setObjectName(QStringLiteral("Formular"));
     formular_->setGeometry(scaled(0, 0, 315, 272)); // one pixel beyond the client area, as designed
-    formular_->setFont(windowFont(13, true));
-    formular_->bar()->setFont(windowFont(13, true)); // the tab captions, whatever the style prefers
+    setPageFont(formular_, 13, true);
+    setPageFont(formular_->bar(), 13, true); // the tab captions, whatever the style prefers
     paintText(formular_, Qt::black);
     lastInChain_ = formular_->bar();
 
@@ -77,6 +81,23 @@ MainWindow::MainWindow(Uhr heute, FaultReporter& reporter, QWidget* parent)
     planAnschliessen();
 }
 
+void MainWindow::setPageFont(QWidget* w, int characterHeightPx, bool bold)
+{
+    w->setFont(windowFont(characterHeightPx, bold, ratio_));
+    fonts_.push_back({w, characterHeightPx, bold});
+}
+
+void MainWindow::showAtRatio(qreal devicePixelRatio)
+{
+    if (devicePixelRatio == ratio_)
+        return;
+    // The bitmap font serves one ratio only: every text takes the font that
+    // fits the new screen. The layout stays; Qt scales it.
+    ratio_ = devicePixelRatio;
+    for (const WindowText& t : fonts_)
+        t.widget->setFont(windowFont(t.characterHeightPx, t.bold, ratio_));
+}
+
 QRect MainWindow::scaled(int left, int top, int width, int height) const
 {
     auto s = [this](int v) { return static_cast<int>(std::lround(v * scale_)); };
@@ -88,7 +109,7 @@ void MainWindow::buildPage(const Seite& seite)
     auto* page = new QWidget;
     formular_->addTab(page, qs(seite.caption)); // in the window first: tab order needs that
     page->setObjectName(qs(seite.name));
-    page->setFont(windowFont(seite.schriftPx, true));
+    setPageFont(page, seite.schriftPx, true);
     paintText(page, Qt::black);
 
     std::vector<std::pair<int, QWidget*>> focusable;
@@ -128,7 +149,7 @@ void MainWindow::buildPage(const Seite& seite)
         w->setObjectName(qs(c.name));
         w->setGeometry(scaled(c.left, c.top, c.width, c.height));
         if (c.schriftPx != 0)
-            w->setFont(windowFont(c.schriftPx, true));
+            setPageFont(w, c.schriftPx, true);
         paintText(w, c.rot ? QColor(Qt::red) : QColor(Qt::black));
         if (c.tabOrder >= 0)
             focusable.emplace_back(c.tabOrder, w);
@@ -205,6 +226,8 @@ bool MainWindow::event(QEvent* event)
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::WindowActivate)
         activate(); // the form runs its reset at the first activation only
+    else if (event->type() == QEvent::ScreenChangeInternal)
+        showAtRatio(devicePixelRatioF()); // moved to a screen of another ratio
     return handled;
 }
 

@@ -48,6 +48,9 @@ public:
     int letzteRechenseite() const { return letzteRechenseite_; }
     // Help, about, copying the page and closing, with their shortcuts.
     WindowCommands* commands() const { return commands_; }
+    // Draws every text in the font that fits `devicePixelRatio`; the window
+    // calls it when it moves to a screen of another ratio.
+    void showAtRatio(qreal devicePixelRatio);
 
 protected:
     bool event(QEvent* event) override;
@@ -61,12 +64,21 @@ private:
     void pageChanged(int index);
     QRect scaled(int left, int top, int width, int height) const;
     void planAnschliessen();
+    void setPageFont(QWidget* w, int characterHeightPx, bool bold);
+
+    struct WindowText {
+        QWidget* widget;
+        int characterHeightPx;
+        bool bold;
+    };
 
     THauptFenster form_;
+    qreal ratio_; // device pixels per pixel of the layout, as the window is built
     double scale_;
     PageTabs* formular_;
     WindowCommands* commands_ = nullptr;
     std::vector<FieldEdit*> fields_;
+    std::vector<WindowText> fonts_;     // every font set, to set again at another ratio
     std::vector<QWidget*> firstOfPage_; // the first control in tab order, per page
     QWidget* lastInChain_ = nullptr;
     int shownPage_ = 0;

@@ -1,14 +1,10 @@
 // The window as built from the pages' tables: layout, fonts, focus, the
 // first activation and the page changes that reach the form.
 #include <QApplication>
-#include <QFile>
-#include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QtEndian>
 
-#include "bitmap_font.h"
 #include "fonts.h"
 #include "window_fixture.h"
 
@@ -95,67 +91,6 @@ private slots:
                 QCOMPARE(a->nextInFocusChain(), b);
             }
         }
-    }
-
-    void fontMeasuresAsDesigned()
-    {
-        QVERIFY(registerWindowFonts());
-        QCOMPARE(QFontInfo(windowFont(11, false)).family(), QStringLiteral("MS Sans Serif"));
-        const int heights[][2] = {{11, 13}, {13, 16}, {16, 20}}; // character height, line height
-        for (const auto& [character, line] : heights) {
-            QCOMPARE(QFontMetrics(windowFont(character, false)).height(), line);
-            // Bold as the classic synthetic bold draws it: one pixel wider per character.
-            QCOMPARE(QFontMetrics(windowFont(character, true)).horizontalAdvance(QStringLiteral("0")),
-                     QFontMetrics(windowFont(character, false)).horizontalAdvance(QStringLiteral("0")) + 1);
-        }
-        QCOMPARE(layoutScale(), 1.0);
-    }
-
-    // The font file is read byte by byte: a damaged copy gives no font, never a crash.
-    void damagedFontFilesAreRefused()
-    {
-        QFile file(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray font = file.readAll();
-        QCOMPARE(bitmapStrikeCount(font), 3);
-        QVERIFY(!bitmapFontVariant(font, 2, true).isEmpty());
-        QVERIFY(bitmapFontVariant(font, 3, false).isEmpty());
-        for (qsizetype length : {0, 11, 12, 100, 300, 12124, 31540, 37000})
-            QVERIFY(bitmapFontVariant(font.left(length), 0, true).isEmpty());
-        for (qsizetype at = 0; at < font.size(); at += 97) {
-            QByteArray damaged = font;
-            damaged[at] = char(~damaged[at]);
-            bitmapFontVariant(damaged, 1, true); // any result, as long as it returns
-            bitmapFontVariants(damaged);
-        }
-        // A strike count far beyond what the size table holds: no copies, at once.
-        QByteArray countless = font;
-        for (int i = 0; i < 16; ++i) {
-            const qsizetype entry = 12 + 16 * i;
-            if (countless.mid(entry, 4) == "EBLC") {
-                const auto at = qFromBigEndian<quint32>(countless.constData() + entry + 8);
-                qToBigEndian<quint32>(0x7fffffff, countless.data() + at + 4);
-            }
-        }
-        QCOMPARE(bitmapStrikeCount(countless), 0x7fffffff);
-        QVERIFY(bitmapFontVariants(countless).empty());
-    }
-
-    // Registering takes every copy at once; each is the one asked for alone.
-    void allFontCopiesAreTheSingleOnes()
-    {
-        QFile file(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray font = file.readAll();
-        const std::vector<QByteArray> all = bitmapFontVariants(font);
-        QCOMPARE(all.size(), std::size_t(6));
-        for (int strike = 0; strike < 3; ++strike)
-            for (bool bold : {false, true}) {
-                const QByteArray& copy = all[2 * std::size_t(strike) + (bold ? 1 : 0)];
-                QVERIFY(!copy.isEmpty());
-                QCOMPARE(copy, bitmapFontVariant(font, strike, bold));
-            }
-        QVERIFY(bitmapFontVariants(font.left(300)).empty());
     }
 
     void iconIsThirtyTwoPixelsInSixteenColours()

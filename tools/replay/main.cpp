@@ -89,5 +89,5 @@ int main(int argc, char** argv)
     for (const auto& action : scenario.actions)
         player.play(action);
     std::fflush(stdout);
-    return 0;
+    return player.allWritten() ? 0 : 1;
 }

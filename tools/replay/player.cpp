@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmap>
 #include <QTabBar>
 #include <QTest>
 
@@ -77,6 +78,9 @@ void Player::play(const Action& a)
                          error.toUtf8().constData());
         break;
     }
+    case Kind::Shot:
+        shot(a.text);
+        break;
     }
     QCoreApplication::processEvents();
 }
@@ -188,6 +192,17 @@ void Player::show(const std::vector<std::string>& names)
               (widget ? utf8(widget->text().toStdU16String())
                : edit ? utf8(edit->text())
                       : std::string()));
+    }
+}
+
+void Player::shot(const std::string& file)
+{
+    // The window's own pixels at the ratio it is shown at: a 2x picture under
+    // QT_SCALE_FACTOR=2. A failed write must not pass for a picture taken.
+    const QString path = QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
+    if (!window_.grab().save(path, "PNG")) {
+        std::fprintf(stderr, "pennaventa-replay: cannot write %s\n", file.c_str());
+        allWritten_ = false;
     }
 }
 

@@ -20,6 +20,8 @@ class Player {
 public:
     Player(MainWindow& window, std::FILE* out) : window_(window), out_(out) {}
     void play(const Action& action);
+    // False once a picture could not be written.
+    bool allWritten() const { return allWritten_; }
 
 private:
     FieldEdit& fieldShown(const std::string& name); // its page shown first, as a user would
@@ -32,10 +34,12 @@ private:
     void paste(FieldEdit& edit, const std::string& utf8);
     void show(const std::vector<std::string>& names);
     void model();
+    void shot(const std::string& file);
     void print(const std::string& line);
 
     MainWindow& window_;
     std::FILE* out_;
+    bool allWritten_ = true;
 };
 
 } // namespace pv::replay

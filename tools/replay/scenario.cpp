@@ -216,11 +216,11 @@ std::variant<Scenario, Malformed> parseScenario(std::string_view input)
             if (input.empty())
                 return bad("missing plan input");
             if (!contains(planInputs, input))
-                return bad("unknown plan input '" + std::string(input) + "'");
+                return bad("unknown plan input " + quoted(input));
             a.field = input;
             a.text = text.value_or("");
-        } else if (word == "export") {
-            a.kind = Kind::Export;
+        } else if (word == "export" || word == "shot") {
+            a.kind = word == "export" ? Kind::Export : Kind::Shot;
             if (args.empty())
                 return bad("missing file name");
             a.text = args;
