@@ -42,11 +42,13 @@ private slots:
         QVERIFY(!w.windowIcon().isNull());
     }
 
-    // Every control of every page is there as its table describes it.
+    // Every control of every page is there as its table describes it once
+    // the page is shown.
     void controlsFollowTheirTables()
     {
         WindowFixture f;
         for (const Seite* seite : THauptFenster::seiten()) {
+            f.window->formular()->setCurrentIndex(f.window->pageIndex(seite->caption));
             QWidget* page = f.window->formular()->widget(f.window->pageIndex(seite->caption));
             QCOMPARE(page->objectName(), QString::fromUtf8(seite->name));
             for (const Steuerelement& c : seite->controls) {
@@ -80,20 +82,31 @@ private slots:
         }
     }
 
+    // Tab walks the tab row, then every page in the order of the tabs and
+    // each page in its table's order, one unbroken chain, whatever order the
+    // pages were first opened in (each page's widgets are built then).
     void tabOrderFollowsTheTables()
     {
-        WindowFixture f;
-        for (const Seite* seite : THauptFenster::seiten()) {
-            std::vector<std::pair<int, QString>> order;
-            for (const Steuerelement& c : seite->controls)
-                if (c.tabOrder >= 0)
-                    order.emplace_back(c.tabOrder, QString::fromUtf8(c.name));
-            std::sort(order.begin(), order.end());
-            for (std::size_t i = 0; i + 1 < order.size(); ++i) {
-                auto* a = f.window->findChild<QWidget*>(order[i].second);
-                auto* b = f.window->findChild<QWidget*>(order[i + 1].second);
-                QCOMPARE(a->nextInFocusChain(), b);
+        for (const std::vector<int>& opened :
+             {std::vector<int>{1, 2, 3}, std::vector<int>{3, 2, 1}, std::vector<int>{2, 3, 1}}) {
+            WindowFixture f;
+            for (int page : opened)
+                f.clickTab(page);
+            std::vector<QWidget*> chain{f.window->formular()->bar()};
+            for (const Seite* seite : THauptFenster::seiten()) {
+                std::vector<std::pair<int, QString>> order;
+                for (const Steuerelement& c : seite->controls)
+                    if (c.tabOrder >= 0)
+                        order.emplace_back(c.tabOrder, QString::fromUtf8(c.name));
+                std::sort(order.begin(), order.end());
+                for (const auto& [position, name] : order) {
+                    chain.push_back(f.window->findChild<QWidget*>(name));
+                    QVERIFY2(chain.back(), qPrintable(name));
+                }
             }
+            for (std::size_t i = 0; i + 1 < chain.size(); ++i)
+                QVERIFY2(chain[i]->nextInFocusChain() == chain[i + 1],
+                         qPrintable(chain[i + 1]->objectName()));
         }
     }
 
