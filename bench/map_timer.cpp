@@ -65,7 +65,13 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    Display* display = XOpenDisplay(nullptr);
+    // A busy server now and then refuses a connection for a moment: try again.
+    Display* display = nullptr;
+    for (int attempt = 0; attempt < 50 && !display; ++attempt) {
+        display = XOpenDisplay(nullptr);
+        if (!display)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     if (!display) {
         std::fprintf(stderr, "map_timer: no X display\n");
         return 2;

@@ -28,7 +28,9 @@ trap 'rm -rf "$out"' EXIT
 
 export XDG_RUNTIME_DIR="$out/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+# A display number of our own (-n), so that measurements run at the same time
+# by others do not race for the same one.
+xvfb-run -a -n $((100 + $$ % 500)) -s "-screen 0 1024x768x24" bash -c '
   set -euo pipefail
   timer=$1 runs=$2 out=$3; shift 3
   for p in "$@"; do "$timer" "$p" >/dev/null; done  # warm the page cache
