@@ -1,10 +1,11 @@
 // map_timer [--settle MS] PROGRAM [ARGS...]
 //
-// Starts PROGRAM and prints, in one line, three figures: the milliseconds
+// Starts PROGRAM and prints, in one line, four figures: the milliseconds
 // from the start until its first top-level window is mapped on the X display,
-// the milliseconds until that window is first painted, and its resident
-// memory in KiB once it has had MS milliseconds (default 500) more to settle.
-// Then ends it. Exit code 1 when no window appears or none is painted within
+// the milliseconds until that window is first painted, its resident memory
+// in KiB once it has had MS milliseconds (default 500) more to settle, and
+// the processor time (all its threads, milliseconds) it had used by its
+// first paint. Then ends it. Exit code 1 when no window appears or none is painted within
 // 20 s.
 //
 // The clock starts just before fork. It stops twice, on events the X server
@@ -17,11 +18,16 @@
 // top-level window as soon as it is created, before it can be mapped, so no
 // paint can slip by unseen. Nothing polls, so the measuring costs the
 // measured program no processor time.
+//
+// On a machine shared with other work the clock also counts the time the
+// program waited for a processor; its own processor time does not, so it
+// is the steadier figure when the machine is busy.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -34,6 +40,15 @@
 #include <unistd.h>
 
 namespace {
+
+double processorMs(pid_t pid)
+{
+    clockid_t clock{};
+    timespec t{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &t) != 0)
+        return -1;
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 long residentKiB(pid_t pid)
 {
@@ -100,6 +115,7 @@ int main(int argc, char** argv)
 
     double mappedMs = -1;
     double paintedMs = -1;
+    double processorAtPaintMs = -1;
     Window mapped = None;
     std::vector<Damage> damages;
     const int fd = ConnectionNumber(display);
@@ -119,8 +135,10 @@ int main(int argc, char** argv)
                 mapped = event.xmap.window;
             } else if (event.type == damageEvent + XDamageNotify) {
                 const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
-                if (mapped != None && damage.drawable == mapped)
+                if (mapped != None && damage.drawable == mapped) {
                     paintedMs = sinceStart();
+                    processorAtPaintMs = processorMs(pid);
+                }
             }
         }
         if (paintedMs >= 0)
@@ -144,6 +162,6 @@ int main(int argc, char** argv)
                      mappedMs < 0 ? "no window" : "no paint");
         return 1;
     }
-    std::printf("%.1f %.1f %ld\n", mappedMs, paintedMs, rss);
+    std::printf("%.1f %.1f %ld %.1f\n", mappedMs, paintedMs, rss, processorAtPaintMs);
     return 0;
 }

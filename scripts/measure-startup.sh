@@ -8,7 +8,9 @@
 # Each run starts the program on a private Xvfb display and stops the clock
 # twice on the X server's own events (bench/map_timer.cpp, no polling): when
 # its window is mapped (MapNotify) and when the window is first painted (the
-# first XDamage report of its contents: what the user sees). Then it reads
+# first XDamage report of its contents: what the user sees), notes the
+# processor time the program had used by its first paint (steady on a busy
+# machine, where the clock also counts waiting for a processor), and reads
 # the resident memory half a second later. The programs take turns, so a busy
 # machine slows all alike; medians, quartiles and the ratios to the minimal
 # window are printed. Other programs given on the command line (for example a
@@ -52,20 +54,24 @@ minimal=${programs[1]}
 m_map=$(stat_of "$minimal" 1 0.5)
 m_paint=$(stat_of "$minimal" 2 0.5)
 m_kb=$(stat_of "$minimal" 3 0.5)
+m_cpu=$(stat_of "$minimal" 4 0.5)
 
-printf 'median of %d interleaved runs (first and third quartile in brackets)\n' "$runs"
-printf '%-28s %22s %22s %12s\n' "" "to mapped (ms)" "to first paint (ms)" "resident"
+printf 'median of %d interleaved runs [first quartile, third quartile]\n' "$runs"
+printf '%-28s %21s %21s %21s %11s\n' "" "to mapped (ms)" "to first paint (ms)" "processor (ms)" "resident"
 for p in "${programs[@]}"; do
   name=$(basename "$p")
   [ "$p" = "$minimal" ] && name="minimal Qt Widgets window"
-  printf '%-28s %6.1f [%5.1f %5.1f]    %6.1f [%5.1f %5.1f]    %7.0f KiB\n' "$name" \
-    "$(stat_of "$p" 1 0.5)" "$(stat_of "$p" 1 0.25)" "$(stat_of "$p" 1 0.75)" \
-    "$(stat_of "$p" 2 0.5)" "$(stat_of "$p" 2 0.25)" "$(stat_of "$p" 2 0.75)" \
-    "$(stat_of "$p" 3 0.5)"
+  row=()
+  for c in 1 2 4; do
+    row+=("$(stat_of "$p" $c 0.5)" "$(stat_of "$p" $c 0.25)" "$(stat_of "$p" $c 0.75)")
+  done
+  printf '%-28s %6.1f [%5.1f %5.1f]  %6.1f [%5.1f %5.1f]  %6.1f [%5.1f %5.1f]  %7.0f KiB\n' "$name" \
+    "${row[@]}" "$(stat_of "$p" 3 0.5)"
 done
 for p in "${programs[@]}"; do
   [ "$p" = "$minimal" ] && continue
   awk -v name="$(basename "$p")" -v a="$(stat_of "$p" 1 0.5)" -v b="$m_map" \
-    -v c="$(stat_of "$p" 2 0.5)" -v d="$m_paint" -v e="$(stat_of "$p" 3 0.5)" -v f="$m_kb" \
-    'BEGIN {printf "%-28s %14.2fx %21.2fx %+9.0f KiB\n", "ratio " name, a / b, c / d, e - f}'
+    -v c="$(stat_of "$p" 2 0.5)" -v d="$m_paint" -v g="$(stat_of "$p" 4 0.5)" -v h="$m_cpu" \
+    -v e="$(stat_of "$p" 3 0.5)" -v f="$m_kb" \
+    'BEGIN {printf "%-28s %20.2fx %20.2fx %20.2fx %+7.0f KiB\n", "ratio " name, a / b, c / d, g / h, e - f}'
 done
