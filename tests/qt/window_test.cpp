@@ -10,6 +10,7 @@
 
 #include "app/qt/bitmap_font.h"
 #include "app/qt/fonts.h"
+#include "app/qt/window_icon.h"
 #include "window_fixture.h"
 
 using namespace pv;
@@ -176,6 +177,12 @@ private slots:
         const QImage icon(QStringLiteral(":/pennaventa-32.png"));
         QCOMPARE(icon.size(), QSize(32, 32));
         QVERIFY(icon.colorCount() > 0 && icon.colorCount() <= 16);
+        // The window's icon is compiled in from the same drawing: pixel for pixel the PNG
+        // (compared premultiplied: a transparent pixel's colour is no colour).
+        const QImage shown =
+            coinIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(shown, icon.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QCOMPARE(coinIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
     }
 
     void focusStartsInLoanAmount()

@@ -8,12 +8,13 @@
 #include "app/qt/message_box_reporter.h"
 #include "app/qt/system_clock.h"
 #include "app/qt/translations.h"
+#include "app/qt/window_icon.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     pv::installGermanTranslations(app);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pennaventa-32.png")));
+    QApplication::setWindowIcon(pv::coinIcon());
 
     pv::MessageBoxReporter reporter(pv::applicationTitle(QCoreApplication::applicationFilePath()));
     pv::MainWindow window(pv::systemDate, reporter);

@@ -14,6 +14,7 @@
 #include "app/qt/fonts.h"
 #include "app/qt/lazy_page.h"
 #include "app/qt/page_tabs.h"
+#include "app/qt/window_icon.h"
 
 namespace pv {
 
@@ -48,7 +49,7 @@ MainWindow::MainWindow(Uhr heute, FaultReporter& reporter, QWidget* parent)
     scale_ = layoutScale();
 
     setWindowTitle(qs(THauptFenster::Caption));
-    setWindowIcon(QIcon(QStringLiteral(":/pennaventa-32.png")));
+    setWindowIcon(coinIcon());
     setFont(windowFont(11, false));
     const QRect client = scaled(0, 0, 314, 271);
     setFixedSize(client.size());
