@@ -26,9 +26,9 @@
 #include <QClipboard>
 #include <QTest>
 
-#include "app/qt/field_edit.h"
-#include "app/qt/main_window.h"
-#include "app/qt/page_tabs.h"
+#include "field_edit.h"
+#include "main_window.h"
+#include "page_tabs.h"
 
 namespace {
 

@@ -1,0 +1,71 @@
+#pragma once
+// Pennaventa's window, built from the pages' control tables: a fixed-size
+// window holding the page control `Formular` with the four pages. It draws
+// the form and delivers the user's events to it; the form does the rest.
+//
+// The form exists whole from the start; a page's widgets are built when the
+// page is first shown (or first looked up), and then show the form's texts
+// as they are by then, as if they had been there all along.
+
+#include <set>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <QWidget>
+
+#include "hauptfenster.h"
+
+class QPlainTextEdit;
+
+namespace pv {
+
+class FieldEdit;
+class LazyPage;
+class PageTabs;
+
+class MainWindow : public QWidget {
+public:
+    MainWindow(Uhr heute, FaultReporter& reporter, QWidget* parent = nullptr);
+
+    THauptFenster& form() { return form_; }
+    PageTabs* formular() const { return formular_; }
+    // The edit of that name on any page, or null. Its page's widgets are
+    // built first if they were not yet; the page stays as shown or hidden.
+    FieldEdit* field(std::string_view name);
+    // Whether the widgets of the page at that index exist yet.
+    bool pageBuilt(int index) const;
+    // The index of the page holding `control`, or -1.
+    int pageIndexOf(const QWidget* control) const;
+    // The index of the page with that caption ("Kredit" ...), or -1.
+    int pageIndex(std::string_view caption) const;
+
+    // The first activation: runs the form's FormActivate (which resets only
+    // once). Called by the window system's activation.
+    void activate();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void addPage(const Seite& seite);
+    void buildPage(int index);
+    void nameForScreenReaders(const Seite& seite,
+                              const std::vector<std::pair<const Steuerelement*, QWidget*>>& built);
+    void pageChanged(int index);
+    QRect scaled(int left, int top, int width, int height) const;
+
+    THauptFenster form_;
+    double scale_;
+    PageTabs* formular_;
+    std::vector<FieldEdit*> fields_;
+    std::vector<LazyPage*> pages_;
+    std::vector<QWidget*> firstOfPage_;   // the first control in tab order, per page; null until built
+    std::vector<QWidget*> lastOfPage_;    // the last control in tab order, per page; null until built
+    std::set<const Edit*> writtenUnseen_; // edits the form wrote before their widget existed
+    int shownPage_ = 0;
+    bool focusedAtStart_ = false;
+};
+
+} // namespace pv
