@@ -11,7 +11,10 @@
 // the edit typed into, has received its paint event and the loop returned:
 // by then the window's backing store holds the new pixels and has been
 // flushed to the platform (on xcb: sent to the X server). The samples of a
-// case are sorted; the median and the 99th percentile are printed.
+// case are sorted; the median, the 99th percentile and the slowest are
+// printed, by the clock and as the main thread's processor time (which
+// leaves out the time the process waited for a processor on a busy machine).
+// Faults are counted, not shown: a message box would wait for the user.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -145,11 +148,13 @@ Zeit timedKey(pv::MainWindow& w, pv::FieldEdit& e, const QList<pv::FieldEdit*>& 
     for (qsizetype i = 0; i < all.size(); ++i)
         if (all[i]->text() != before[static_cast<std::size_t>(i)])
             changed.insert(all[i]);
-    for (int rounds = 0; rounds < 1000; ++rounds) {
+    bool painted = false;
+    for (int rounds = 0; rounds < 1000 && !painted; ++rounds) {
         QCoreApplication::processEvents();
-        if (std::includes(watch.painted.begin(), watch.painted.end(), changed.begin(), changed.end()))
-            break;
+        painted = std::includes(watch.painted.begin(), watch.painted.end(), changed.begin(), changed.end());
     }
+    if (!painted)
+        std::fprintf(stderr, "a changed field was not painted within 1000 rounds of the event loop\n");
     return {std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
             threadCpuMs() - cpuStart};
 }

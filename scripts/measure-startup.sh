@@ -13,7 +13,8 @@
 # machine, where the clock also counts waiting for a processor), and reads
 # the resident memory half a second later. The programs take turns, so a busy
 # machine slows all alike; medians, quartiles and the ratios to the minimal
-# window are printed. Other programs given on the command line (for example a
+# window are printed. The same minimal window with one line of text shows
+# what any window with text pays on top (the system's font configuration). Other programs given on the command line (for example a
 # local variant) take their turns too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,10 +22,12 @@ runs=${1:-20}
 shift || true
 bash scripts/setup.sh
 cmake --preset bench >/dev/null
-cmake --build --preset bench --target pennaventa pennaventa_minimal_window pennaventa_map_timer >/dev/null
+cmake --build --preset bench --target pennaventa pennaventa_minimal_window pennaventa_minimal_text_window \
+  pennaventa_map_timer >/dev/null
 
 timer=build-bench/bench/pennaventa_map_timer
-programs=(build-bench/src/window/pennaventa build-bench/bench/pennaventa_minimal_window "$@")
+programs=(build-bench/src/window/pennaventa build-bench/bench/pennaventa_minimal_window
+  build-bench/bench/pennaventa_minimal_text_window "$@")
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
