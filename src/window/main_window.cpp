@@ -71,6 +71,14 @@ MainWindow::MainWindow(Uhr heute, FaultReporter& reporter, QWidget* parent)
     connect(formular_, &QTabWidget::currentChanged, this, [this](int index) { pageChanged(index); });
 }
 
+MainWindow::~MainWindow()
+{
+    // The pages outlive the form while the window is taken down: none may
+    // build from it then.
+    for (LazyPage* page : pages_)
+        page->setBuilder({});
+}
+
 QRect MainWindow::scaled(int left, int top, int width, int height) const
 {
     auto s = [this](int v) { return static_cast<int>(std::lround(v * scale_)); };

@@ -27,6 +27,7 @@ class PageTabs;
 class MainWindow : public QWidget {
 public:
     MainWindow(Uhr heute, FaultReporter& reporter, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     THauptFenster& form() { return form_; }
     PageTabs* formular() const { return formular_; }
