@@ -25,11 +25,6 @@ std::int32_t schneideGanzzahl(Extended x)
     return alsGanzzahl(std::trunc(x.wert()));
 }
 
-Extended ganzerTeil(Extended x)
-{
-    return Extended::roh(std::trunc(x.wert()));
-}
-
 Real6 aufCentsGerundet(Real6 v)
 {
     const std::int32_t cents = rundeGanzzahl(v * Extended(100));

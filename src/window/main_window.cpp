@@ -123,10 +123,10 @@ void MainWindow::buildPage(int index)
             break;
         }
         case Art::Edit: {
-            Edit* formEdit = form_.feld(c.name);
-            auto* edit = new FieldEdit(form_, formEdit, c, page);
-            if (formEdit && writtenUnseen_.erase(formEdit) != 0)
-                formEdit->spiegel(formEdit->text()); // as the write would have left it (caret at the end)
+            Edit& formEdit = *form_.feld(c.name);
+            auto* edit = new FieldEdit(form_, formEdit, page);
+            if (writtenUnseen_.erase(&formEdit) != 0)
+                formEdit.spiegel(formEdit.text()); // as the write would have left it (caret at the end)
             fields_.push_back(edit);
             w = edit;
             break;

@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "extended.h"
-#include "feld_hilfen.h"
+#include "test_helpers.h"
 
 namespace pv {
 namespace {

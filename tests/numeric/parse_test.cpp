@@ -7,8 +7,8 @@
 #include <string>
 
 #include "edit.h"
-#include "feld_hilfen.h"
 #include "parse.h"
+#include "test_helpers.h"
 
 namespace pv {
 namespace {

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "edit.h"
-#include "feld_hilfen.h"
 #include "parse.h"
 #include "real6.h"
+#include "test_helpers.h"
 
 namespace pv {
 namespace {

@@ -63,7 +63,7 @@ private slots:
     void writesIntoAHiddenPageShowOnceItIsShown()
     {
         const Datum today{2026, 12, 12};
-        Recorder recorder;
+        Aufzeichnung recorder;
         MainWindow built([today] { return today; }, recorder); // "Rente" built before the reset
         QVERIFY(built.field("R_tt1"));
         QVERIFY(built.pageBuilt(2));
