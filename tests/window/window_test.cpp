@@ -10,8 +10,8 @@
 
 #include "bitmap_font.h"
 #include "fonts.h"
-#include "window_icon.h"
 #include "window_fixture.h"
+#include "window_icon.h"
 
 using namespace pv;
 using namespace pv::test;
