@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Draws Pennaventa's icon, a stack of gold coins, on a 32 x 32 grid.
 
-Writes pennaventa.svg (one rectangle per run of equal pixels) and
+Writes pennaventa.svg (one rectangle per run of equal pixels),
 pennaventa-32.png (4-bit palette: the classic 16 colours, with magenta, which
-the drawing never uses, as the transparent key). Run it from this folder after
-changing the drawing; the build uses the committed PNG.
+the drawing never uses, as the transparent key) and the same pixels as
+pennaventa-32.xpm, which the program compiles in: an XPM needs no image
+format plugin at start-up. Run it from this folder after changing the
+drawing; the build uses the committed files.
 """
 import struct
 import zlib
@@ -101,3 +103,11 @@ with open("pennaventa-32.png", "wb") as f:
     f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", W, H, 4, 3, 0, 0, 0))
             + chunk(b"PLTE", plte) + chunk(b"tRNS", trns) + chunk(b"IDAT", zlib.compress(raw, 9))
             + chunk(b"IEND", b""))
+
+with open("pennaventa-32.xpm", "w") as f:
+    used = [k for k in INK if any(k in row for row in img)]
+    f.write("/* XPM */\n/* Pennaventa's icon, drawn by draw_icon.py: the pixels of pennaventa-32.png. */\n"
+            "static const char* const pennaventa_32_xpm[] = {\n"
+            f'    "{W} {H} {len(used) + 1} 1",\n    ". c None",\n'
+            + "".join(f'    "{k} c {INK[k]}",\n' for k in used)
+            + ",\n".join('    "' + "".join("." if c is None else c for c in row) + '"' for row in img) + "};\n")

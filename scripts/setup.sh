@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libgmp-dev clang libclang-rt-14-dev
   fonts-wine fonts-liberation2 python3-fonttools
-  desktop-file-utils appstream xvfb x11-utils libx11-dev
+  desktop-file-utils appstream xvfb x11-utils libx11-dev libxdamage-dev
   lintian dbus-daemon at-spi2-core python3-pyatspi
 )
 

@@ -11,6 +11,7 @@
 #include "message_box_reporter.h"
 #include "system_clock.h"
 #include "translations.h"
+#include "window_icon.h"
 
 int main(int argc, char** argv)
 {
@@ -26,7 +27,7 @@ int main(int argc, char** argv)
         return *line.exitCode;
     const auto app = pv::openApplication(argc, argv, info.name);
     pv::installGermanTranslations(*app);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pennaventa-32.png")));
+    QApplication::setWindowIcon(pv::coinIcon());
 
     pv::MessageBoxReporter reporter(pv::applicationTitle(QCoreApplication::applicationFilePath()));
     pv::MainWindow window(pv::systemDate, reporter);

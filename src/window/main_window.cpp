@@ -15,9 +15,11 @@
 #include "classic_palette.h"
 #include "field_edit.h"
 #include "fonts.h"
+#include "lazy_page.h"
 #include "page_tabs.h"
 #include "window_accessibility.h"
 #include "window_commands.h"
+#include "window_icon.h"
 
 namespace pv {
 
@@ -55,7 +57,7 @@ MainWindow::MainWindow(Uhr heute, FaultReporter& reporter, QWidget* parent)
     setPalette(classicPalette());
 
     setWindowTitle(qs(THauptFenster::Caption));
-    setWindowIcon(QIcon(QStringLiteral(":/pennaventa-32.png")));
+    setWindowIcon(coinIcon());
     setPageFont(this, 11, false);
     const QRect client = scaled(0, 0, 314, 271);
     setFixedSize(client.size());
@@ -67,12 +69,12 @@ MainWindow::MainWindow(Uhr heute, FaultReporter& reporter, QWidget* parent)
     setPageFont(formular_, 13, true);
     setPageFont(formular_->bar(), 13, true); // the tab captions, whatever the style prefers
     paintText(formular_, Qt::black);
-    lastInChain_ = formular_->bar();
 
     for (const Seite* seite : THauptFenster::seiten())
-        buildPage(*seite);
+        addPage(*seite);
 
     formular_->setCurrentIndex(0);
+    pages_[0]->build(); // shown at start: its show came with adding it, before it could build
     installWindowAccessibility();
     announcePageChanges(*formular_);
     commands_ = new WindowCommands(*this);
@@ -98,19 +100,44 @@ void MainWindow::showAtRatio(qreal devicePixelRatio)
         t.widget->setFont(windowFont(t.characterHeightPx, t.bold, ratio_));
 }
 
+MainWindow::~MainWindow()
+{
+    // The pages outlive the form while the window is taken down: none may
+    // build from it then.
+    for (LazyPage* page : pages_)
+        page->setBuilder({});
+}
+
 QRect MainWindow::scaled(int left, int top, int width, int height) const
 {
     auto s = [this](int v) { return static_cast<int>(std::lround(v * scale_)); };
     return {s(left), s(top), s(width), s(height)};
 }
 
-void MainWindow::buildPage(const Seite& seite)
+void MainWindow::addPage(const Seite& seite)
 {
-    auto* page = new QWidget;
+    auto* page = new LazyPage;
     formular_->addTab(page, qs(seite.caption)); // in the window first: tab order needs that
     page->setObjectName(qs(seite.name));
     setPageFont(page, seite.schriftPx, true);
     paintText(page, Qt::black);
+    const int index = static_cast<int>(pages_.size());
+    pages_.push_back(page);
+    firstOfPage_.push_back(nullptr);
+    lastOfPage_.push_back(nullptr);
+    // Until an edit has its widget, the form's writes into it are only noted:
+    // the widget shows the text as it is once built.
+    for (const Steuerelement& c : seite.controls)
+        if (c.art == Art::Edit)
+            if (Edit* e = form_.feld(c.name))
+                e->spiegel = [this, e](const std::u16string&) { writtenUnseen_.insert(e); };
+    page->setBuilder([this, index] { buildPage(index); });
+}
+
+void MainWindow::buildPage(int index)
+{
+    const Seite& seite = *THauptFenster::seiten()[static_cast<std::size_t>(index)];
+    QWidget* page = pages_[static_cast<std::size_t>(index)];
 
     std::vector<std::pair<int, QWidget*>> focusable;
     std::vector<std::pair<const Steuerelement*, QWidget*>> built;
@@ -125,8 +152,12 @@ void MainWindow::buildPage(const Seite& seite)
             break;
         }
         case Art::Edit: {
-            auto* edit = new FieldEdit(form_, *form_.feld(c.name), page);
+            Edit& formEdit = *form_.feld(c.name);
+            auto* edit = new FieldEdit(form_, formEdit, page);
+            if (writtenUnseen_.erase(&formEdit) != 0)
+                formEdit.spiegel(formEdit.text()); // as the write would have left it (caret at the end)
             fields_.push_back(edit);
+            planFeldAnschliessen(*edit);
             w = edit;
             break;
         }
@@ -161,11 +192,23 @@ void MainWindow::buildPage(const Seite& seite)
 
     std::stable_sort(focusable.begin(), focusable.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    // The chain runs from the tab row through the pages in their order, as if
+    // all had been built at once: this page goes after the last control of
+    // the nearest page before it that is built.
+    QWidget* previous = formular_->bar();
+    for (int before = index - 1; before >= 0; --before)
+        if (QWidget* last = lastOfPage_[static_cast<std::size_t>(before)]) {
+            previous = last;
+            break;
+        }
     for (const auto& [order, w] : focusable) {
-        QWidget::setTabOrder(lastInChain_, w);
-        lastInChain_ = w;
+        QWidget::setTabOrder(previous, w);
+        previous = w;
     }
-    firstOfPage_.push_back(focusable.empty() ? nullptr : focusable.front().second);
+    if (!focusable.empty()) {
+        firstOfPage_[static_cast<std::size_t>(index)] = focusable.front().second;
+        lastOfPage_[static_cast<std::size_t>(index)] = focusable.back().second;
+    }
 }
 
 void MainWindow::nameForScreenReaders(const Seite& seite,
@@ -191,13 +234,31 @@ void MainWindow::nameForScreenReaders(const Seite& seite,
     }
 }
 
-FieldEdit* MainWindow::field(std::string_view name) const
+FieldEdit* MainWindow::field(std::string_view name)
 {
     const QString n = qs(name);
-    for (FieldEdit* f : fields_)
-        if (f->objectName() == n)
-            return f;
+    auto built = [this, &n]() -> FieldEdit* {
+        for (FieldEdit* f : fields_)
+            if (f->objectName() == n)
+                return f;
+        return nullptr;
+    };
+    if (FieldEdit* f = built())
+        return f;
+    const auto& seiten = THauptFenster::seiten();
+    for (std::size_t i = 0; i < seiten.size() && i < pages_.size(); ++i)
+        for (const Steuerelement& c : seiten[i]->controls)
+            if (c.art == Art::Edit && c.name == name) {
+                pages_[i]->build();
+                return built();
+            }
     return nullptr;
+}
+
+bool MainWindow::pageBuilt(int index) const
+{
+    return index >= 0 && index < static_cast<int>(pages_.size()) &&
+           pages_[static_cast<std::size_t>(index)]->isBuilt();
 }
 
 int MainWindow::pageIndexOf(const QWidget* control) const
@@ -259,6 +320,8 @@ void MainWindow::pageChanged(int index)
     QWidget* left = formular_->widget(shownPage_);
     QWidget* shown = formular_->widget(index);
     shownPage_ = index;
+    if (index >= 0 && index < static_cast<int>(pages_.size()))
+        pages_[static_cast<std::size_t>(index)]->build(); // done when it was shown; never too late
     if ((inside(left, focus) || inside(shown, focus)) && index >= 0 &&
         index < static_cast<int>(firstOfPage_.size()) && firstOfPage_[index])
         firstOfPage_[index]->setFocus(Qt::TabFocusReason);

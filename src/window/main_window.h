@@ -2,7 +2,12 @@
 // Pennaventa's window, built from the pages' control tables: a fixed-size
 // window holding the page control `Formular` with the four pages. It draws
 // the form and delivers the user's events to it; the form does the rest.
+//
+// The form exists whole from the start; a page's widgets are built when the
+// page is first shown (or first looked up), and then show the form's texts
+// as they are by then, as if they had been there all along.
 
+#include <set>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -17,6 +22,7 @@ class QPlainTextEdit;
 namespace pv {
 
 class FieldEdit;
+class LazyPage;
 class PageTabs;
 class PlanFenster;
 class WindowCommands;
@@ -24,11 +30,15 @@ class WindowCommands;
 class MainWindow : public QWidget {
 public:
     MainWindow(Uhr heute, FaultReporter& reporter, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     THauptFenster& form() { return form_; }
     PageTabs* formular() const { return formular_; }
-    // The edit of that name on any page, or null.
-    FieldEdit* field(std::string_view name) const;
+    // The edit of that name on any page, or null. Its page's widgets are
+    // built first if they were not yet; the page stays as shown or hidden.
+    FieldEdit* field(std::string_view name);
+    // Whether the widgets of the page at that index exist yet.
+    bool pageBuilt(int index) const;
     // The index of the page holding `control`, or -1.
     int pageIndexOf(const QWidget* control) const;
     // The index of the page with that caption ("Kredit" ...), or -1.
@@ -58,12 +68,15 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void buildPage(const Seite& seite);
+    void addPage(const Seite& seite);
+    void buildPage(int index);
     void nameForScreenReaders(const Seite& seite,
                               const std::vector<std::pair<const Steuerelement*, QWidget*>>& built);
     void pageChanged(int index);
     QRect scaled(int left, int top, int width, int height) const;
     void planAnschliessen();
+    // An edit whose page was just built follows into the plan and offers it in its menu.
+    void planFeldAnschliessen(FieldEdit& f);
     void setPageFont(QWidget* w, int characterHeightPx, bool bold);
 
     struct WindowText {
@@ -78,9 +91,11 @@ private:
     PageTabs* formular_;
     WindowCommands* commands_ = nullptr;
     std::vector<FieldEdit*> fields_;
-    std::vector<WindowText> fonts_;     // every font set, to set again at another ratio
-    std::vector<QWidget*> firstOfPage_; // the first control in tab order, per page
-    QWidget* lastInChain_ = nullptr;
+    std::vector<WindowText> fonts_;       // every font set, to set again at another ratio
+    std::vector<LazyPage*> pages_;
+    std::vector<QWidget*> firstOfPage_;   // the first control in tab order, per page; null until built
+    std::vector<QWidget*> lastOfPage_;    // the last control in tab order, per page; null until built
+    std::set<const Edit*> writtenUnseen_; // edits the form wrote before their widget existed
     int shownPage_ = 0;
     bool focusedAtStart_ = false;
     PlanFenster* plan_ = nullptr;

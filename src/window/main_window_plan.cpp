@@ -51,6 +51,15 @@ void MainWindow::planEintraege(QMenu& menu)
     a->setShortcut(QKeySequence(Qt::Key_F9));
 }
 
+void MainWindow::planFeldAnschliessen(FieldEdit& f)
+{
+    connect(&f, &QLineEdit::textChanged, this, [this] {
+        if (plan_)
+            plan_->vormerken();
+    });
+    f.extendMenu = [this](QMenu& menu) { planEintraege(menu); };
+}
+
 void MainWindow::planAnschliessen()
 {
     auto* f9 = new QShortcut(QKeySequence(Qt::Key_F9), this);
@@ -58,14 +67,11 @@ void MainWindow::planAnschliessen()
 
     // Every text the form shows, typed or written by it, and every page
     // change: after each, an open plan follows (once per turn of the loop).
+    // (The edits are hooked as their page is built: planFeldAnschliessen.)
     auto folgen = [this] {
         if (plan_)
             plan_->vormerken();
     };
-    for (FieldEdit* f : fields_) {
-        connect(f, &QLineEdit::textChanged, this, folgen);
-        f->extendMenu = [this](QMenu& menu) { planEintraege(menu); };
-    }
     connect(formular_, &QTabWidget::currentChanged, this, [this, folgen](int index) {
         if (index >= 0 && index <= 2)
             letzteRechenseite_ = index;

@@ -106,6 +106,7 @@ private slots:
     void infoTextIsNamedAndReadOnly()
     {
         WindowFixture f;
+        f.clickTab(3);
         auto* memo = f.window->findChild<QPlainTextEdit*>(QStringLiteral("Info"));
         QVERIFY(memo);
         QAccessibleInterface* iface = accessible(memo);

@@ -7,6 +7,7 @@
 
 #include "fonts.h"
 #include "window_fixture.h"
+#include "window_icon.h"
 
 using namespace pv;
 using namespace pv::test;
@@ -38,11 +39,13 @@ private slots:
         QVERIFY(!w.windowIcon().isNull());
     }
 
-    // Every control of every page is there as its table describes it.
+    // Every control of every page is there as its table describes it once
+    // the page is shown.
     void controlsFollowTheirTables()
     {
         WindowFixture f;
         for (const Seite* seite : THauptFenster::seiten()) {
+            f.window->formular()->setCurrentIndex(f.window->pageIndex(seite->caption));
             QWidget* page = f.window->formular()->widget(f.window->pageIndex(seite->caption));
             QCOMPARE(page->objectName(), QString::fromUtf8(seite->name));
             for (const Steuerelement& c : seite->controls) {
@@ -76,20 +79,31 @@ private slots:
         }
     }
 
+    // Tab walks the tab row, then every page in the order of the tabs and
+    // each page in its table's order, one unbroken chain, whatever order the
+    // pages were first opened in (each page's widgets are built then).
     void tabOrderFollowsTheTables()
     {
-        WindowFixture f;
-        for (const Seite* seite : THauptFenster::seiten()) {
-            std::vector<std::pair<int, QString>> order;
-            for (const Steuerelement& c : seite->controls)
-                if (c.tabOrder >= 0)
-                    order.emplace_back(c.tabOrder, QString::fromUtf8(c.name));
-            std::sort(order.begin(), order.end());
-            for (std::size_t i = 0; i + 1 < order.size(); ++i) {
-                auto* a = f.window->findChild<QWidget*>(order[i].second);
-                auto* b = f.window->findChild<QWidget*>(order[i + 1].second);
-                QCOMPARE(a->nextInFocusChain(), b);
+        for (const std::vector<int>& opened :
+             {std::vector<int>{1, 2, 3}, std::vector<int>{3, 2, 1}, std::vector<int>{2, 3, 1}}) {
+            WindowFixture f;
+            for (int page : opened)
+                f.clickTab(page);
+            std::vector<QWidget*> chain{f.window->formular()->bar()};
+            for (const Seite* seite : THauptFenster::seiten()) {
+                std::vector<std::pair<int, QString>> order;
+                for (const Steuerelement& c : seite->controls)
+                    if (c.tabOrder >= 0)
+                        order.emplace_back(c.tabOrder, QString::fromUtf8(c.name));
+                std::sort(order.begin(), order.end());
+                for (const auto& [position, name] : order) {
+                    chain.push_back(f.window->findChild<QWidget*>(name));
+                    QVERIFY2(chain.back(), qPrintable(name));
+                }
             }
+            for (std::size_t i = 0; i + 1 < chain.size(); ++i)
+                QVERIFY2(chain[i]->nextInFocusChain() == chain[i + 1],
+                         qPrintable(chain[i + 1]->objectName()));
         }
     }
 
@@ -98,6 +112,12 @@ private slots:
         const QImage icon(QStringLiteral(":/pennaventa-32.png"));
         QCOMPARE(icon.size(), QSize(32, 32));
         QVERIFY(icon.colorCount() > 0 && icon.colorCount() <= 16);
+        // The window's icon is compiled in from the same drawing: pixel for pixel the PNG
+        // (compared premultiplied: a transparent pixel's colour is no colour).
+        const QImage shown =
+            coinIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(shown, icon.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QCOMPARE(coinIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
     }
 
     void focusStartsInLoanAmount()
