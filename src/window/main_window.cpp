@@ -155,7 +155,7 @@ void MainWindow::buildPage(int index)
             Edit& formEdit = *form_.feld(c.name);
             auto* edit = new FieldEdit(form_, formEdit, page);
             if (writtenUnseen_.erase(&formEdit) != 0)
-                formEdit.spiegel(formEdit.text()); // as the write would have left it (caret at the end)
+                formEdit.spiegel(formEdit.text()); // as the write would have left it
             fields_.push_back(edit);
             planFeldAnschliessen(*edit);
             w = edit;

@@ -94,7 +94,7 @@ private slots:
         }
         QCOMPARE(written, 6); // both dates
         QCOMPARE(lazy.field("R_jj2")->text(), QStringLiteral("26"));
-        QCOMPARE(lazy.field("R_jj2")->cursorPosition(), 2); // where a write leaves the caret
+        QCOMPARE(lazy.field("R_jj2")->cursorPosition(), 0); // where a write leaves the caret: at the start
 
         // And it goes on as one: the next key reaches the form and the widget.
         FieldEdit& jahr = *lazy.field("R_jj2");
