@@ -33,7 +33,7 @@ public:
     }
 
     constexpr ExtendedBits bits() const { return b_; }
-    constexpr bool istNull() const { return b_.istNull(); } // +0 or -0
+    constexpr bool istNull() const { return b_.istNull(); }           // +0 or -0
     constexpr bool vorzeichenGesetzt() const { return b_.negativ(); } // sign bit, also of -0
     // Binary exponent b with 2^b <= |x| < 2^(b+1); x must be non-zero.
     int binaerExponent() const;

@@ -30,7 +30,8 @@ struct ExtendedBits {
         if (v == 0)
             return {};
         const bool minus = v < 0;
-        std::uint64_t betrag = minus ? std::uint64_t{0} - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+        std::uint64_t betrag =
+            minus ? std::uint64_t{0} - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
         const int fuehrend = std::countl_zero(betrag);
         betrag <<= fuehrend;
         const int exponent = 63 - fuehrend + Bias;

@@ -267,7 +267,8 @@ ExtendedBits fromDouble(double d)
     const int fuehrend = std::countl_zero(m);
     m <<= fuehrend;
     e -= fuehrend;
-    return {m, static_cast<std::uint16_t>((e + 63 + ExtendedBits::Bias) | (negativ ? ExtendedBits::VorzeichenBit : 0))};
+    return {m, static_cast<std::uint16_t>((e + 63 + ExtendedBits::Bias) |
+                                          (negativ ? ExtendedBits::VorzeichenBit : 0))};
 }
 
 double toDouble(ExtendedBits x)
@@ -341,7 +342,9 @@ int compare(ExtendedBits a, ExtendedBits b)
     if (b.istNull() || a.negativ() != b.negativ())
         return a.negativ() ? -1 : 1;
     // Exponent field, then significand: subnormals (field 0) sort below.
-    const auto betrag = [](ExtendedBits v) { return (U128{static_cast<std::uint64_t>(v.exponentFeld())} << 64) | v.signifikand; };
+    const auto betrag = [](ExtendedBits v) {
+        return (U128{static_cast<std::uint64_t>(v.exponentFeld())} << 64) | v.signifikand;
+    };
     const U128 x = betrag(a), y = betrag(b);
     if (x == y)
         return 0;

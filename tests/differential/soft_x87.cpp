@@ -30,8 +30,7 @@ struct Outcome {
     }
 };
 
-template <typename F>
-Outcome outcome(F f)
+template <typename F> Outcome outcome(F f)
 {
     Outcome o;
     try {
@@ -54,7 +53,7 @@ std::string hex(ExtendedBits b)
 std::string text(const Outcome& o)
 {
     if (o.fault)
-        return o.kind == FaultKind::Ueberlauf ? "fault(overflow)"
+        return o.kind == FaultKind::Ueberlauf   ? "fault(overflow)"
                : o.kind == FaultKind::Ungueltig ? "fault(invalid)"
                                                 : "fault(division)";
     char s[64];
@@ -62,8 +61,7 @@ std::string text(const Outcome& o)
     return s;
 }
 
-template <typename Backend>
-Outcome run(Operation op, ExtendedBits a, ExtendedBits b)
+template <typename Backend> Outcome run(Operation op, ExtendedBits a, ExtendedBits b)
 {
     return outcome([&](Outcome& o) {
         switch (op) {
@@ -155,7 +153,8 @@ std::string compareReal6Load(std::uint64_t bytes)
     if (x87::speichere(erwartet) == geladen)
         return {};
     char s[96];
-    std::snprintf(s, sizeof s, "Real6 load %012" PRIX64 ": x87 %s, program %s", static_cast<std::uint64_t>(bytes & 0xFFFFFFFFFFFFULL),
+    std::snprintf(s, sizeof s, "Real6 load %012" PRIX64 ": x87 %s, program %s",
+                  static_cast<std::uint64_t>(bytes & 0xFFFFFFFFFFFFULL),
                   hex(x87::speichere(erwartet)).c_str(), hex(geladen).c_str());
     return s;
 }
@@ -236,10 +235,14 @@ ExtendedBits partner(Rng& rng, ExtendedBits a)
         return value(b.negativ(), b.exponentFeld(), b.signifikand);
     }
     case 2: // products at the top or bottom of the range
-        return value(negativ, (rng.chance(50) ? 32766 + 16383 : 16383 - 63) - fa + static_cast<int>(rng.between(-3, 3)),
+        return value(negativ,
+                     (rng.chance(50) ? 32766 + 16383 : 16383 - 63) - fa +
+                         static_cast<int>(rng.between(-3, 3)),
                      significand(rng));
     case 3: // quotients at the top or bottom of the range
-        return value(negativ, fa - (rng.chance(50) ? 32766 - 16383 : -16383 - 63) + static_cast<int>(rng.between(-3, 3)),
+        return value(negativ,
+                     fa - (rng.chance(50) ? 32766 - 16383 : -16383 - 63) +
+                         static_cast<int>(rng.between(-3, 3)),
                      significand(rng));
     default:
         return randomValue(rng);
@@ -254,14 +257,16 @@ ExtendedBits lnOperand(Rng& rng)
     switch (rng.below(6)) {
     case 0: {
         const int ulps = static_cast<int>(rng.between(1, 1 << 20));
-        return rng.chance(50) ? value(false, 16383, (std::uint64_t{1} << 63) + static_cast<std::uint64_t>(ulps))
-                              : value(false, 16382, ~std::uint64_t{0} - static_cast<std::uint64_t>(ulps));
+        return rng.chance(50)
+                   ? value(false, 16383, (std::uint64_t{1} << 63) + static_cast<std::uint64_t>(ulps))
+                   : value(false, 16382, ~std::uint64_t{0} - static_cast<std::uint64_t>(ulps));
     }
     case 1:
         return value(false, 16383 + static_cast<int>(rng.between(-1, 0)),
                      (std::uint64_t{1} << 63) | (rng.next() >> rng.between(1, 63)));
     case 2:
-        return value(false, static_cast<int>(rng.below(32767)), 0xB504F333F9DE6484ULL + rng.between(-1000, 1000));
+        return value(false, static_cast<int>(rng.below(32767)),
+                     0xB504F333F9DE6484ULL + rng.between(-1000, 1000));
     case 3:
         return value(false, static_cast<int>(rng.below(32767)), std::uint64_t{1} << 63);
     case 4:
@@ -316,7 +321,8 @@ std::vector<ExtendedBits> edgeValues()
     const std::uint64_t top = std::uint64_t{1} << 63;
     for (int feld : {1, 2, 63, 64, 16382, 16383, 16384, 16383 + 31, 16383 + 32, 16383 - 1022, 16383 - 1023,
                      16383 - 1074, 16383 - 1075, 16383 + 1023, 16383 + 1024, 32765, 32766})
-        for (std::uint64_t m : {top, top + 1, ~std::uint64_t{0}, ~std::uint64_t{0} - 1, top | 0x400, top | 0xC00})
+        for (std::uint64_t m :
+             {top, top + 1, ~std::uint64_t{0}, ~std::uint64_t{0} - 1, top | 0x400, top | 0xC00})
             v.push_back(value(false, feld, m));
     for (std::uint64_t m : {std::uint64_t{1}, std::uint64_t{2}, top - 1, top >> 1, std::uint64_t{0x400}})
         v.push_back(value(false, 0, m));
@@ -358,8 +364,8 @@ const std::string* x87LnOneUnitOff(ExtendedBits x)
 std::string operationName(Operation op)
 {
     static const char* const names[OperationCount] = {
-        "add", "subtract", "multiply", "divide", "ln", "to double", "from double", "round to int32", "truncate to int32",
-        "integer part", "compare", "Real6 load"};
+        "add",         "subtract",       "multiply",          "divide",       "ln",      "to double",
+        "from double", "round to int32", "truncate to int32", "integer part", "compare", "Real6 load"};
     return names[static_cast<int>(op)];
 }
 
@@ -382,8 +388,8 @@ void runSoftX87Sweeps(Report& report)
             for (Operation op : {Operation::Add, Operation::Subtract, Operation::Multiply, Operation::Divide,
                                  Operation::Compare})
                 check(report, op, a, b);
-        for (Operation op : {Operation::Ln, Operation::ToDouble, Operation::RoundToInt32, Operation::TruncateToInt32,
-                             Operation::IntegerPart})
+        for (Operation op : {Operation::Ln, Operation::ToDouble, Operation::RoundToInt32,
+                             Operation::TruncateToInt32, Operation::IntegerPart})
             check(report, op, a, {});
     }
     // The 32-bit ends and every half between -40 and 40, with neighbours.
@@ -396,7 +402,8 @@ void runSoftX87Sweeps(Report& report)
                 --h.vorzeichenExponent;
                 h.signifikand += static_cast<std::uint64_t>(ulp);
                 h = value(h.negativ(), h.exponentFeld(), h.signifikand);
-                for (Operation op : {Operation::RoundToInt32, Operation::TruncateToInt32, Operation::IntegerPart})
+                for (Operation op :
+                     {Operation::RoundToInt32, Operation::TruncateToInt32, Operation::IntegerPart})
                     check(report, op, h, {});
             }
     // ln of 2^k for every k, and of the values one unit either side of 1.
@@ -414,7 +421,8 @@ void runSoftX87Sweeps(Report& report)
     for (int feld = 16383 - 1090; feld <= 16383 + 1025; ++feld)
         for (std::uint64_t low : {0x3FFULL, 0x400ULL, 0x401ULL, 0xBFFULL, 0xC00ULL, 0x7FFULL})
             for (std::uint64_t high : {std::uint64_t{1} << 63, ~std::uint64_t{0}})
-                check(report, Operation::ToDouble, value(false, feld, (high & ~std::uint64_t{0x7FF}) | low), {});
+                check(report, Operation::ToDouble, value(false, feld, (high & ~std::uint64_t{0x7FF}) | low),
+                      {});
 }
 
 void runSoftX87Random(Report& report, std::uint64_t seed, std::uint64_t rounds)

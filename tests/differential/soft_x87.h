@@ -11,7 +11,20 @@
 
 namespace pv::diff {
 
-enum class Operation { Add, Subtract, Multiply, Divide, Ln, ToDouble, FromDouble, RoundToInt32, TruncateToInt32, IntegerPart, Compare, Real6Load };
+enum class Operation {
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Ln,
+    ToDouble,
+    FromDouble,
+    RoundToInt32,
+    TruncateToInt32,
+    IntegerPart,
+    Compare,
+    Real6Load
+};
 constexpr int OperationCount = 12;
 std::string operationName(Operation op);
 

@@ -34,8 +34,8 @@ int main(int argc, char** argv)
     for (std::uint64_t done = 0; done < rounds; done += chunk) {
         const std::uint64_t n = std::min(chunk, rounds - done);
         pv::diff::runSoftX87Random(random, seed + done, n);
-        std::cout << "random rounds " << done + n << "/" << rounds << ": " << random.total() << " operations, "
-                  << random.mismatches << " mismatches" << std::endl;
+        std::cout << "random rounds " << done + n << "/" << rounds << ": " << random.total()
+                  << " operations, " << random.mismatches << " mismatches" << std::endl;
     }
     std::cout << "random (seed " << seed << ", " << rounds << " rounds):\n" << random.summary();
     return sweeps.mismatches + random.mismatches == 0 ? 0 : 1;

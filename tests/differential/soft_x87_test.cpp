@@ -21,8 +21,15 @@ TEST(SoftAgainstX87, RandomOperandsAgreeBitForBit)
     Report report;
     runSoftX87Random(report, 20261212, 200000);
     EXPECT_EQ(report.mismatches, 0u) << report.summary();
-    for (int op = 0; op < OperationCount; ++op)
-        EXPECT_GE(report.inputs[operationName(static_cast<Operation>(op))], 200000u) << operationName(static_cast<Operation>(op));
+    for (int op = 0; op < OperationCount; ++op) {
+        const auto operation = static_cast<Operation>(op);
+        std::uint64_t compared = report.inputs[operationName(operation)];
+        if (operation == Operation::Ln) // the x87 unit's misroundings are counted apart
+            compared += report.inputs[LnOneUnitLow] + report.inputs[LnOneUnitHigh];
+        EXPECT_EQ(compared, 200000u) << operationName(operation);
+    }
+    // fyl2x misses the rounded exact value for a few in a hundred inputs, no more.
+    EXPECT_LT(report.inputs[LnOneUnitLow] + report.inputs[LnOneUnitHigh], 200000u / 10);
 }
 
 // The comparison itself must see a difference: a wrong bit in one back end
@@ -30,7 +37,8 @@ TEST(SoftAgainstX87, RandomOperandsAgreeBitForBit)
 // test can corrupt, the 6-byte load against its x87 formula).
 TEST(SoftAgainstX87, ReportsWhatDiffers)
 {
-    EXPECT_EQ(compareBackends(Operation::Add, ExtendedBits::ausGanzzahl(1), ExtendedBits::ausGanzzahl(2)), "");
+    EXPECT_EQ(compareBackends(Operation::Add, ExtendedBits::ausGanzzahl(1), ExtendedBits::ausGanzzahl(2)),
+              "");
     EXPECT_EQ(compareBackends(Operation::Divide, ExtendedBits::ausGanzzahl(1), ExtendedBits{}), "");
     Report report;
     report.record("add", "");
