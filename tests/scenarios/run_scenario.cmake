@@ -1,6 +1,7 @@
 # Plays one scenario and compares what it prints with the expectation.
 string(REGEX REPLACE "\\.scn$" "" base "${SCENARIO}")
-execute_process(COMMAND "${REPLAY}" "${SCENARIO}"
+# EMULATOR (qemu for a cross build) runs the player when given.
+execute_process(COMMAND ${EMULATOR} "${REPLAY}" "${SCENARIO}"
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
 if(EXISTS "${base}.err")
   file(READ "${base}.err" want_err)

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Cross-builds the toolkit-free core, its tests and pennaventa-replay-core
+# for aarch64 (where long double is no x87 format, so the software extended
+# arithmetic is chosen) and runs them under qemu-aarch64: the unit tests, the
+# differential slice against the exact GMP reference, the monkey, and every
+# scenario file through the toolkit-free runner, byte for byte against the
+# same expected output as the x86-64 player.
+#   bash scripts/test-aarch64.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export LC_ALL=C.UTF-8
+cmake -S . -B build-aarch64 -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.cmake" -DPENNAVENTA_WITH_QT=OFF >/dev/null
+grep -q '^PENNAVENTA_SOFT_EXTENDED:BOOL=ON' build-aarch64/CMakeCache.txt
+cmake --build build-aarch64
+ctest --test-dir build-aarch64 --output-on-failure -j "$(nproc)"
