@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the suite; a short run of the
-# fuzzers; the same suite again built with AddressSanitizer and
+# Builds everything and runs every test: the suite; the toolkit-free suite
+# again with the software extended arithmetic, on x86-64 and (cross-built,
+# under qemu) on aarch64; a short run of the fuzzers; the same suite again built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (the differential slice and the monkey are part
 # of both suites).
 set -euo pipefail
@@ -10,6 +11,17 @@ export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+
+# The software extended arithmetic on x86-64: the toolkit-free suite
+# (unit tests, differential slices, the monkey, every scenario through the
+# toolkit-free runner) built with it instead of the x87 unit.
+cmake -S . -B build-soft -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPENNAVENTA_SOFT_EXTENDED=ON \
+  -DPENNAVENTA_WITH_QT=OFF >/dev/null
+cmake --build build-soft
+ctest --test-dir build-soft --output-on-failure -j "$(nproc)"
+
+# The same on aarch64, cross-built and run under qemu.
+bash scripts/test-aarch64.sh
 
 bash scripts/fuzz.sh 25
 
