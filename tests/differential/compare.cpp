@@ -14,9 +14,10 @@ namespace pv::diff {
 
 namespace {
 
+// The same extended value, the sign of zero included.
 bool sameBits(long double a, long double b)
 {
-    return std::memcmp(&a, &b, 10) == 0;
+    return test::ext(a).bits() == test::ext(b).bits();
 }
 
 std::string faultName(FaultKind k)
@@ -93,10 +94,9 @@ std::string textOf(std::u16string_view t)
 
 std::string describe(long double x)
 {
-    std::uint64_t sig;
-    std::uint16_t se;
-    std::memcpy(&sig, &x, 8);
-    std::memcpy(&se, reinterpret_cast<const char*>(&x) + 8, 2);
+    const ExtendedBits b = test::ext(x).bits();
+    const std::uint64_t sig = b.signifikand;
+    const std::uint16_t se = b.vorzeichenExponent;
     char buf[96];
     std::snprintf(buf, sizeof buf, "%04X %016llX (%.21Lg)", se, static_cast<unsigned long long>(sig), x);
     return buf;
