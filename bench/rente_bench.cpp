@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "app/hauptfenster.h"
-#include "bond/sekante.h"
+#include "hauptfenster.h"
+#include "sekante.h"
 
 namespace {
 

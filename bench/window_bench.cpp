@@ -6,7 +6,7 @@
 
 #include <QApplication>
 
-#include "app/qt/main_window.h"
+#include "main_window.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "fields/edit.h"
+#include "edit.h"
 
 namespace pv::fuzz {
 

@@ -6,9 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-25}"
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DPENNAVENTA_WITH_QT=OFF -DPENNAVENTA_FUZZ=ON >/dev/null
-cmake --build build-fuzz --target fuzz_decimal_parse fuzz_whole_parse fuzz_format fuzz_form fuzz_soft_extended
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
 for name in decimal_parse whole_parse format form soft_extended; do
   corpus="${name%_parse}"
   corpus="${corpus%_extended}"

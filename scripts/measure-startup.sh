@@ -14,11 +14,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-20}
 bash scripts/setup.sh
-cmake -S . -B build -G Ninja -DPENNAVENTA_BENCHMARKS=ON >/dev/null
-cmake --build build --target pennaventa pennaventa_minimal_window pennaventa_map_timer >/dev/null
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target pennaventa pennaventa_minimal_window pennaventa_map_timer >/dev/null
 
-timer=build/bench/pennaventa_map_timer
-programs=(build/src/app/qt/pennaventa build/bench/pennaventa_minimal_window)
+timer=build-bench/bench/pennaventa_map_timer
+programs=(build-bench/src/window/pennaventa build-bench/bench/pennaventa_minimal_window)
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 

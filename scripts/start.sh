@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target pennaventa
-exec ./build/src/app/qt/pennaventa
+cmake --preset default >/dev/null
+cmake --build --preset default --target pennaventa
+exec ./build/src/window/pennaventa

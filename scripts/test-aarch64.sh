@@ -9,8 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export LC_ALL=C.UTF-8
-cmake -S . -B build-aarch64 -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.cmake" -DPENNAVENTA_WITH_QT=OFF >/dev/null
+cmake --preset aarch64 >/dev/null
+# No x87 unit there: the software extended arithmetic must have been chosen.
 grep -q '^PENNAVENTA_SOFT_EXTENDED:BOOL=ON' build-aarch64/CMakeCache.txt
-cmake --build build-aarch64
-ctest --test-dir build-aarch64 --output-on-failure -j "$(nproc)"
+cmake --build --preset aarch64
+ctest --preset aarch64 -j "$(nproc)"

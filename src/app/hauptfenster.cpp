@@ -1,6 +1,6 @@
-#include "app/hauptfenster.h"
+#include "hauptfenster.h"
 
-#include "fields/format.h"
+#include "format.h"
 
 namespace pv {
 

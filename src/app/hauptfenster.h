@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "bond/wertpapier_blatt.h"
-#include "fields/context.h"
-#include "fields/edit.h"
-#include "loan/kredit_blatt.h"
-#include "savings/raten_blatt.h"
+#include "edit.h"
+#include "feld_kontext.h"
+#include "kredit_blatt.h"
+#include "rente_blatt.h"
+#include "spar_blatt.h"
 
 namespace pv {
 

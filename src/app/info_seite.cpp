@@ -1,4 +1,4 @@
-#include "app/hauptfenster.h"
+#include "hauptfenster.h"
 
 namespace pv {
 

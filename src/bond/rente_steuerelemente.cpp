@@ -1,4 +1,4 @@
-#include "bond/rente_steuerelemente.h"
+#include "rente_steuerelemente.h"
 
 namespace pv {
 

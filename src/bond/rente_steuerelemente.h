@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "fields/control.h"
+#include "steuerelement.h"
 
 namespace pv {
 

@@ -1,10 +1,10 @@
 // Page "Kredit": its edits, built from the page's stored description, and
 // the handlers of their keys, changes and clicks.
-#include "loan/kredit_blatt.h"
+#include "kredit_blatt.h"
 
-#include "fields/feldmuster.h"
-#include "fields/keys.h"
-#include "loan/kredit_seite.h"
+#include "feldmuster.h"
+#include "keys.h"
+#include "kredit_steuerelemente.h"
 
 namespace pv {
 

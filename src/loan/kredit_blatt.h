@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "fields/context.h"
-#include "fields/control.h"
-#include "fields/edit.h"
-#include "fields/real6.h"
+#include "edit.h"
+#include "feld_kontext.h"
+#include "real6.h"
+#include "steuerelement.h"
 
 namespace pv {
 

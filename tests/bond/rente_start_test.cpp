@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "bond/wertpapier_blatt.h"
 #include "form_driver.h"
+#include "rente_blatt.h"
 
 namespace pv::test {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "bond/wertpapier_blatt.h"
-#include "fields/parse.h"
 #include "form_driver.h"
+#include "parse.h"
+#include "rente_blatt.h"
 
 namespace pv::test {
 

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "fields/format.h"
-#include "fields/parse.h"
-#include "fields/real6.h"
-#include "fields/rounding.h"
+#include "format.h"
+#include "parse.h"
+#include "real6.h"
+#include "rounding.h"
 #include "long_double.h"
 
 namespace pv::diff {

@@ -13,7 +13,7 @@
 
 #include <gmpxx.h>
 
-#include "fields/fault.h"
+#include "fault.h"
 
 namespace pv::ref {
 

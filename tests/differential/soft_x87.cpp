@@ -8,9 +8,9 @@
 #include <cstring>
 #include <vector>
 
-#include "fields/real6.h"
-#include "fields/soft_extended.h"
-#include "fields/x87_extended.h"
+#include "real6.h"
+#include "soft_extended.h"
+#include "x87_extended.h"
 #include "splitmix.h"
 
 namespace pv::diff {

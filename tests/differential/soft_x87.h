@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "fields/extended_bits.h"
+#include "extended_bits.h"
 #include "slice.h"
 
 namespace pv::diff {

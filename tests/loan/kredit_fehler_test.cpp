@@ -7,8 +7,8 @@
 #include <functional>
 #include <map>
 
-#include "fields/parse.h"
 #include "kredit_schritte.h"
+#include "parse.h"
 #include "long_double.h"
 
 namespace pv::test {

@@ -4,10 +4,10 @@
 
 #include <set>
 
-#include "fields/ergebnistext.h"
-#include "fields/parse.h"
-#include "fields/real6.h"
+#include "ergebnistext.h"
 #include "kredit_schritte.h"
+#include "parse.h"
+#include "real6.h"
 #include "long_double.h"
 
 namespace pv::test {

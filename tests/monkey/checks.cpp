@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "fields/ergebnistext.h"
-#include "fields/format.h"
-#include "fields/parse.h"
+#include "ergebnistext.h"
 #include "form_fields.h"
+#include "format.h"
+#include "parse.h"
 
 namespace pv::monkey {
 

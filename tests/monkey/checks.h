@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/hauptfenster.h"
+#include "hauptfenster.h"
 
 namespace pv::monkey {
 

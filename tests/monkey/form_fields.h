@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/hauptfenster.h"
+#include "hauptfenster.h"
 
 namespace pv::monkey {
 

@@ -6,9 +6,9 @@
 #include <ostream>
 #include <string>
 
-#include "fields/parse.h"
-#include "fields/real6.h"
 #include "form_driver.h"
+#include "parse.h"
+#include "real6.h"
 
 namespace pv::test {
 

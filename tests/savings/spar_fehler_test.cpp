@@ -1,7 +1,7 @@
 // Faults on page "Sparen": the message, and what survives of fields and model.
 #include <gtest/gtest.h>
 
-#include "fields/extended.h"
+#include "extended.h"
 #include "spar_fall.h"
 
 namespace pv::test {

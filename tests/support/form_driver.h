@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/hauptfenster.h"
-#include "fields/edit.h"
-#include "fields/keys.h"
+#include "edit.h"
+#include "hauptfenster.h"
+#include "keys.h"
 
 namespace pv::test {
 

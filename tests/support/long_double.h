@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "fields/extended.h"
+#include "extended.h"
 
 static_assert(LDBL_MANT_DIG >= 64 && LDBL_MAX_EXP >= 16384,
               "the tests need a long double that holds every extended value");

@@ -12,11 +12,11 @@
 #include <QApplication>
 #include <QTest>
 
-#include "app/qt/main_window.h"
-#include "app/qt/system_clock.h"
-#include "app/qt/translations.h"
+#include "main_window.h"
 #include "player.h"
 #include "scenario.h"
+#include "system_clock.h"
+#include "translations.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "app/qt/field_edit.h"
-#include "app/qt/page_tabs.h"
+#include "field_edit.h"
+#include "page_tabs.h"
 
 namespace pv::replay {
 

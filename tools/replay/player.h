@@ -7,7 +7,7 @@
 
 #include <QChar>
 
-#include "app/qt/main_window.h"
+#include "main_window.h"
 #include "scenario.h"
 
 namespace pv {

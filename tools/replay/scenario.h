@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/hauptfenster.h"
+#include "hauptfenster.h"
 
 namespace pv::replay {
 

@@ -1,0 +1,58 @@
+#pragma once
+// A single-line edit of the form, without any toolkit: its text, MaxLength,
+// read-only flag and its change, key-press and click handlers.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "feld_kontext.h"
+#include "steuerelement.h"
+
+namespace pv {
+
+class Edit {
+public:
+    Edit(const Steuerelement& beschreibung, FeldKontext& kontext);
+    Edit(const Edit&) = delete;
+    Edit& operator=(const Edit&) = delete;
+
+    std::string_view name() const { return beschreibung_.name; }
+    const Steuerelement& beschreibung() const { return beschreibung_; }
+    const std::u16string& text() const { return text_; }
+    int maxLength() const { return beschreibung_.maxLength; }
+    bool readOnly() const { return beschreibung_.readOnly; }
+
+    // The handlers, bound by the page (empty: the event has none).
+    std::function<void()> onChange;
+    std::function<void(char16_t&)> onKeyPress;
+    std::function<void()> onClick;
+
+    // The program's text write: an equal text changes nothing and runs
+    // nothing; a different one is replaced (not limited by MaxLength), shown
+    // by the window, and runs the change handler once before the write
+    // returns. A fault in that nested handler is reported here and ends only
+    // the handler; the writer goes on.
+    void setText(std::u16string_view neu);
+    void setText(std::string_view utf8);
+
+    // What the user does, delivered by the window. Faults are not caught
+    // here: the event dispatch reports them (THauptFenster).
+    void tasteGedrueckt(char16_t& key);            // runs onKeyPress
+    void vomBenutzerGeaendert(std::u16string neu); // typing, paste, undo: runs onChange
+    void geklickt();                               // runs onClick
+
+    // The window mirrors every program write into its widget.
+    std::function<void(const std::u16string&)> spiegel;
+
+private:
+    const Steuerelement& beschreibung_;
+    FeldKontext& kontext_;
+    std::u16string text_;
+};
+
+// UTF-8 <-> UTF-16 for the form's texts and the messages.
+std::u16string utf16(std::string_view utf8);
+std::string utf8(std::u16string_view utf16);
+
+} // namespace pv

@@ -1,0 +1,37 @@
+#include "rounding.h"
+
+#include "extended_backend.h"
+
+namespace pv {
+
+std::int32_t rundeGanzzahl(Extended x)
+{
+    return backend::roundToInt32(x.bits());
+}
+
+std::int32_t schneideGanzzahl(Extended x)
+{
+    return backend::truncateToInt32(x.bits());
+}
+
+Extended ganzerTeil(Extended x)
+{
+    return Extended::ausBits(backend::integerPart(x.bits()));
+}
+
+Real6 aufCentsGerundet(Real6 v)
+{
+    const std::int32_t cents = rundeGanzzahl(v * Extended(100));
+    return Real6(Extended(cents) * Extended::Hundertstel);
+}
+
+double Potenz(double base, std::uint16_t exponent)
+{
+    double r = 1.0;
+    const Extended b = Extended::ausDouble(base);
+    for (std::uint16_t i = 0; i < exponent; ++i)
+        r = zuDouble(Extended::ausDouble(r) * b);
+    return r;
+}
+
+} // namespace pv

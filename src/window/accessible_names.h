@@ -1,0 +1,25 @@
+#pragma once
+// What a screen reader says for an edit, read off the page as a sighted user
+// reads it: the caption at the start of the edit's row ("Kreditsumme"), and
+// where a row holds several edits, which part this one is ("Laufzeit Jahre",
+// "Kaufdatum Tag"). The pages' control tables stay the one source: nothing
+// here repeats a caption.
+
+#include <QString>
+
+#include "steuerelement.h"
+
+namespace pv {
+
+struct AccessibleText {
+    QString name;        // "Kreditsumme", "Fälligkeit Monat"; empty when the row has no caption
+    QString description; // the unit right of a lone edit ("Euro", "% p.a."), or empty
+};
+
+AccessibleText accessibleText(const Seite& seite, const Steuerelement& edit);
+
+// The caption label that names `edit`, or null: the label a screen reader
+// relates to the edit.
+const Steuerelement* captionOf(const Seite& seite, const Steuerelement& edit);
+
+} // namespace pv

@@ -1,0 +1,58 @@
+#pragma once
+// A single-line edit of the window, bound to its edit in the form. Keys go
+// through the form's key-press handler first, with the character by
+// reference; every change of the text by the user reaches the form's change
+// handler; a click reaches its click handler. The form's own text writes are
+// mirrored here.
+
+#include <QClipboard>
+#include <QLineEdit>
+
+#include "hauptfenster.h"
+
+class QAction;
+class QMenu;
+
+namespace pv {
+
+class FieldEdit : public QLineEdit {
+public:
+    // `edit` may be null for a control the form does not know: the widget is
+    // then a plain edit.
+    FieldEdit(THauptFenster& form, Edit* edit, const Steuerelement& control, QWidget* parent);
+
+    Edit* formEdit() const { return edit_; }
+    // The most the user can type or paste; 0: no limit. A text the program
+    // writes is never cut to it.
+    int limit() const { return limit_; }
+
+    // Pastes as the edit's context menu and Shift+Insert do: no key filter,
+    // the first line of the clipboard, cut so the text stays within the limit.
+    void pasteFromClipboard(QClipboard::Mode mode = QClipboard::Clipboard);
+
+    // The context menu the user gets, with the paste above. The caller owns it.
+    QMenu* createEditMenu();
+    // That menu's paste entry, or null.
+    static QAction* pasteAction(const QMenu& menu);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    // Inserts what the user typed in place of the selection, or nothing when
+    // the text would grow beyond the limit.
+    // A key the form let pass unchanged: to the edit, pastes through our own paste.
+    void passOn(QKeyEvent* event);
+    void typeText(const QString& typed);
+    void mirror(const std::u16string& text);
+
+    THauptFenster& form_;
+    Edit* edit_;
+    int limit_;
+    bool pressed_ = false;
+};
+
+} // namespace pv

@@ -1,0 +1,35 @@
+#pragma once
+// A shown and activated window on a fixed day, its faults recorded.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QTabBar>
+
+#include "field_edit.h"
+#include "main_window.h"
+#include "page_tabs.h"
+
+namespace pv::test {
+
+class Recorder : public FaultReporter {
+public:
+    void melde(const Fault& fault) override { messages.push_back(fault.meldungstext()); }
+    std::vector<std::string> messages;
+};
+
+struct WindowFixture {
+    explicit WindowFixture(Datum today = {2002, 5, 5}, FaultReporter* reporter = nullptr);
+
+    FieldEdit& edit(const char* name);
+    QString text(const char* name) { return edit(name).text(); }
+    // The form's value of a model variable, as `model` prints it.
+    std::string model(const std::string& name);
+    void clickTab(int index);
+
+    Recorder recorder;
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace pv::test
