@@ -179,7 +179,29 @@ ExtendedBits multiply(ExtendedBits a, ExtendedBits b)
     if (a.istNull() || b.istNull())
         return null(negativ);
     const Zerlegt x = zerlege(a), y = zerlege(b);
-    return packe(negativ, U128{x.m} * y.m, x.e + y.e, false);
+    const U128 p = U128{x.m} * y.m; // leading bit at 126 or 127
+    const int e = x.e + y.e;
+    // Far from both ends of the range, the common case: round in 64 bits.
+    if (e > SubnormalExponent && e + 128 + ExtendedBits::Bias < GroessterExponent) {
+        auto hoch = static_cast<std::uint64_t>(p >> 64);
+        auto tief = static_cast<std::uint64_t>(p);
+        int exponent = e + 64;
+        if ((hoch >> 63) == 0) {
+            hoch = (hoch << 1) | (tief >> 63);
+            tief <<= 1;
+            --exponent;
+        }
+        constexpr std::uint64_t halb = std::uint64_t{1} << 63;
+        if (tief > halb || (tief == halb && (hoch & 1) != 0)) {
+            if (++hoch == 0) {
+                hoch = halb;
+                ++exponent;
+            }
+        }
+        return {hoch, static_cast<std::uint16_t>((exponent + ExtendedBits::Bias + 63) |
+                                                 (negativ ? ExtendedBits::VorzeichenBit : 0))};
+    }
+    return packe(negativ, p, e, false);
 }
 
 ExtendedBits divide(ExtendedBits a, ExtendedBits b)
@@ -276,6 +298,21 @@ double toDouble(ExtendedBits x)
     if (x.istNull())
         return x.negativ() ? -0.0 : 0.0;
     const Zerlegt z = zerlege(x);
+    if (z.e + 63 > -1022 && z.e + 63 < 1023) { // a normal double, no overflow: round in 64 bits
+        std::uint64_t k = z.m >> 11;
+        const std::uint64_t ab = z.m & 0x7FF;
+        int exponent = z.e + 63;
+        if (ab > 0x400 || (ab == 0x400 && (k & 1) != 0)) {
+            if (++k >> 53 != 0) {
+                k >>= 1;
+                ++exponent;
+            }
+        }
+        const std::uint64_t bits = (static_cast<std::uint64_t>(exponent + 1023) << 52) |
+                                   (k & ((std::uint64_t{1} << 52) - 1)) |
+                                   (z.negativ ? std::uint64_t{1} << 63 : 0);
+        return std::bit_cast<double>(bits);
+    }
     const Gerundet g = runde(z.m, z.e, 53, -1074, false);
     auto bits = static_cast<std::uint64_t>(g.k);
     if ((bits >> 52) != 0) {

@@ -10,8 +10,8 @@
 
 #include "real6.h"
 #include "soft_extended.h"
-#include "x87_extended.h"
 #include "splitmix.h"
+#include "x87_extended.h"
 
 namespace pv::diff {
 
