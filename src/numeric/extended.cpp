@@ -27,7 +27,7 @@ int Extended::binaerExponent() const
 
 std::uint64_t Extended::signifikand() const
 {
-    return b_.signifikand << std::countl_zero(b_.signifikand);
+    return b_.istNull() ? 0 : b_.signifikand << std::countl_zero(b_.signifikand);
 }
 
 Extended operator+(Extended a, Extended b)
