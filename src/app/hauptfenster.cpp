@@ -7,34 +7,10 @@ namespace pv {
 THauptFenster::THauptFenster(Uhr heute, FaultReporter& reporter)
     : kontext(reporter), Kredit(kontext), Sparen(kontext), Rente(kontext), heute_(std::move(heute))
 {
-    for (Edit* e : {&Kredit.K_Summe,
-                    &Kredit.K_Zins,
-                    &Kredit.K_Effektivzins,
-                    &Kredit.K_Tilgung,
-                    &Kredit.K_Rate,
-                    &Kredit.K_Gesamt_Jahre,
-                    &Kredit.K_Gesamt_Monate,
-                    &Kredit.K_Jahre,
-                    &Kredit.K_Monate,
-                    &Kredit.K_Restschuld,
-                    &Sparen.S_Startkapital,
-                    &Sparen.S_Rate,
-                    &Sparen.S_Zins,
-                    &Sparen.S_Jahre,
-                    &Sparen.S_Monate,
-                    &Sparen.S_Endkapital,
-                    &Rente.R_Nominalwert,
-                    &Rente.R_Kaufkurs,
-                    &Rente.R_Kaufpreis,
-                    &Rente.R_tt1,
-                    &Rente.R_mm1,
-                    &Rente.R_jj1,
-                    &Rente.R_tt2,
-                    &Rente.R_mm2,
-                    &Rente.R_jj2,
-                    &Rente.R_Nominalzins,
-                    &Rente.R_Effektivzins})
-        felder_.push_back(e);
+    for (const auto* seite : {&Kredit.felder(), &Sparen.felder(), &Rente.felder()})
+        zeilen_.insert(zeilen_.end(), seite->begin(), seite->end());
+    for (const Feld& f : zeilen_)
+        felder_.push_back(f.edit);
 }
 
 const std::vector<const Seite*>& THauptFenster::seiten()
@@ -125,7 +101,7 @@ void THauptFenster::klick(Edit& feld)
 
 void THauptFenster::FormularChange()
 {
-    mitFehlergrenze(kontext.reporter, [this] { Sparen.S_StartkapitalChange(); });
+    mitFehlergrenze(kontext.reporter, [this] { Sparen.S_Startkapital.onChange(); });
 }
 
 Edit* THauptFenster::feld(std::string_view name)
@@ -139,34 +115,14 @@ Edit* THauptFenster::feld(std::string_view name)
 std::vector<std::pair<std::string, std::string>> THauptFenster::modell() const
 {
     std::vector<std::pair<std::string, std::string>> m;
-    auto r6 = [&](const char* n, const Real6& v) { m.emplace_back(n, v.hex()); };
-    auto ganz = [&](const char* n, std::int64_t v) { m.emplace_back(n, std::to_string(v)); };
-    r6("Kreditsumme", Kredit.Kreditsumme);
-    r6("KreditZins", Kredit.KreditZins);
-    r6("KreditTilgung", Kredit.KreditTilgung);
-    r6("KreditRate", Kredit.KreditRate);
-    ganz("KreditJahre", Kredit.KreditJahre);
-    ganz("KreditMonate", Kredit.KreditMonate);
-    r6("SparStartkapital", Sparen.SparStartkapital);
-    r6("SparRate", Sparen.SparRate);
-    r6("SparZins", Sparen.SparZins);
-    r6("SparEndkapital", Sparen.SparEndkapital);
-    ganz("SparJahre", Sparen.SparJahre);
-    ganz("SparMonate", Sparen.SparMonate);
-    r6("RenteNominalwert", Rente.RenteNominalwert);
-    r6("RenteKaufkurs", Rente.RenteKaufkurs);
-    r6("RenteKaufpreis", Rente.RenteKaufpreis);
-    r6("RenteNominalzins", Rente.RenteNominalzins);
-    r6("RenteEffektivzins", Rente.RenteEffektivzins);
-    ganz("RenteRestlaufzeitTage", Rente.RenteRestlaufzeitTage);
-    ganz("RenteRestlaufzeitJahre", Rente.RenteRestlaufzeitJahre);
-    ganz("RenteKaufTag", Rente.RenteKaufTag);
-    ganz("RenteFaelligTag", Rente.RenteFaelligTag);
-    ganz("RenteKaufMonat", Rente.RenteKaufMonat);
-    ganz("RenteFaelligMonat", Rente.RenteFaelligMonat);
-    ganz("RenteKaufJahr", Rente.RenteKaufJahr);
-    ganz("RenteFaelligJahr", Rente.RenteFaelligJahr);
-    ganz("Fehlercode", kontext.Fehlercode);
+    auto werte = [&m](const auto& blatt) {
+        for (const auto& w : blatt.modellwerte())
+            m.emplace_back(w.name, w.real6 ? (blatt.*w.real6).hex() : std::to_string(blatt.*w.ganz));
+    };
+    werte(Kredit);
+    werte(Sparen);
+    werte(Rente);
+    m.emplace_back("Fehlercode", std::to_string(kontext.Fehlercode));
     m.emplace_back("Eingabetext", utf8(kontext.Eingabetext));
     return m;
 }

@@ -11,6 +11,7 @@
 
 #include "edit.h"
 #include "feld_kontext.h"
+#include "feldzeile.h"
 #include "kredit_blatt.h"
 #include "rente_blatt.h"
 #include "spar_blatt.h"
@@ -50,9 +51,10 @@ public:
     void FormularChange(); // after every page change by the user
 
     // Every calculator edit, by name, and all of them in the replay order
-    // (pages in order, each page's edits in tab order).
+    // (pages in order, each page's edits in tab order), also with their rows.
     Edit* feld(std::string_view name);
     const std::vector<Edit*>& felder() const { return felder_; }
+    const std::vector<Feld>& feldzeilen() const { return zeilen_; }
 
     // Every model value as "Name" and its printed form, in the order of the
     // reset table, then Fehlercode and Eingabetext.
@@ -61,6 +63,7 @@ public:
 private:
     Uhr heute_;
     bool aktiviert_ = false;
+    std::vector<Feld> zeilen_;
     std::vector<Edit*> felder_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "edit.h"
 #include "feld_kontext.h"
+#include "feldzeile.h"
 #include "real6.h"
 #include "steuerelement.h"
 
@@ -15,7 +16,9 @@ class WertPapierBlatt {
 public:
     explicit WertPapierBlatt(FeldKontext& kontext);
 
-    static const Seite& seite();
+    static const Seite& seite(); // caption, font and every control, top to bottom
+    static std::span<const Feldzeile<WertPapierBlatt>> feldzeilen();   // every edit, in tab order
+    static std::span<const Modellwert<WertPapierBlatt>> modellwerte(); // in the order of the reset
 
     // Model values.
     Real6 RenteNominalwert;
@@ -45,33 +48,16 @@ public:
     // lets tests and the benchmark watch the iteration without repeating it.
     std::function<void(double)> beobachteSchaetzung;
 
-    // Handlers.
-    void R_NominalwertChange();
+    // What the handlers compute once their field's value is read, where it
+    // is more than one routine (the rows bind them).
     void R_KaufkursChange();
-    void R_NominalzinsChange();
-    void R_tt1Change();
-    void R_mm1Change();
-    void R_jj1Change();
-    void R_tt2Change();
-    void R_mm2Change();
-    void R_jj2Change();
-    void R_NominalwertKeyPress(char16_t& key);
-    void R_KaufkursKeyPress(char16_t& key);
-    void R_NominalzinsKeyPress(char16_t& key);
-    void R_tt1KeyPress(char16_t& key);
-    void R_mm1KeyPress(char16_t& key);
-    void R_jj1KeyPress(char16_t& key);
-    void R_tt2KeyPress(char16_t& key);
-    void R_mm2KeyPress(char16_t& key);
-    void R_jj2KeyPress(char16_t& key);
-    void R_KaufpreisKeyPress(char16_t& key);
-    void R_KaufpreisClick();
+    void datumGeaendert();
+
+    // The input edits as bound, in tab order.
+    const std::vector<Feld>& felder() const { return felder_; }
 
 private:
-    void datumGeaendert(Edit& feld, std::uint16_t& wert, std::uint16_t maximum);
-    void preisUebernehmen();
-
-    FeldKontext& kontext_;
+    std::vector<Feld> felder_;
 };
 
 } // namespace pv

@@ -6,29 +6,18 @@
 // purchase quote.
 #include <cstdint>
 
-#include "edit.h"
-#include "ergebnistext.h"
+#include "feldmuster.h"
 #include "rente_blatt.h"
 #include "rounding.h"
 #include "sekante.h"
 
 namespace pv {
 
-namespace {
-// How the page shows a result: two decimals, cut to 10 characters (but
-// never into the integer digits, see ergebnistext).
-// The write runs the field's change handler when the text changes.
-void zeige(Edit& feld, Extended wert)
-{
-    feld.setText(ergebnistext(wert, 10));
-}
-} // namespace
-
 void WertPapierBlatt::BerechneRenteKaufpreis()
 {
     // The stored price keeps every digit; only its text is rounded.
     RenteKaufpreis = Real6(RenteKaufkurs * RenteNominalwert * Extended::Hundertstel);
-    zeige(R_Kaufpreis, RenteKaufpreis);
+    zeigeErgebnis(R_Kaufpreis, RenteKaufpreis);
 }
 
 void WertPapierBlatt::BerechneRenteNominalwert()
@@ -40,8 +29,8 @@ void WertPapierBlatt::BerechneRenteNominalwert()
     else
         RenteNominalwert = RenteKaufpreis;
     RenteNominalwert = aufCentsGerundet(RenteNominalwert);
-    // A changed text runs R_NominalwertChange, which recomputes the price.
-    zeige(R_Nominalwert, RenteNominalwert);
+    // A changed text runs R_Nominalwert's change handler, which recomputes the price.
+    zeigeErgebnis(R_Nominalwert, RenteNominalwert);
 }
 
 namespace {
@@ -112,7 +101,7 @@ void WertPapierBlatt::BerechneRenteEffektivzins()
     }
     RenteEffektivzins = Real6(Extended::ausDouble(y));
     RenteEffektivzins = aufCentsGerundet(RenteEffektivzins);
-    zeige(R_Effektivzins, RenteEffektivzins);
+    zeigeErgebnis(R_Effektivzins, RenteEffektivzins);
 }
 
 } // namespace pv

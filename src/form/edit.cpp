@@ -18,11 +18,6 @@ void Edit::setText(std::u16string_view neu)
         mitFehlergrenze(kontext_.reporter, onChange);
 }
 
-void Edit::setText(std::string_view text)
-{
-    setText(std::u16string_view(utf16(text)));
-}
-
 void Edit::tasteGedrueckt(char16_t& key)
 {
     if (onKeyPress)

@@ -34,7 +34,6 @@ public:
     // returns. A fault in that nested handler is reported here and ends only
     // the handler; the writer goes on.
     void setText(std::u16string_view neu);
-    void setText(std::string_view utf8);
 
     // What the user does, delivered by the window. Faults are not caught
     // here: the event dispatch reports them (THauptFenster).

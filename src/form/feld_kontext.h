@@ -12,7 +12,7 @@ namespace pv {
 struct FeldKontext {
     explicit FeldKontext(FaultReporter& r) : reporter(r) {}
     std::u16string Eingabetext;  // read only by PruefeDezimalTaste
-    std::int32_t Fehlercode = 0; // written by every parse, read by nobody
+    std::int32_t Fehlercode = 0; // written by every parse; the program only shows it in the model dump
     FaultReporter& reporter;
 };
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ergebnistext.h"
 #include "keys.h"
 #include "parse.h"
 
@@ -22,6 +23,12 @@ Real6 dezimalWert(FeldKontext& kontext, const Edit& feld)
 std::uint16_t ganzzahlWert(FeldKontext& kontext, const Edit& feld)
 {
     return static_cast<std::uint16_t>(ganzzahlParse(feld.text(), kontext.Fehlercode));
+}
+
+void zeigeErgebnis(Edit& feld, Extended wert)
+{
+    const int schnitt = feld.beschreibung().schnitt;
+    feld.setText(ergebnistext(wert, schnitt > 0 ? static_cast<std::size_t>(schnitt) : std::u16string::npos));
 }
 
 const Steuerelement& steuerelement(const Seite& seite, std::string_view name)

@@ -1,6 +1,7 @@
 #pragma once
 // What every numeric field of every page does alike: the decimal key press,
-// the two parses into a model value, and finding a control in its page.
+// the two parses into a model value, showing a result, and finding a control
+// in its page.
 
 #include <cstdint>
 #include <string_view>
@@ -23,6 +24,11 @@ Real6 dezimalWert(FeldKontext& kontext, const Edit& feld);
 
 // Whole-number fields keep the low 16 bits of the parse: a pasted "-1" is 65535.
 std::uint16_t ganzzahlWert(FeldKontext& kontext, const Edit& feld);
+
+// A computed amount or rate in its result field: two decimals, cut as the
+// field's control row says. The write runs the field's change handler when
+// the text changes.
+void zeigeErgebnis(Edit& feld, Extended wert);
 
 // The row of a page's control table by name. Only a page's own code asks,
 // with names from its own table; an unknown name is a programming error.

@@ -20,6 +20,9 @@ struct Steuerelement {
     int maxLength = 0; // 0: no limit
     bool readOnly = false;
     int tabOrder = -1; // -1: takes no focus (labels)
+    // A result field: its text is cut to this many characters, though never
+    // into the integer digits (see ergebnistext); 0: never cut.
+    int schnitt = 0;
 };
 
 struct Seite {

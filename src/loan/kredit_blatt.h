@@ -5,6 +5,7 @@
 
 #include "edit.h"
 #include "feld_kontext.h"
+#include "feldzeile.h"
 #include "real6.h"
 #include "steuerelement.h"
 
@@ -15,6 +16,8 @@ public:
     explicit KreditBlatt(FeldKontext& kontext);
 
     static const Seite& seite(); // caption, font and every control, in tab order for the edits
+    static std::span<const Feldzeile<KreditBlatt>> feldzeilen();   // every edit, in tab order
+    static std::span<const Modellwert<KreditBlatt>> modellwerte(); // in the order of the reset
 
     // Model values.
     Real6 Kreditsumme;
@@ -35,25 +38,17 @@ public:
     void BerechneKreditLaufzeit();
     void BerechneKreditRestschuld();
 
-    // Handlers.
+    // What the handlers compute once their field's value is read (the rows
+    // bind them; the amount and the repayment share K_SummeChange).
     void K_SummeChange();
     void K_ZinsChange();
-    void K_TilgungChange();
-    void K_JahreChange();
-    void K_MonateChange();
-    void K_SummeKeyPress(char16_t& key);
-    void K_ZinsKeyPress(char16_t& key);
-    void K_TilgungKeyPress(char16_t& key);
-    void K_RateKeyPress(char16_t& key);
-    void K_JahreKeyPress(char16_t& key);
-    void K_MonateKeyPress(char16_t& key);
-    void K_RateClick();
+    void K_RateClick(); // Enter in K_Rate, or a click into it: the typed instalment is taken over
+
+    // The input edits as bound, in tab order.
+    const std::vector<Feld>& felder() const { return felder_; }
 
 private:
-    // Enter in K_Rate or a click into it: the typed instalment is taken over.
-    void rateUebernehmen();
-
-    FeldKontext& kontext_;
+    std::vector<Feld> felder_;
 };
 
 } // namespace pv

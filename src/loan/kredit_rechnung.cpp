@@ -4,7 +4,7 @@
 // precision exactly where it stands here.
 #include <cstdint>
 
-#include "ergebnistext.h"
+#include "feldmuster.h"
 #include "format.h"
 #include "kredit_blatt.h"
 #include "rounding.h"
@@ -28,7 +28,7 @@ void KreditBlatt::BerechneKreditEffektivzins()
     const Real6 q = monatsfaktor(KreditZins);
     Real6 e((Extended::ausDouble(Potenz(zuDouble(q), 12)) - Eins) * Extended(100));
     e = aufCentsGerundet(e);
-    K_Effektivzins.setText(ergebnistext(e, 10));
+    zeigeErgebnis(K_Effektivzins, e);
 }
 
 void KreditBlatt::BerechneKreditRate()
@@ -38,7 +38,7 @@ void KreditBlatt::BerechneKreditRate()
     KreditRate = Real6(x);
     // Stored before the rounding: a rounding that faults leaves this value.
     KreditRate = aufCentsGerundet(KreditRate);
-    K_Rate.setText(ergebnistext(KreditRate, 10));
+    zeigeErgebnis(K_Rate, KreditRate);
 }
 
 // The instalment formula solved for the amount.
@@ -50,7 +50,7 @@ void KreditBlatt::BerechneKreditSumme()
     else
         Kreditsumme = Real6((KreditRate * Extended(12)) / (zinsUndTilgung * Extended::Hundertstel));
     Kreditsumme = aufCentsGerundet(Kreditsumme);
-    K_Summe.setText(ergebnistext(Kreditsumme, 15));
+    zeigeErgebnis(K_Summe, Kreditsumme);
 }
 
 // The term in closed form: with a positive rate it depends on the two rates
@@ -96,7 +96,7 @@ void KreditBlatt::BerechneKreditRestschuld()
     // A period that reaches or passes the end of the term leaves no debt.
     if (r < Null)
         r = Null;
-    K_Restschuld.setText(ergebnistext(r, 15));
+    zeigeErgebnis(K_Restschuld, r);
 }
 
 } // namespace pv

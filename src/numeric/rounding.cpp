@@ -14,11 +14,6 @@ std::int32_t schneideGanzzahl(Extended x)
     return backend::truncateToInt32(x.bits());
 }
 
-Extended ganzerTeil(Extended x)
-{
-    return Extended::ausBits(backend::integerPart(x.bits()));
-}
-
 Real6 aufCentsGerundet(Real6 v)
 {
     const std::int32_t cents = rundeGanzzahl(v * Extended(100));

@@ -14,8 +14,6 @@ namespace pv {
 std::int32_t rundeGanzzahl(Extended x);
 // Towards zero, signed 32-bit, same fault.
 std::int32_t schneideGanzzahl(Extended x);
-// The fraction cut off; no range limit.
-Extended ganzerTeil(Extended x);
 
 // v * 100 rounded to a 32-bit whole number (halves to even), then the Real6
 // store of that number times 0.01. Faults with invalid operation beyond the

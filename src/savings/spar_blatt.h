@@ -7,6 +7,7 @@
 #include "edit.h"
 #include "extended.h"
 #include "feld_kontext.h"
+#include "feldzeile.h"
 #include "real6.h"
 #include "steuerelement.h"
 
@@ -17,6 +18,8 @@ public:
     explicit RatenBlatt(FeldKontext& kontext);
 
     static const Seite& seite(); // caption, font and every control, in tab order for the edits
+    static std::span<const Feldzeile<RatenBlatt>> feldzeilen();   // every edit, in tab order
+    static std::span<const Modellwert<RatenBlatt>> modellwerte(); // in the order of the reset
 
     // Model values.
     Real6 SparStartkapital;
@@ -35,28 +38,17 @@ public:
     void BerechneSparEndkapital();
     void BerechneSparRate();
 
-    // Handlers. S_StartkapitalChange is the page control's change handler too.
-    void S_StartkapitalChange();
-    void S_RateChange();
-    void S_ZinsChange();
-    void S_JahreChange();
-    void S_MonateChange();
-    void S_StartkapitalKeyPress(char16_t& key);
-    void S_RateKeyPress(char16_t& key);
-    void S_ZinsKeyPress(char16_t& key);
-    void S_JahreKeyPress(char16_t& key);
-    void S_MonateKeyPress(char16_t& key);
-    void S_EndkapitalKeyPress(char16_t& key);
-    void S_EndkapitalClick();
+    // The input edits as bound, in tab order.
+    const std::vector<Feld>& felder() const { return felder_; }
 
 private:
     // q = 1 + i * 0.01 as a double, and the simple interest of the months
     // beyond the last full year, 1 + i * (M * 1/12) * 0.01: both factor
     // routines form them afresh, step by step.
-    double Zinsfaktor() const;
-    Extended Restmonatsfaktor() const;
+    double zinsfaktor() const;
+    Extended restmonatsfaktor() const;
 
-    FeldKontext& kontext_;
+    std::vector<Feld> felder_;
 };
 
 } // namespace pv

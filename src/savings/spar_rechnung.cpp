@@ -4,18 +4,18 @@
 // compounds; within a year, and over the months after the last full year, it
 // is simple. The two results: the final capital from the inputs, and the
 // instalment that reaches a wanted final capital.
-#include "format.h"
+#include "feldmuster.h"
 #include "rounding.h"
 #include "spar_blatt.h"
 
 namespace pv {
 
-double RatenBlatt::Zinsfaktor() const
+double RatenBlatt::zinsfaktor() const
 {
     return zuDouble(SparZins * Extended::Hundertstel + Extended(1));
 }
 
-Extended RatenBlatt::Restmonatsfaktor() const
+Extended RatenBlatt::restmonatsfaktor() const
 {
     Extended u = Extended(SparMonate) * Extended::Zwoelftel;
     u = SparZins * u;
@@ -25,14 +25,14 @@ Extended RatenBlatt::Restmonatsfaktor() const
 
 double RatenBlatt::BerechneSparAufzinsfaktor()
 {
-    const double q = Zinsfaktor();
+    const double q = zinsfaktor();
     const Extended p = Extended::ausDouble(Potenz(q, SparJahre));
-    return zuDouble(Restmonatsfaktor() * p);
+    return zuDouble(restmonatsfaktor() * p);
 }
 
 double RatenBlatt::BerechneSparRatenfaktor()
 {
-    const double q = Zinsfaktor();
+    const double q = zinsfaktor();
     // Without interest (or so little that q is 1 as a double) the instalments
     // simply add up; this also keeps the division by q - 1 away from zero.
     if (!(Extended::ausDouble(q) > Extended(1)))
@@ -54,7 +54,7 @@ double RatenBlatt::BerechneSparRatenfaktor()
     Y = Y + Extended(12);
 
     const Extended B = (Y * A) / (Extended::ausDouble(q) - Extended(1));
-    const Extended C = B * Restmonatsfaktor();
+    const Extended C = B * restmonatsfaktor();
 
     Extended T = Extended(s) * Extended::Zwoelftel;
     T = SparZins * T;
@@ -72,7 +72,7 @@ void RatenBlatt::BerechneSparEndkapital()
     // From 21474836.475 on the rounding faults: the unrounded value stays in
     // the model and the field keeps its previous text.
     SparEndkapital = aufCentsGerundet(SparEndkapital);
-    S_Endkapital.setText(zweiDezimalen(SparEndkapital));
+    zeigeErgebnis(S_Endkapital, SparEndkapital);
 }
 
 void RatenBlatt::BerechneSparRate()
@@ -90,9 +90,9 @@ void RatenBlatt::BerechneSparRate()
             SparRate = Real6((E - g) / F);
     }
     SparRate = aufCentsGerundet(SparRate);
-    // A changed text runs S_RateChange, which computes the final capital that
+    // A changed text runs S_Rate's change handler, which computes the final capital that
     // the instalment, now in whole cents, really reaches.
-    S_Rate.setText(zweiDezimalen(SparRate));
+    zeigeErgebnis(S_Rate, SparRate);
 }
 
 } // namespace pv

@@ -1,6 +1,8 @@
 // The controls of page "Sparen", as the form stores them.
 #include "spar_steuerelemente.h"
 
+#include "spar_blatt.h"
+
 namespace pv {
 
 namespace {
@@ -36,6 +38,40 @@ const Seite Sparen{"RatenBlatt", "Sparen", 16, Steuerelemente};
 const Seite& sparSeite()
 {
     return Sparen;
+}
+
+namespace {
+using B = RatenBlatt;
+using enum Feldart;
+// Every input recomputes the final capital; the first one's change handler is
+// the page control's too (THauptFenster::FormularChange).
+// clang-format off
+constexpr Feldzeile<B> Feldzeilen[] = {
+    {.edit = &B::S_Startkapital, .art = Dezimal, .dezimal = &B::SparStartkapital, .danach = &B::BerechneSparEndkapital},
+    {.edit = &B::S_Rate, .art = Dezimal, .dezimal = &B::SparRate, .danach = &B::BerechneSparEndkapital},
+    {.edit = &B::S_Zins, .art = Dezimal, .dezimal = &B::SparZins, .danach = &B::BerechneSparEndkapital},
+    {.edit = &B::S_Jahre, .art = Ganzzahl, .ganz = &B::SparJahre, .danach = &B::BerechneSparEndkapital},
+    // Twelve months and more are a full year.
+    {.edit = &B::S_Monate, .art = Ganzzahl, .ganz = &B::SparMonate, .grenze = 11, .danach = &B::BerechneSparEndkapital},
+    // A wanted final capital counts only once taken over, never while typed.
+    {.edit = &B::S_Endkapital, .art = Dezimal, .dezimal = &B::SparEndkapital, .uebernahme = true, .danach = &B::BerechneSparRate},
+};
+
+constexpr Modellwert<B> Modellwerte[] = {
+    {"SparStartkapital", &B::SparStartkapital}, {"SparRate", &B::SparRate}, {"SparZins", &B::SparZins},
+    {"SparEndkapital", &B::SparEndkapital}, {"SparJahre", nullptr, &B::SparJahre}, {"SparMonate", nullptr, &B::SparMonate},
+};
+// clang-format on
+} // namespace
+
+std::span<const Feldzeile<RatenBlatt>> RatenBlatt::feldzeilen()
+{
+    return Feldzeilen;
+}
+
+std::span<const Modellwert<RatenBlatt>> RatenBlatt::modellwerte()
+{
+    return Modellwerte;
 }
 
 } // namespace pv

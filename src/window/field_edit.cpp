@@ -12,32 +12,25 @@
 
 namespace pv {
 
-FieldEdit::FieldEdit(THauptFenster& form, Edit* edit, const Steuerelement& control, QWidget* parent)
-    : QLineEdit(parent), form_(form), edit_(edit), limit_(edit ? edit->maxLength() : control.maxLength)
+FieldEdit::FieldEdit(THauptFenster& form, Edit& edit, QWidget* parent)
+    : QLineEdit(parent), form_(form), edit_(edit), limit_(edit.maxLength())
 {
-    setObjectName(QString::fromUtf8(control.name.data(), static_cast<qsizetype>(control.name.size())));
+    setObjectName(QString::fromUtf8(edit.name().data(), static_cast<qsizetype>(edit.name().size())));
     // QLineEdit's own limit would also cut the program's writes (a result may
     // be longer than what the user may type), so the limit is kept here.
     setMaxLength(32767);
-    setReadOnly(edit ? edit->readOnly() : control.readOnly);
+    setReadOnly(edit.readOnly());
     // Dropped text would bypass the limit; the form's edits take none.
     setAcceptDrops(false);
     // Every character must pass the key-press handler: no input method.
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    if (edit) {
-        QLineEdit::setText(QString::fromStdU16String(edit->text()));
-        edit->spiegel = [this](const std::u16string& text) { mirror(text); };
-    } else {
-        QLineEdit::setText(
-            QString::fromUtf8(control.text.data(), static_cast<qsizetype>(control.text.size())));
-    }
+    QLineEdit::setText(QString::fromStdU16String(edit.text()));
+    edit.spiegel = [this](const std::u16string& text) { mirror(text); };
     setCursorPosition(0);
     // Handlers are attached after the default text: building runs none.
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (!edit_)
-            return;
         form_.FormActivate(); // the reset always comes first, even before an early event
-        form_.textGeaendert(*edit_, text.toStdU16String());
+        form_.textGeaendert(edit_, text.toStdU16String());
     });
 }
 
@@ -51,7 +44,7 @@ void FieldEdit::mirror(const std::u16string& text)
 void FieldEdit::keyPressEvent(QKeyEvent* event)
 {
     const std::u16string typed = typedCharacters(*event);
-    if (typed.empty() || !edit_) {
+    if (typed.empty()) {
         passOn(event);
         return;
     }
@@ -61,7 +54,7 @@ void FieldEdit::keyPressEvent(QKeyEvent* event)
     bool changed = false;
     for (char16_t c : typed) {
         char16_t key = c;
-        form_.taste(*edit_, key); // may change the key, or discard it as character 0
+        form_.taste(edit_, key); // may change the key, or discard it as character 0
         if (key != c)
             changed = true;
         if (key != 0)
@@ -189,9 +182,9 @@ void FieldEdit::mouseReleaseEvent(QMouseEvent* event)
     const bool click =
         pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
-    if (click && edit_) {
+    if (click) {
         form_.FormActivate();
-        form_.klick(*edit_);
+        form_.klick(edit_);
     }
 }
 

@@ -17,11 +17,8 @@ namespace pv {
 
 class FieldEdit : public QLineEdit {
 public:
-    // `edit` may be null for a control the form does not know: the widget is
-    // then a plain edit.
-    FieldEdit(THauptFenster& form, Edit* edit, const Steuerelement& control, QWidget* parent);
+    FieldEdit(THauptFenster& form, Edit& edit, QWidget* parent);
 
-    Edit* formEdit() const { return edit_; }
     // The most the user can type or paste; 0: no limit. A text the program
     // writes is never cut to it.
     int limit() const { return limit_; }
@@ -42,15 +39,15 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    // Inserts what the user typed in place of the selection, or nothing when
-    // the text would grow beyond the limit.
     // A key the form let pass unchanged: to the edit, pastes through our own paste.
     void passOn(QKeyEvent* event);
+    // Inserts what the user typed in place of the selection, or nothing when
+    // the text would grow beyond the limit.
     void typeText(const QString& typed);
     void mirror(const std::u16string& text);
 
     THauptFenster& form_;
-    Edit* edit_;
+    Edit& edit_;
     int limit_;
     bool pressed_ = false;
 };

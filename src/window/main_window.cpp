@@ -96,7 +96,7 @@ void MainWindow::buildPage(const Seite& seite)
             break;
         }
         case Art::Edit: {
-            auto* edit = new FieldEdit(form_, form_.feld(c.name), c, page);
+            auto* edit = new FieldEdit(form_, *form_.feld(c.name), page);
             fields_.push_back(edit);
             w = edit;
             break;

@@ -15,7 +15,6 @@ class MessageBoxReporter : public FaultReporter {
 public:
     explicit MessageBoxReporter(QString title) : title_(std::move(title)) {}
     void setParentWidget(QWidget* parent) { parent_ = parent; }
-    const QString& title() const { return title_; }
     void melde(const Fault& fault) override;
 
 private:

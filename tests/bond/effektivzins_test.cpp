@@ -133,7 +133,7 @@ TEST_P(EffektivzinsFehler, LaesstZinsUndTextStehen)
     const Fehlerfall& f = GetParam();
     RentenBlatt r;
     r.blatt.RenteEffektivzins = wert("4.5");
-    r.blatt.R_Effektivzins.setText("4.50");
+    r.blatt.R_Effektivzins.setText(u"4.50");
     r.blatt.RenteKaufkurs = wert(f.kurs);
     r.blatt.RenteNominalzins = wert(f.kupon);
     r.setzeDaten({1, 1, 2}, f.faellig);
@@ -173,7 +173,7 @@ TEST(Effektivzins, ZinsJenseitsDerGanzzahlrundungBleibtUngerundet)
 {
     // Quote 0.01, coupon 0.01, one day: about 359964100 %.
     RentenBlatt r;
-    r.blatt.R_Effektivzins.setText("4.50");
+    r.blatt.R_Effektivzins.setText(u"4.50");
     r.blatt.RenteKaufkurs = wert("0.01");
     r.blatt.RenteNominalzins = wert("0.01");
     r.setzeDaten({1, 1, 2}, {2, 1, 2});

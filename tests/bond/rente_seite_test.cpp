@@ -7,9 +7,6 @@
 namespace pv::test {
 namespace {
 
-const std::string Ueberlauf = "Überlauf bei Gleitkomma-Operation.";
-const std::string Ungueltig = "Fehler bei Gleitkomma-Operation.";
-
 // Bought 01.01.02, due 01.01.05: three years. Set while the quote is 100,
 // so no intermediate state iterates.
 void dreiJahre(FormDriver& d)

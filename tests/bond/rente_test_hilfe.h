@@ -9,13 +9,6 @@
 
 namespace pv::test {
 
-// A model value as a field's text gives it.
-inline Real6 wert(const std::string& text)
-{
-    std::int32_t fehlercode = 0;
-    return Real6(dezimalParse(utf16(text), fehlercode));
-}
-
 struct Datum3 {
     std::uint16_t tag, monat, jahr;
 };

@@ -39,7 +39,7 @@ TEST_F(TextWrite, StartsWithTheDefaultText)
 TEST_F(TextWrite, AnEqualTextRunsNothing)
 {
     a.setText(u"1");
-    a.setText("1");
+    a.setText(u"1");
     EXPECT_TRUE(ablauf.empty());
 }
 
@@ -60,7 +60,7 @@ TEST_F(TextWrite, IsNotLimitedByMaxLength)
 TEST_F(TextWrite, AnEditWithoutHandlerJustTakesTheText)
 {
     Edit ohne{FeldB, kontext};
-    ohne.setText("Überlauf");
+    ohne.setText(u"Überlauf");
     EXPECT_EQ(ohne.text(), u"\u00dcberlauf");
 }
 

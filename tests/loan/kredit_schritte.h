@@ -76,10 +76,6 @@ inline void spiele(FormDriver& d, const std::vector<Schritt>& schritte)
     }
 }
 
-inline const std::string Ungueltig = "Fehler bei Gleitkomma-Operation.";
-inline const std::string DurchNull = "Gleitkommadivision durch Null.";
-inline const std::string Ueberlauf = "Überlauf bei Gleitkomma-Operation.";
-
 // A case: the steps from the start state, the texts expected afterwards and
 // the messages reported on the way, in order.
 struct Fall {

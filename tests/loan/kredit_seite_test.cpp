@@ -142,8 +142,7 @@ TEST(KreditKaskade, UnveraenderteSummeLaesstDieGetippteRateStehen)
     d.setze("K_Rate", "123.456");
     d.klicke("K_Rate");
     EXPECT_EQ(d.text("K_Rate"), "123.456");
-    std::int32_t fehlercode = 0;
-    EXPECT_EQ(d.form().Kredit.KreditRate, Real6(dezimalParse(u"123.456", fehlercode)));
+    EXPECT_EQ(d.form().Kredit.KreditRate, wert("123.456"));
 }
 
 TEST(KreditKaskade, MonatsgrenzeSchreibtElfUndRechnetMitElf)

@@ -164,10 +164,10 @@ std::u16string randomPaste(Rng& rng)
     }
 }
 
-std::string takeOverField(Rng& rng, test::FormDriver& form, const std::string& otherwise)
+std::string takeOverField(Rng& rng, test::FormDriver& form)
 {
-    const char* name = takeOverFields[rng.below(3)];
-    return form.form().feld(name) ? name : otherwise;
+    const std::vector<const Feld*> fields = takeOverFields(form.form());
+    return std::string(fields[rng.below(fields.size())]->edit->name());
 }
 
 } // namespace
@@ -209,21 +209,12 @@ Action nextAction(Rng& rng, test::FormDriver& form, int shownPage)
     const auto& fields = form.form().felder();
     Action a;
     // Mostly the shown page's fields, as a user works; sometimes any field.
-    // A page not built yet has unnamed placeholder edits: nothing to act on.
-    std::vector<const Edit*> named, candidates;
+    std::vector<const Edit*> candidates;
     for (const Edit* e : fields)
-        if (form.form().feld(e->name()) == e)
-            named.push_back(e);
-    for (const Edit* e : named)
         if (rng.chance(20) || pageOf(e->name()) == shownPage)
             candidates.push_back(e);
     if (candidates.empty())
-        candidates = named;
-    if (candidates.empty()) {
-        a.kind = Action::Page;
-        a.page = static_cast<int>(rng.below(4));
-        return a;
-    }
+        candidates.assign(fields.begin(), fields.end());
     const Edit* e = candidates[rng.below(candidates.size())];
     a.field = std::string(e->name());
     const auto textLength = static_cast<int>(e->text().size());
@@ -240,11 +231,11 @@ Action nextAction(Rng& rng, test::FormDriver& form, int shownPage)
         a.kind = Action::Key; // Enter, above all where it takes a typed value over
         a.key = 13;
         if (rng.chance(60))
-            a.field = takeOverField(rng, form, a.field);
+            a.field = takeOverField(rng, form);
     } else if (r < 78) {
         a.kind = Action::Click;
         if (rng.chance(50))
-            a.field = takeOverField(rng, form, a.field);
+            a.field = takeOverField(rng, form);
     } else if (r < 83) {
         a.kind = Action::Page;
         a.field.clear();

@@ -7,6 +7,7 @@
 #include "form_fields.h"
 #include "format.h"
 #include "parse.h"
+#include "test_helpers.h"
 
 namespace pv::monkey {
 
@@ -83,21 +84,15 @@ char16_t digitFiltered(char16_t key)
     return key == 8 || key == 13 || isDigit(key) ? key : 0;
 }
 
-// The program writes the loan amount and the nominal value cut to 15
-// and 10 characters. When the cut text equals the field's text, the write
-// changes nothing and runs no handler, so the model keeps the uncut
-// value (the bond page does so with a nominal value derived from a
-// price). Counted, not reported.
-bool shownCut(std::string_view field, const std::u16string& text, const Real6& model)
+// The program writes the loan amount and the nominal value cut as their
+// control rows say (15 and 10 characters). When the cut text equals the
+// field's text, the write changes nothing and runs no handler, so the model
+// keeps the uncut value (the bond page does so with a nominal value derived
+// from a price). Counted, not reported.
+bool shownCut(const Edit& field, const Real6& model)
 {
-    const std::size_t length = field == "R_Nominalwert" ? 10 : field == "K_Summe" ? 15 : 0;
-    return length > 0 && ergebnistext(model, length) == text && zweiDezimalen(model) != text;
-}
-
-bool built(THauptFenster& f, const char* field)
-{
-    const Edit* e = f.feld(field);
-    return e && e->onChange;
+    const auto length = static_cast<std::size_t>(field.beschreibung().schnitt);
+    return length > 0 && ergebnistext(model, length) == field.text() && zweiDezimalen(model) != field.text();
 }
 
 } // namespace
@@ -122,20 +117,16 @@ std::vector<std::string> checkKey(THauptFenster& f, const std::string& field, ch
                                   const std::u16string& textBefore)
 {
     std::vector<std::string> v;
-    const Edit* e = f.feld(field);
-    const auto in = [&](const auto& list) {
-        return std::find_if(std::begin(list), std::end(list), [&](const char* n) { return field == n; }) !=
-               std::end(list);
-    };
-    if (!e || !pageBuilt(f, pageOf(field)))
-        return v; // its page is not built yet
+    const Feld* row = rowOf(f, field);
+    if (!row)
+        return v;
     char16_t want = before;
-    if (in(decimalKeyFields)) {
+    if (row->art == Feldart::Dezimal) {
         want = decimalFiltered(before, textBefore);
         if (f.kontext.Eingabetext != textBefore.substr(0, 15))
             v.push_back("a key into " + field + " left \"" + utf8(f.kontext.Eingabetext) +
                         "\" in Eingabetext, not the text before it");
-    } else if (in(digitKeyFields)) {
+    } else if (row->art == Feldart::Ganzzahl) {
         want = digitFiltered(before);
     }
     if (after != want)
@@ -146,11 +137,10 @@ std::vector<std::string> checkKey(THauptFenster& f, const std::string& field, ch
 
 Checker::Checker(THauptFenster& f)
 {
-    for (const auto& d : decimalInputs)
-        (built(f, d.field) ? decimal_ : missing_).push_back(d.field);
-    for (const auto& w : wholeInputs)
-        (built(f, w.field) ? whole_ : missing_).push_back(w.field);
-    bondBuilt_ = built(f, "R_tt1");
+    for (const Feld* d : decimalInputs(f))
+        decimal_.emplace_back(d->edit->name());
+    for (const Feld* w : wholeInputs(f))
+        whole_.emplace_back(w->edit->name());
 }
 
 std::vector<std::string> Checker::check(THauptFenster& f, bool faulted,
@@ -158,7 +148,8 @@ std::vector<std::string> Checker::check(THauptFenster& f, bool faulted,
 {
     std::vector<std::string> v;
     for (const auto& m : messages)
-        if (std::find(std::begin(knownMessages), std::end(knownMessages), m) == std::end(knownMessages))
+        if (std::find(std::begin(test::BekannteMeldungen), std::end(test::BekannteMeldungen), m) ==
+            std::end(test::BekannteMeldungen))
             v.push_back("unknown message \"" + m + "\"");
 
     // A fault may leave a field's text ahead of its model (the handler
@@ -171,40 +162,40 @@ std::vector<std::string> Checker::check(THauptFenster& f, bool faulted,
         for (const auto& name : whole_)
             stale_.insert(name);
 
-    for (const auto& d : decimalInputs) {
-        if (std::find(decimal_.begin(), decimal_.end(), d.field) == decimal_.end())
-            continue;
-        const std::u16string& text = f.feld(d.field)->text();
+    for (const Feld* d : decimalInputs(f)) {
+        const std::string field(d->edit->name());
+        const std::u16string& text = d->edit->text();
+        const Real6& model = *d->dezimal;
         std::int32_t code = 0;
         std::string problem;
         try {
             const Real6 parsed{dezimalParse(text, code)};
-            if (parsed != d.value(f) && shownCut(d.field, text, d.value(f))) {
+            if (parsed != model && shownCut(*d->edit, model)) {
                 ++cutShown_;
-            } else if (parsed != d.value(f))
-                problem = std::string(d.field) + " shows \"" + narrow(text) + "\" (" + parsed.hex() +
-                          ") but its model value is " + d.value(f).hex();
+            } else if (parsed != model)
+                problem = field + " shows \"" + narrow(text) + "\" (" + parsed.hex() +
+                          ") but its model value is " + model.hex();
         } catch (const Fault&) {
-            problem = std::string(d.field) + " shows \"" + narrow(text) +
-                      "\", which cannot be stored, but no fault was shown";
+            problem =
+                field + " shows \"" + narrow(text) + "\", which cannot be stored, but no fault was shown";
         }
-        settle(d.field, problem, v, modelChecks);
+        settle(field, problem, v, modelChecks);
     }
-    for (const auto& w : wholeInputs) {
-        if (std::find(whole_.begin(), whole_.end(), w.field) == whole_.end())
-            continue;
-        const std::u16string& text = f.feld(w.field)->text();
+    for (const Feld* w : wholeInputs(f)) {
+        const std::string field(w->edit->name());
+        const std::u16string& text = w->edit->text();
+        const std::uint16_t model = *w->ganz;
         std::int32_t code = 0;
         const auto parsed = static_cast<std::uint16_t>(ganzzahlParse(text, code));
         std::string problem;
-        if (parsed != w.value(f))
-            problem = std::string(w.field) + " shows \"" + narrow(text) + "\" (" + std::to_string(parsed) +
-                      ") but its model value is " + std::to_string(w.value(f));
-        settle(w.field, problem, v, modelChecks);
+        if (parsed != model)
+            problem = field + " shows \"" + narrow(text) + "\" (" + std::to_string(parsed) +
+                      ") but its model value is " + std::to_string(model);
+        settle(field, problem, v, modelChecks);
         // The clamp holds even after a fault: it comes before any computation.
-        if (w.value(f) > w.bound)
-            v.push_back(std::string(w.field) + " holds " + std::to_string(w.value(f)) + ", above its bound " +
-                        std::to_string(w.bound));
+        if (model > w->grenze)
+            v.push_back(field + " holds " + std::to_string(model) + ", above its bound " +
+                        std::to_string(w->grenze));
     }
 
     for (const auto& [name, value] : realValues(f))
@@ -212,7 +203,7 @@ std::vector<std::string> Checker::check(THauptFenster& f, bool faulted,
             v.push_back(std::string(name) + " holds the malformed bytes " + value->hex());
 
     // The remaining term always describes the dates as last parsed.
-    if (bondBuilt_) {
+    {
         const auto& r = f.Rente;
         const std::int32_t days = (r.RenteFaelligTag + 30 * r.RenteFaelligMonat + 360 * r.RenteFaelligJahr) -
                                   (r.RenteKaufTag + 30 * r.RenteKaufMonat + 360 * r.RenteKaufJahr);

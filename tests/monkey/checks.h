@@ -22,7 +22,6 @@ std::vector<std::string> checkKey(THauptFenster& f, const std::string& field, ch
 class Checker {
 public:
     explicit Checker(THauptFenster& f);
-    const std::vector<std::string>& missing() const { return missing_; }
     std::uint64_t cutShown() const { return cutShown_; }
 
     // Violations after one action; `faulted`: it showed a message box.
@@ -33,10 +32,9 @@ private:
     void settle(const std::string& field, const std::string& problem, std::vector<std::string>& v,
                 std::uint64_t& modelChecks);
 
-    std::vector<std::string> decimal_, whole_, missing_;
+    std::vector<std::string> decimal_, whole_;
     std::uint64_t cutShown_ = 0;
     std::set<std::string> stale_;
-    bool bondBuilt_ = false;
 };
 
 } // namespace pv::monkey

@@ -4,71 +4,59 @@
 
 namespace pv::monkey {
 
-const DecimalInput decimalInputs[9] = {
-    {"K_Summe", [](THauptFenster& f) -> Real6& { return f.Kredit.Kreditsumme; }},
-    {"K_Zins", [](THauptFenster& f) -> Real6& { return f.Kredit.KreditZins; }},
-    {"K_Tilgung", [](THauptFenster& f) -> Real6& { return f.Kredit.KreditTilgung; }},
-    {"S_Startkapital", [](THauptFenster& f) -> Real6& { return f.Sparen.SparStartkapital; }},
-    {"S_Rate", [](THauptFenster& f) -> Real6& { return f.Sparen.SparRate; }},
-    {"S_Zins", [](THauptFenster& f) -> Real6& { return f.Sparen.SparZins; }},
-    {"R_Nominalwert", [](THauptFenster& f) -> Real6& { return f.Rente.RenteNominalwert; }},
-    {"R_Kaufkurs", [](THauptFenster& f) -> Real6& { return f.Rente.RenteKaufkurs; }},
-    {"R_Nominalzins", [](THauptFenster& f) -> Real6& { return f.Rente.RenteNominalzins; }},
-};
-
-const WholeInput wholeInputs[10] = {
-    {"K_Jahre", [](THauptFenster& f) -> std::uint16_t& { return f.Kredit.KreditJahre; }, 65535},
-    {"K_Monate", [](THauptFenster& f) -> std::uint16_t& { return f.Kredit.KreditMonate; }, 11},
-    {"S_Jahre", [](THauptFenster& f) -> std::uint16_t& { return f.Sparen.SparJahre; }, 65535},
-    {"S_Monate", [](THauptFenster& f) -> std::uint16_t& { return f.Sparen.SparMonate; }, 11},
-    {"R_tt1", [](THauptFenster& f) -> std::uint16_t& { return f.Rente.RenteKaufTag; }, 30},
-    {"R_mm1", [](THauptFenster& f) -> std::uint16_t& { return f.Rente.RenteKaufMonat; }, 12},
-    {"R_jj1", [](THauptFenster& f) -> std::uint16_t& { return f.Rente.RenteKaufJahr; }, 99},
-    {"R_tt2", [](THauptFenster& f) -> std::uint16_t& { return f.Rente.RenteFaelligTag; }, 30},
-    {"R_mm2", [](THauptFenster& f) -> std::uint16_t& { return f.Rente.RenteFaelligMonat; }, 12},
-    {"R_jj2", [](THauptFenster& f) -> std::uint16_t& { return f.Rente.RenteFaelligJahr; }, 99},
-};
-
-std::vector<std::pair<const char*, const Real6*>> realValues(THauptFenster& f)
+namespace {
+template <class Wanted> std::vector<const Feld*> rows(const THauptFenster& f, Wanted wanted)
 {
-    return {{"Kreditsumme", &f.Kredit.Kreditsumme},
-            {"KreditZins", &f.Kredit.KreditZins},
-            {"KreditTilgung", &f.Kredit.KreditTilgung},
-            {"KreditRate", &f.Kredit.KreditRate},
-            {"SparStartkapital", &f.Sparen.SparStartkapital},
-            {"SparRate", &f.Sparen.SparRate},
-            {"SparZins", &f.Sparen.SparZins},
-            {"SparEndkapital", &f.Sparen.SparEndkapital},
-            {"RenteNominalwert", &f.Rente.RenteNominalwert},
-            {"RenteKaufkurs", &f.Rente.RenteKaufkurs},
-            {"RenteKaufpreis", &f.Rente.RenteKaufpreis},
-            {"RenteNominalzins", &f.Rente.RenteNominalzins},
-            {"RenteEffektivzins", &f.Rente.RenteEffektivzins}};
+    std::vector<const Feld*> found;
+    for (const Feld& row : f.feldzeilen())
+        if (wanted(row))
+            found.push_back(&row);
+    return found;
+}
+} // namespace
+
+std::vector<const Feld*> decimalInputs(const THauptFenster& f)
+{
+    return rows(f, [](const Feld& r) { return r.art == Feldart::Dezimal && !r.uebernahme; });
 }
 
-const char* const takeOverFields[3] = {"K_Rate", "S_Endkapital", "R_Kaufpreis"};
+std::vector<const Feld*> wholeInputs(const THauptFenster& f)
+{
+    return rows(f, [](const Feld& r) { return r.art == Feldart::Ganzzahl; });
+}
 
-const char* const decimalKeyFields[12] = {"K_Summe",        "K_Zins",     "K_Tilgung",     "K_Rate",
-                                          "S_Startkapital", "S_Rate",     "S_Zins",        "S_Endkapital",
-                                          "R_Nominalwert",  "R_Kaufkurs", "R_Nominalzins", "R_Kaufpreis"};
-const char* const digitKeyFields[10] = {"K_Jahre", "K_Monate", "S_Jahre", "S_Monate", "R_tt1",
-                                        "R_mm1",   "R_jj1",    "R_tt2",   "R_mm2",    "R_jj2"};
+std::vector<const Feld*> takeOverFields(const THauptFenster& f)
+{
+    return rows(f, [](const Feld& r) { return r.uebernahme; });
+}
 
-const char* const knownMessages[3] = {"Fehler bei Gleitkomma-Operation.", "Gleitkommadivision durch Null.",
-                                      "Überlauf bei Gleitkomma-Operation."};
+const Feld* rowOf(const THauptFenster& f, std::string_view field)
+{
+    for (const Feld& row : f.feldzeilen())
+        if (row.edit->name() == field)
+            return &row;
+    return nullptr;
+}
+
+std::vector<std::pair<std::string, const Real6*>> realValues(THauptFenster& f)
+{
+    std::vector<std::pair<std::string, const Real6*>> values;
+    auto add = [&values](auto& blatt) {
+        for (const auto& w : blatt.modellwerte())
+            if (w.real6)
+                values.emplace_back(std::string(w.name), &(blatt.*w.real6));
+    };
+    add(f.Kredit);
+    add(f.Sparen);
+    add(f.Rente);
+    return values;
+}
 
 const char* const pageNames[4] = {"Kredit", "Sparen", "Rente", "Info"};
 
 int pageOf(std::string_view field)
 {
     return field[0] == 'K' ? 0 : field[0] == 'S' ? 1 : 2;
-}
-
-bool pageBuilt(THauptFenster& f, int page)
-{
-    static const char* const firstInput[] = {"K_Summe", "S_Startkapital", "R_Nominalwert"};
-    const Edit* first = f.feld(firstInput[page]);
-    return first && first->onChange;
 }
 
 std::string narrow(std::u16string_view s)

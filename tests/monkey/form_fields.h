@@ -1,8 +1,7 @@
 #pragma once
-// The form's fields as the monkey sees them: which are inputs, which model
-// value each stands for, which page each is on.
+// The form's fields as the monkey sees them, read from the pages' rows:
+// which are inputs, which model value each stands for, which page each is on.
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,34 +11,22 @@
 
 namespace pv::monkey {
 
-struct DecimalInput {
-    const char* field;
-    Real6& (*value)(THauptFenster&);
-};
-struct WholeInput {
-    const char* field;
-    std::uint16_t& (*value)(THauptFenster&);
-    std::uint16_t bound; // the handler clamps above it (65535: no bound)
-};
+// Inputs read on every change (decimal, whole numbers with their bound), and
+// the fields that hold typed text until Enter or a click takes it over; each
+// in the replay order.
+std::vector<const Feld*> decimalInputs(const THauptFenster& f);
+std::vector<const Feld*> wholeInputs(const THauptFenster& f);
+std::vector<const Feld*> takeOverFields(const THauptFenster& f);
+// The row of a field by name, or null.
+const Feld* rowOf(const THauptFenster& f, std::string_view field);
 
-extern const DecimalInput decimalInputs[9];
-extern const WholeInput wholeInputs[10];
-// The three fields that hold typed text until Enter or a click takes it over.
-extern const char* const takeOverFields[3];
-// The fields whose key-press handler copies the text into Eingabetext and
-// applies the decimal filter, and those that apply the digit filter.
-extern const char* const decimalKeyFields[12];
-extern const char* const digitKeyFields[10];
-extern const char* const knownMessages[3];
 extern const char* const pageNames[4];
 
 // Every 6-byte model value, to check that each is a well-formed one.
-std::vector<std::pair<const char*, const Real6*>> realValues(THauptFenster& f);
+std::vector<std::pair<std::string, const Real6*>> realValues(THauptFenster& f);
 
 // 0 "Kredit", 1 "Sparen", 2 "Rente", by the field's letter.
 int pageOf(std::string_view field);
-// A page is built once its first input field has its change handler.
-bool pageBuilt(THauptFenster& f, int page);
 
 // Printable, control characters escaped, long texts shortened.
 std::string narrow(std::u16string_view s);

@@ -71,12 +71,6 @@ std::string Findings::summary() const
       << "  message boxes: " << faults << "\n";
     for (const auto& [text, count] : messages)
         s << "    " << count << " x " << text << "\n";
-    if (!notChecked.empty()) {
-        s << "  not checked, their page is not built yet:";
-        for (const auto& n : notChecked)
-            s << " " << n;
-        s << "\n";
-    }
     if (cutNominal > 0)
         s << "  an input field showing its model value cut, as the program writes it: " << cutNominal
           << " checks\n";
@@ -100,7 +94,6 @@ Findings run(const Options& o)
     if (b)
         b->form().meldungen();
     Checker checker(a.form().form());
-    found.notChecked = checker.missing();
 
     HangGuard guard(o.seed);
     std::vector<std::string> recent; // the last actions, to show with a violation

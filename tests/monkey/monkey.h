@@ -40,7 +40,6 @@ struct Findings {
     std::uint64_t keyChecks = 0;                   // keys through their field's filter
     std::uint64_t modelChecks = 0;                 // field against model, after actions without a fault
     std::uint64_t cutNominal = 0;        // a field showing its model value cut as written (not a violation)
-    std::vector<std::string> notChecked; // input fields whose page is not built yet
     std::vector<std::string> violations; // the first few, each with its action
     std::uint64_t violationCount = 0;
     std::uint64_t digest = 0; // of everything shown, after every action

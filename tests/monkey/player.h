@@ -1,9 +1,8 @@
 #pragma once
-// Plays an action on the form as the single-line edit would: a key through
-// the key-press handler, then inserted at the caret or over the selection
-// within MaxLength; a paste without any filter; a click; a page change.
+// Plays an action on the form through the form driver's single-line edit: a
+// key at the caret or over the selection, a paste, a clear, a click; and the
+// page changes, with the page the user sees.
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -64,59 +63,15 @@ public:
     }
 
 private:
-    // The key through the key-press handler; an accepted one edits the text
-    // at the caret, or replaces the selection, within MaxLength.
     void key(Edit& e, char16_t key, int caret, bool selectAll)
     {
-        THauptFenster& f = form_->form();
         lastKey_ = {true, std::string(e.name()), key, key, e.text()};
-        f.taste(e, key);
-        lastKey_.after = key;
-        if (key == TasteVerworfen || key == TasteEnter || e.readOnly())
-            return;
-        std::u16string t = e.text();
-        std::size_t from =
-            caret < 0 ? t.size() : std::min<std::size_t>(static_cast<std::size_t>(caret), t.size());
-        std::size_t to = from;
-        if (selectAll) {
-            from = 0;
-            to = t.size();
-        }
-        if (key == TasteRueck) {
-            if (from == to && from > 0)
-                --from;
-            t.erase(from, to - from);
-        } else {
-            t.erase(from, to - from);
-            if (e.maxLength() > 0 && t.size() >= static_cast<std::size_t>(e.maxLength()))
-                return;
-            t.insert(from, 1, key);
-        }
-        if (t != e.text())
-            f.textGeaendert(e, t);
+        lastKey_.after = form_->taste(e, key, caret, selectAll);
     }
 
     void paste(Edit& e, const std::u16string& text, int caret, bool selectAll)
     {
-        if (e.readOnly())
-            return;
-        if (selectAll) {
-            form_->einfuegen(std::string(e.name()), utf8(text));
-            return;
-        }
-        std::u16string t = e.text();
-        const std::size_t at =
-            caret < 0 ? t.size() : std::min<std::size_t>(static_cast<std::size_t>(caret), t.size());
-        std::u16string inserted = text;
-        if (e.maxLength() > 0) {
-            const std::size_t room = t.size() >= static_cast<std::size_t>(e.maxLength())
-                                         ? 0
-                                         : static_cast<std::size_t>(e.maxLength()) - t.size();
-            inserted.resize(std::min(inserted.size(), room));
-        }
-        t.insert(at, inserted);
-        if (t != e.text())
-            form_->form().textGeaendert(e, t);
+        form_->einfuegen(e, text, caret, selectAll);
     }
 
     std::unique_ptr<test::FormDriver> form_;

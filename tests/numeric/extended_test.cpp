@@ -8,8 +8,8 @@
 #include <limits>
 
 #include "extended.h"
-#include "feld_hilfen.h"
 #include "long_double.h"
+#include "test_helpers.h"
 
 namespace pv {
 namespace {

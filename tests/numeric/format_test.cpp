@@ -6,10 +6,10 @@
 #include <limits>
 
 #include "edit.h"
-#include "feld_hilfen.h"
 #include "format.h"
 #include "parse.h"
 #include "real6.h"
+#include "test_helpers.h"
 
 namespace pv {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "edit.h"
-#include "feld_hilfen.h"
 #include "parse.h"
 #include "long_double.h"
+#include "test_helpers.h"
 
 namespace pv {
 namespace {

@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "edit.h"
-#include "feld_hilfen.h"
 #include "parse.h"
 #include "real6.h"
 #include "long_double.h"
+#include "test_helpers.h"
 
 namespace pv {
 namespace {

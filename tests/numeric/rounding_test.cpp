@@ -7,10 +7,10 @@
 #include <cmath>
 
 #include "edit.h"
-#include "feld_hilfen.h"
 #include "format.h"
 #include "parse.h"
 #include "rounding.h"
+#include "test_helpers.h"
 
 namespace pv {
 namespace {
@@ -51,13 +51,6 @@ TEST(SchneideGanzzahl, CutsTowardsZeroWithin32Bits)
     EXPECT_EQ(schneideGanzzahl(geparst("-2147483648.9")), -2147483647 - 1);
     EXPECT_EQ(faultVon([] { return schneideGanzzahl(geparst("2147483648")); }), FaultKind::Ungueltig);
     EXPECT_EQ(faultVon([] { return schneideGanzzahl(geparst("-2147483649")); }), FaultKind::Ungueltig);
-}
-
-TEST(GanzerTeil, HasNoRangeLimit)
-{
-    EXPECT_EQ(ganzerTeil(geparst("-2.9")), Extended(-2));
-    EXPECT_EQ(ganzerTeil(geparst("1e30")), geparst("1e30"));
-    EXPECT_EQ(ganzerTeil(geparst("12345678901.75")), Extended(std::int64_t{12345678901}));
 }
 
 TEST(AufCentsGerundet, HalfCentsGoToTheEvenCent)

@@ -1,6 +1,6 @@
 #pragma once
-// The five inputs of page "Sparen" as a user types them, and the stored form
-// of a decimal text, for the page's table-driven tests.
+// The five inputs of page "Sparen" as a user types them, for the page's
+// table-driven tests.
 
 #include <cstdint>
 #include <ostream>
@@ -31,13 +31,6 @@ inline void gebeEin(FormDriver& d, const SparEingaben& e)
     d.setze("S_Zins", e.i);
     d.setze("S_Jahre", e.J);
     d.setze("S_Monate", e.M);
-}
-
-// A decimal text as a field's change handler stores it, as its six bytes.
-inline std::string gespeichert(const std::string& text)
-{
-    std::int32_t fehlercode = 0;
-    return Real6(dezimalParse(utf16(text), fehlercode)).hex();
 }
 
 } // namespace pv::test

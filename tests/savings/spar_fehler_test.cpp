@@ -7,9 +7,6 @@
 namespace pv::test {
 namespace {
 
-const std::string Ungueltig = "Fehler bei Gleitkomma-Operation.";
-const std::string Ueberlauf = "Überlauf bei Gleitkomma-Operation.";
-
 TEST(Fehler, FinalCapitalBeyondTheCentsRangeKeepsThePreviousText)
 {
     // The faulting input is typed last, so that the fault shows once.

@@ -1,5 +1,6 @@
 #include "form_driver.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace pv::test {
@@ -29,55 +30,70 @@ std::string FormDriver::text(const std::string& name)
     return utf8(feld(name).text());
 }
 
-void FormDriver::taste(Edit& e, char16_t key, bool allesMarkiert)
+char16_t FormDriver::taste(Edit& e, char16_t key, int caret, bool allesMarkiert)
 {
     form_.taste(e, key);
-    if (key == TasteVerworfen || key == TasteEnter)
+    if (key == TasteVerworfen || key == TasteEnter || e.readOnly())
+        return key;
+    std::u16string t = e.text();
+    std::size_t von = caret < 0 ? t.size() : std::min<std::size_t>(static_cast<std::size_t>(caret), t.size());
+    std::size_t bis = von;
+    if (allesMarkiert) {
+        von = 0;
+        bis = t.size();
+    }
+    if (key == TasteRueck) {
+        if (von == bis && von > 0)
+            --von;
+        t.erase(von, bis - von);
+    } else {
+        t.erase(von, bis - von);
+        if (e.maxLength() > 0 && t.size() >= static_cast<std::size_t>(e.maxLength()))
+            return key;
+        t.insert(von, 1, key);
+    }
+    if (t != e.text())
+        form_.textGeaendert(e, t);
+    return key;
+}
+
+void FormDriver::einfuegen(Edit& e, std::u16string eingefuegt, int caret, bool allesMarkiert)
+{
+    if (e.readOnly())
         return;
     std::u16string t = allesMarkiert ? std::u16string() : e.text();
-    if (key == TasteRueck) {
-        if (!allesMarkiert && !t.empty())
-            t.pop_back();
-    } else {
-        if (e.readOnly())
-            return;
-        if (e.maxLength() > 0 && t.size() >= static_cast<std::size_t>(e.maxLength()))
-            return;
-        t += key;
+    const std::size_t bei =
+        caret < 0 ? t.size() : std::min<std::size_t>(static_cast<std::size_t>(caret), t.size());
+    if (e.maxLength() > 0) {
+        const auto laenge = static_cast<std::size_t>(e.maxLength());
+        eingefuegt.resize(std::min(eingefuegt.size(), t.size() >= laenge ? 0 : laenge - t.size()));
     }
-    if (e.readOnly() || t == e.text())
-        return;
-    form_.textGeaendert(e, t);
+    t.insert(bei, eingefuegt);
+    if (t != e.text())
+        form_.textGeaendert(e, t);
 }
 
 void FormDriver::tippe(const std::string& name, const std::string& s)
 {
     Edit& e = feld(name);
     for (char16_t c : utf16(s))
-        taste(e, c, false);
+        taste(e, c);
 }
 
 void FormDriver::leere(const std::string& name)
 {
     Edit& e = feld(name);
-    taste(e, TasteRueck, true);
+    taste(e, TasteRueck, -1, true);
 }
 
 void FormDriver::einfuegen(const std::string& name, const std::string& s)
 {
-    Edit& e = feld(name);
-    if (e.readOnly())
-        return;
-    std::u16string t = utf16(s);
-    if (e.maxLength() > 0 && t.size() > static_cast<std::size_t>(e.maxLength()))
-        t.resize(static_cast<std::size_t>(e.maxLength()));
-    if (t != e.text())
-        form_.textGeaendert(e, t);
+    einfuegen(feld(name), utf16(s), -1, true);
 }
 
 void FormDriver::enter(const std::string& name)
 {
-    taste(feld(name), TasteEnter, false);
+    taste(feld(name), TasteEnter);
 }
 
 void FormDriver::klicke(const std::string& name)

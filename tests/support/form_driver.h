@@ -1,8 +1,9 @@
 #pragma once
 // Drives the toolkit-free form the way a user at the keyboard would, for the
-// core's tests: keys through the key-press handler, the accepted key applied
-// as a single-line edit applies it (caret at the end, MaxLength), the change
-// handler on every change; faults recorded instead of shown.
+// core's tests, the monkey and the form's fuzzer: keys through the key-press
+// handler, the accepted key applied as a single-line edit applies it (at the
+// caret or over the selection, within MaxLength), the change handler on every
+// change; faults recorded instead of shown.
 
 #include <string>
 #include <vector>
@@ -10,14 +11,9 @@
 #include "edit.h"
 #include "hauptfenster.h"
 #include "keys.h"
+#include "test_helpers.h"
 
 namespace pv::test {
-
-class Aufzeichnung : public FaultReporter {
-public:
-    void melde(const Fault& fault) override { meldungen.push_back(fault.meldungstext()); }
-    std::vector<std::string> meldungen;
-};
 
 class FormDriver {
 public:
@@ -46,8 +42,15 @@ public:
     void klicke(const std::string& name);
     void seitenwechsel() { form_.FormularChange(); }
 
+    // The single-line edit itself. A key through the key-press handler; an
+    // accepted one is inserted at the caret (-1: at the end) or replaces the
+    // whole text when it is all selected, within MaxLength; Backspace deletes
+    // before the caret or the selection. Returns the key as the handler left
+    // it. A paste passes no filter and is cut to fit MaxLength.
+    char16_t taste(Edit& e, char16_t key, int caret = -1, bool allesMarkiert = false);
+    void einfuegen(Edit& e, std::u16string text, int caret, bool allesMarkiert);
+
 private:
-    void taste(Edit& e, char16_t key, bool allesMarkiert);
     Aufzeichnung aufzeichnung_;
     THauptFenster form_;
 };

@@ -198,7 +198,7 @@ private slots:
         QTest::mouseClick(&rate, Qt::LeftButton, Qt::NoModifier, rate.rect().center());
         QCOMPARE(f.text("K_Summe"), QStringLiteral("150000.00"));
         QCOMPARE(rate.text(), QStringLiteral("1000.00"));
-        QVERIFY(f.recorder.messages.empty());
+        QVERIFY(f.recorder.meldungen.empty());
     }
 };
 

@@ -10,14 +10,9 @@
 #include "field_edit.h"
 #include "main_window.h"
 #include "page_tabs.h"
+#include "test_helpers.h"
 
 namespace pv::test {
-
-class Recorder : public FaultReporter {
-public:
-    void melde(const Fault& fault) override { messages.push_back(fault.meldungstext()); }
-    std::vector<std::string> messages;
-};
 
 struct WindowFixture {
     explicit WindowFixture(Datum today = {2002, 5, 5}, FaultReporter* reporter = nullptr);
@@ -28,7 +23,7 @@ struct WindowFixture {
     std::string model(const std::string& name);
     void clickTab(int index);
 
-    Recorder recorder;
+    Aufzeichnung recorder;
     std::unique_ptr<MainWindow> window;
 };
 

@@ -174,7 +174,7 @@ private slots:
     // The reset runs at the first activation, and never again.
     void firstActivationResetsOnce()
     {
-        Recorder recorder;
+        Aufzeichnung recorder;
         MainWindow w([] { return Datum{2002, 5, 5}; }, recorder);
         QCOMPARE(QString::fromStdString(w.form().modell().front().second),
                  QStringLiteral("00 00 00 00 00 00"));
@@ -198,7 +198,7 @@ private slots:
     // Showing "Kredit" at start is no page change; every change by the user is.
     void pageChangesReachTheForm()
     {
-        Recorder recorder;
+        Aufzeichnung recorder;
         MainWindow w([] { return Datum{2002, 5, 5}; }, recorder);
         int& fehlercode = w.form().kontext.Fehlercode;
         fehlercode = 77; // the page change handler's parse sets it to 0
