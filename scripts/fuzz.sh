@@ -8,8 +8,9 @@ cd "$(dirname "$0")/.."
 seconds="${1:-25}"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
-for name in decimal_parse whole_parse format form; do
+for name in decimal_parse whole_parse format form soft_extended; do
   corpus="${name%_parse}"
+  corpus="${corpus%_extended}"
   work="build-fuzz/corpus-$corpus"
   mkdir -p "$work"
   dict=()

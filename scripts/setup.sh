@@ -11,15 +11,22 @@ packages=(
   fonts-wine fonts-liberation2 python3-fonttools
   desktop-file-utils appstream xvfb x11-utils libx11-dev libxdamage-dev
   lintian dbus-daemon at-spi2-core python3-pyatspi
+  # The aarch64 cross build of the core and its tests (scripts/test-aarch64.sh).
+  g++-aarch64-linux-gnu qemu-user libgtest-dev:arm64 libgmp-dev:arm64
 )
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+# The arm64 libraries come through multiarch.
+if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  $sudo dpkg --add-architecture arm64
+fi
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi

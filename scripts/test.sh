@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the suite; a short run of the
-# fuzzers; the same suite again built with AddressSanitizer and
-# UndefinedBehaviorSanitizer (the differential slice and the monkey are part
-# of both suites).
+# Builds everything and runs every test: the suite; the toolkit-free suite
+# again with the software extended arithmetic, on x86-64 and (cross-built,
+# under qemu) on aarch64; a short run of the fuzzers; the same suite again
+# built with AddressSanitizer and UndefinedBehaviorSanitizer (the
+# differential slice and the monkey are part of every suite).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -11,6 +12,16 @@ export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen
 cmake --preset default >/dev/null
 cmake --build --preset default
 ctest --preset default -j "$(nproc)"
+
+# The software extended arithmetic on x86-64: the toolkit-free suite
+# (unit tests, differential slices, the monkey, every scenario through the
+# toolkit-free runner) built with it instead of the x87 unit.
+cmake --preset soft >/dev/null
+cmake --build --preset soft
+ctest --preset soft -j "$(nproc)"
+
+# The same on aarch64, cross-built and run under qemu.
+bash scripts/test-aarch64.sh
 
 bash scripts/fuzz.sh 25
 

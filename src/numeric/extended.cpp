@@ -1,99 +1,73 @@
 #include "extended.h"
 
-#include <cmath>
-#include <cstring>
+#include <bit>
+
+#include "extended_backend.h"
+#include "soft_extended.h"
 
 namespace pv {
 
-const Extended Extended::Hundertstel = Extended::roh(0.01L);
-const Extended Extended::Zwoelftel = Extended::roh(1.0L / 12.0L);
-const Extended Extended::Zwoelfhundertstel = Extended::roh(1.0L / 1200.0L);
-const Extended Extended::Dreihundertsechzigstel = Extended::roh(1.0L / 360.0L);
+// The extended values nearest to the fractions (each checked in the tests).
+const Extended Extended::Hundertstel = Extended::ausBits({0xA3D70A3D70A3D70AULL, 0x3FF8});
+const Extended Extended::Zwoelftel = Extended::ausBits({0xAAAAAAAAAAAAAAABULL, 0x3FFB});
+const Extended Extended::Zwoelfhundertstel = Extended::ausBits({0xDA740DA740DA740EULL, 0x3FF4});
+const Extended Extended::Dreihundertsechzigstel = Extended::ausBits({0xB60B60B60B60B60BULL, 0x3FF6});
 
-namespace {
-// No operand is ever infinite or NaN (every step that would make one
-// faults first), so an infinite result is an overflow of this very step.
-Extended geprueft(long double r)
+Extended Extended::ausDouble(double d)
 {
-    if (std::isinf(r))
-        wirf(FaultKind::Ueberlauf);
-    if (std::isnan(r))
-        wirf(FaultKind::Ungueltig);
-    return Extended::roh(r);
-}
-
-struct Bits {
-    std::uint64_t signifikand;
-    std::uint16_t vorzeichenExponent;
-};
-
-Bits bitsVon(long double v)
-{
-    Bits b{};
-    std::memcpy(&b.signifikand, &v, 8);
-    std::memcpy(&b.vorzeichenExponent, reinterpret_cast<const char*>(&v) + 8, 2);
-    return b;
-}
-} // namespace
-
-bool Extended::vorzeichenGesetzt() const
-{
-    return std::signbit(v_);
+    return ausBits(backend::fromDouble(d));
 }
 
 int Extended::binaerExponent() const
 {
-    return std::ilogb(v_);
+    // A subnormal scales like the smallest exponent, less its leading zeros.
+    const int feld = b_.exponentFeld() == 0 ? 1 : b_.exponentFeld();
+    return feld - ExtendedBits::Bias - std::countl_zero(b_.signifikand);
 }
 
 std::uint64_t Extended::signifikand() const
 {
-    // ilogb/scalbn normalise denormals too.
-    const Bits b = bitsVon(std::scalbn(std::fabs(v_), -std::ilogb(v_)));
-    return b.signifikand;
+    return b_.istNull() ? 0 : b_.signifikand << std::countl_zero(b_.signifikand);
 }
 
 Extended operator+(Extended a, Extended b)
 {
-    return geprueft(a.wert() + b.wert());
+    return Extended::ausBits(backend::add(a.bits(), b.bits()));
 }
 Extended operator-(Extended a, Extended b)
 {
-    return geprueft(a.wert() - b.wert());
+    return Extended::ausBits(backend::subtract(a.bits(), b.bits()));
 }
 Extended operator*(Extended a, Extended b)
 {
-    return geprueft(a.wert() * b.wert());
+    return Extended::ausBits(backend::multiply(a.bits(), b.bits()));
 }
-
 Extended operator/(Extended a, Extended b)
 {
-    if (b.wert() == 0.0L)
-        wirf(a.wert() == 0.0L ? FaultKind::Ungueltig : FaultKind::DivisionDurchNull);
-    return geprueft(a.wert() / b.wert());
+    return Extended::ausBits(backend::divide(a.bits(), b.bits()));
 }
 
+bool operator==(Extended a, Extended b)
+{
+    return backend::compare(a.bits(), b.bits()) == 0;
+}
+std::partial_ordering operator<=>(Extended a, Extended b)
+{
+    return backend::compare(a.bits(), b.bits()) <=> 0;
+}
+
+// The software logarithm on every processor: ln 2 rounded to 64 bits times
+// log2 x, rounded once. The x87 unit's fyl2x means to compute the same but
+// lands one unit too low in about 6 of 100 inputs; the rounded exact value
+// is the one every processor can give.
 Extended ln(Extended x)
 {
-    if (x.wert() < 0.0L)
-        wirf(FaultKind::Ungueltig);
-    if (x.wert() == 0.0L)
-        wirf(FaultKind::DivisionDurchNull);
-    // ln x = ln 2 * log2 x computed as the x87 does it (fldln2; fyl2x), so
-    // every last bit of the loan term is the classic one. The literal is ln 2
-    // rounded to nearest, which is what fldln2 loads.
-    const long double ln2 = 0.6931471805599453094172321214581765680755L;
-    long double r;
-    asm("fyl2x" : "=t"(r) : "0"(x.wert()), "u"(ln2) : "st(1)");
-    return Extended::roh(r);
+    return Extended::ausBits(soft::ln(x.bits()));
 }
 
 double zuDouble(Extended x)
 {
-    volatile double d = static_cast<double>(x.wert());
-    if (std::isinf(d))
-        wirf(FaultKind::Ueberlauf);
-    return d;
+    return backend::toDouble(x.bits());
 }
 
 } // namespace pv

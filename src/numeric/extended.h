@@ -1,34 +1,43 @@
 #pragma once
-// The 80-bit x87 extended value every calculation runs in. Each operation is
-// rounded to a 64-bit significand (ties to even, the x87 default on x86-64)
-// and checked explicitly: a result that would be an infinity or a NaN raises
-// the Fault at exactly this step instead. Underflow stays silent.
+// The 80-bit extended value every calculation runs in. Each operation is
+// rounded to a 64-bit significand (ties to even) and checked: a result that
+// would be an infinity or a NaN raises the Fault at exactly this step
+// instead. Underflow stays silent.
+//
+// The arithmetic comes from the x87 unit where there is one, and from the
+// software back end elsewhere (or when built with PENNAVENTA_SOFT_EXTENDED);
+// both give the same bits and the same faults, so nothing here or above
+// depends on which one runs.
 
 #include <compare>
 #include <cstdint>
-#include <limits>
 
+#include "extended_bits.h"
 #include "fault.h"
-
-static_assert(std::numeric_limits<long double>::digits == 64, "Pennaventa needs the x87 80-bit long double");
 
 namespace pv {
 
 class Extended {
 public:
     constexpr Extended() = default;
-    constexpr Extended(int v) : v_(v) {}
-    constexpr Extended(unsigned v) : v_(v) {}
-    constexpr Extended(std::int64_t v) : v_(static_cast<long double>(v)) {}
+    constexpr Extended(int v) : b_(ExtendedBits::ausGanzzahl(v)) {}
+    constexpr Extended(unsigned v) : b_(ExtendedBits::ausGanzzahl(v)) {}
+    constexpr Extended(std::int64_t v) : b_(ExtendedBits::ausGanzzahl(v)) {}
     // A double loads exactly.
-    static constexpr Extended ausDouble(double d) { return Extended(static_cast<long double>(d)); }
-    static constexpr Extended roh(long double v) { return Extended(v); }
+    static Extended ausDouble(double d);
+    static constexpr Extended ausBits(ExtendedBits b)
+    {
+        Extended x;
+        x.b_ = b;
+        return x;
+    }
 
-    constexpr long double wert() const { return v_; }
-    bool vorzeichenGesetzt() const; // sign bit, also of -0
-    // Binary exponent b with 2^b <= |x| < 2^(b+1); x must be finite and non-zero.
+    constexpr ExtendedBits bits() const { return b_; }
+    constexpr bool istNull() const { return b_.istNull(); }           // +0 or -0
+    constexpr bool vorzeichenGesetzt() const { return b_.negativ(); } // sign bit, also of -0
+    // Binary exponent b with 2^b <= |x| < 2^(b+1); x must be non-zero.
     int binaerExponent() const;
-    // The 64-bit significand with its explicit leading bit.
+    // The 64-bit significand with its leading bit set (subnormals shifted up).
     std::uint64_t signifikand() const;
 
     // Constants nearest to these fractions, multiplied by, never divided by.
@@ -38,8 +47,7 @@ public:
     static const Extended Dreihundertsechzigstel; // 1/360
 
 private:
-    constexpr explicit Extended(long double v) : v_(v) {}
-    long double v_ = 0.0L;
+    ExtendedBits b_;
 };
 
 // Free functions rather than hidden friends, so that Real6 values (which
@@ -50,18 +58,16 @@ Extended operator*(Extended a, Extended b);
 Extended operator/(Extended a, Extended b);
 constexpr Extended operator-(Extended a)
 {
-    return Extended::roh(-a.wert());
+    ExtendedBits b = a.bits();
+    b.vorzeichenExponent ^= ExtendedBits::VorzeichenBit;
+    return Extended::ausBits(b);
 }
-constexpr bool operator==(Extended a, Extended b)
-{
-    return a.wert() == b.wert();
-}
-constexpr std::partial_ordering operator<=>(Extended a, Extended b)
-{
-    return a.wert() <=> b.wert();
-}
+// -0 equals +0; there are no NaNs.
+bool operator==(Extended a, Extended b);
+std::partial_ordering operator<=>(Extended a, Extended b);
 
-// Natural logarithm as the x87 computes it (fldln2; fyl2x). ln 0 and ln of a
+// Natural logarithm: ln 2 rounded to 64 bits (what fldln2 loads) times
+// log2 x, rounded once to nearest, on every processor. ln 0 and ln of a
 // negative number fault.
 Extended ln(Extended x);
 

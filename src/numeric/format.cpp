@@ -1,7 +1,6 @@
 #include "format.h"
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 
 #include "parse.h"
@@ -10,6 +9,21 @@ namespace pv {
 
 namespace {
 constexpr std::int64_t Zehn18 = 1000000000000000000LL;
+
+// 0 <= x < 2^62 rounded to a whole number, halves to even. Exact on the
+// significand's bits.
+std::int64_t ganzzahlGerundet(Extended x)
+{
+    if (x.istNull() || x.binaerExponent() < -1)
+        return 0; // below one half
+    const std::uint64_t m = x.signifikand();
+    const int shift = 63 - x.binaerExponent(); // 1 to 64 fraction bits
+    const std::uint64_t ganz = shift == 64 ? 0 : m >> shift;
+    const std::uint64_t rest = shift == 64 ? m : m & ((std::uint64_t{1} << shift) - 1);
+    const std::uint64_t halb = std::uint64_t{1} << (shift - 1);
+    const bool auf = rest > halb || (rest == halb && (ganz & 1) != 0);
+    return static_cast<std::int64_t>(ganz + (auf ? 1 : 0));
+}
 
 // The 19-digit decimal image of steps 2 to 4: lead digit (0 or 1) and 18
 // digits, with the decimal exponent k of the integer part.
@@ -32,8 +46,9 @@ Ziffern dezimalbild(Extended a)
             v = mitZehnerpotenz(v, -dk);
         }
     }
-    // 10^17 is exact in extended; m < 1.6 * 10^18 fits comfortably.
-    std::int64_t m = static_cast<std::int64_t>(std::nearbyint((v * Extended::roh(1e17L)).wert()));
+    // 10^17 is exact in extended; m < 1.6 * 10^18 fits comfortably. It is
+    // rounded to a whole number, halves to even, on its bits.
+    std::int64_t m = ganzzahlGerundet(v * Extended(std::int64_t{100000000000000000}));
     d.z[0] = u'0';
     if (m >= Zehn18) {
         d.z[0] = u'1';

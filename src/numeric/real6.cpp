@@ -1,13 +1,12 @@
 #include "real6.h"
 
-#include <cmath>
 #include <cstdio>
 
 namespace pv {
 
 Real6::Real6(Extended x)
 {
-    if (x.wert() == 0.0L)
+    if (x.istNull())
         return; // six zero bytes
     std::uint64_t m = x.signifikand();
     int exponent = x.binaerExponent();
@@ -48,9 +47,12 @@ Real6::operator Extended() const
     for (int i = 4; i >= 0; --i)
         fraktion = (fraktion << 8) | b_[1 + i];
     fraktion &= (std::uint64_t{1} << 39) - 1;
-    const long double mantisse = static_cast<long double>((std::uint64_t{1} << 39) | fraktion);
-    long double v = std::ldexp(mantisse, b_[0] - 129 - 39);
-    return Extended::roh((b_[5] & 0x80) ? -v : v);
+    // (2^39 + f) * 2^(e - 129 - 39), exact: the 40 bits at the top of the
+    // 64-bit significand.
+    const std::uint64_t signifikand = ((std::uint64_t{1} << 39) | fraktion) << 24;
+    const int feld = b_[0] - 129 + ExtendedBits::Bias;
+    return Extended::ausBits(
+        {signifikand, static_cast<std::uint16_t>(feld | ((b_[5] & 0x80) ? ExtendedBits::VorzeichenBit : 0))});
 }
 
 std::string Real6::hex() const

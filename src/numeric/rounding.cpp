@@ -1,28 +1,17 @@
 #include "rounding.h"
 
-#include <cmath>
+#include "extended_backend.h"
 
 namespace pv {
 
-namespace {
-std::int32_t alsGanzzahl(long double r)
-{
-    if (!(r >= -2147483648.0L && r <= 2147483647.0L))
-        wirf(FaultKind::Ungueltig);
-    return static_cast<std::int32_t>(r);
-}
-} // namespace
-
-// nearbyint follows the current rounding mode, which is to nearest with
-// halves to even, as the x87 rounds.
 std::int32_t rundeGanzzahl(Extended x)
 {
-    return alsGanzzahl(std::nearbyint(x.wert()));
+    return backend::roundToInt32(x.bits());
 }
 
 std::int32_t schneideGanzzahl(Extended x)
 {
-    return alsGanzzahl(std::trunc(x.wert()));
+    return backend::truncateToInt32(x.bits());
 }
 
 Real6 aufCentsGerundet(Real6 v)

@@ -7,7 +7,7 @@ namespace pv {
 double sekantenNullstelle(const std::function<double(double)>& f, double x0, double x1,
                           const std::function<void(double)>& jedeSchaetzung)
 {
-    const Extended genau = Extended::roh(0.000001L);
+    const Extended genau = Extended::ausBits({0x8637BD05AF6C69B6ULL, 0x3FEB}); // nearest to 0.000001
     for (int schritt = 0; schritt < MaxSekantenSchritte; ++schritt) {
         const Extended f1 = Extended::ausDouble(f(x1));
         const Extended f0 = Extended::ausDouble(f(x0));

@@ -49,7 +49,7 @@ double RatenBlatt::BerechneSparRatenfaktor()
 
     // Twelve instalments of 1 at the start of each month, each with simple
     // interest to the end of the year.
-    Extended Y = SparZins * Extended::roh(6.5L);
+    Extended Y = SparZins * Extended::ausDouble(6.5);
     Y = Y * Extended::Hundertstel;
     Y = Y + Extended(12);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "rente_test_hilfe.h"
+#include "long_double.h"
 
 namespace pv::test {
 namespace {
@@ -182,7 +183,7 @@ TEST(Effektivzins, ZinsJenseitsDerGanzzahlrundungBleibtUngerundet)
     } catch (const Fault& fault) {
         EXPECT_EQ(fault.kind(), FaultKind::Ungueltig);
     }
-    EXPECT_NEAR(r.blatt.RenteEffektivzins.wert().wert(), 359964100.0L, 1000.0L);
+    EXPECT_NEAR(test::ld(r.blatt.RenteEffektivzins.wert()), 359964100.0L, 1000.0L);
     EXPECT_EQ(utf8(r.blatt.R_Effektivzins.text()), "4.50");
 }
 

@@ -8,14 +8,16 @@
 #include "parse.h"
 #include "real6.h"
 #include "rounding.h"
+#include "long_double.h"
 
 namespace pv::diff {
 
 namespace {
 
+// The same extended value, the sign of zero included.
 bool sameBits(long double a, long double b)
 {
-    return std::memcmp(&a, &b, 10) == 0;
+    return test::ext(a).bits() == test::ext(b).bits();
 }
 
 std::string faultName(FaultKind k)
@@ -92,10 +94,9 @@ std::string textOf(std::u16string_view t)
 
 std::string describe(long double x)
 {
-    std::uint64_t sig;
-    std::uint16_t se;
-    std::memcpy(&sig, &x, 8);
-    std::memcpy(&se, reinterpret_cast<const char*>(&x) + 8, 2);
+    const ExtendedBits b = test::ext(x).bits();
+    const std::uint64_t sig = b.signifikand;
+    const std::uint16_t se = b.vorzeichenExponent;
     char buf[96];
     std::snprintf(buf, sizeof buf, "%04X %016llX (%.21Lg)", se, static_cast<unsigned long long>(sig), x);
     return buf;
@@ -130,7 +131,7 @@ std::string checkReal6Store(long double x)
     const ref::Store want = ref::real6(x);
     std::string got;
     try {
-        const Real6 r{Extended::roh(x)};
+        const Real6 r{test::ext(x)};
         if (want.ueberlauf)
             return "Real6 store of " + describe(x) + ": stored " + describe(r.bytes()) +
                    ", expected overflow";
@@ -147,7 +148,7 @@ std::string checkReal6Store(long double x)
 
 std::string checkReal6Load(const ref::Bytes6& bytes)
 {
-    const long double got = Real6::ausBytes(bytes).wert().wert();
+    const long double got = test::ld(Real6::ausBytes(bytes).wert());
     const mpq_class want = ref::real6Wert(bytes);
     if (ref::exakt(got) != want || (got == 0 && std::signbit(got)))
         return "Real6 load of " + describe(bytes) + ": " + describe(got);
@@ -155,7 +156,7 @@ std::string checkReal6Load(const ref::Bytes6& bytes)
     ref::Bytes6 canonical = bytes;
     if (bytes[0] == 0)
         canonical = {};
-    if (Real6(Extended::roh(got)).bytes() != canonical)
+    if (Real6(test::ext(got)).bytes() != canonical)
         return "Real6 load and store of " + describe(bytes) + " changes the bytes";
     return {};
 }
@@ -165,7 +166,7 @@ std::string checkDecimalParse(std::u16string_view text)
     const ref::Parse want = ref::dezimal(text);
     std::int32_t code = 0x5A5A5A5A;
     try {
-        const long double got = dezimalParse(text, code).wert();
+        const long double got = test::ld(dezimalParse(text, code));
         if (want.fault)
             return "parse of " + describe(text) + ": " + describe(got) + ", expected " +
                    faultName(*want.fault);
@@ -202,7 +203,7 @@ std::string checkWholeParse(std::u16string_view text)
 std::string checkFormat(long double x)
 {
     const std::u16string want = ref::zweiDezimalen(x);
-    const std::u16string got = zweiDezimalen(Extended::roh(x));
+    const std::u16string got = zweiDezimalen(test::ext(x));
     if (got != want)
         return "format of " + describe(x) + ": " + textOf(got) + ", expected " + textOf(want);
     // Below 10^15 every shown digit is |x| rounded to hundredths, halves
@@ -270,7 +271,7 @@ template <class Ref, class Prod> std::string checkWhole(const char* what, long d
     const std::optional<std::int32_t> want = ref(x);
     const std::string expected = want ? std::to_string(*want) : "fault(invalid)";
     try {
-        const std::int32_t got = prod(Extended::roh(x));
+        const std::int32_t got = prod(test::ext(x));
         if (!want || *want != got)
             return std::string(what) + " of " + describe(x) + ": " + std::to_string(got) + ", expected " +
                    expected;

@@ -9,6 +9,7 @@
 #include "compare.h"
 #include "reference.h"
 #include "slice.h"
+#include "long_double.h"
 
 namespace pv::diff {
 namespace {
@@ -38,8 +39,9 @@ TEST(Reference, ParsesTheWorkedTexts)
         EXPECT_EQ(p.fehlercode, f.code) << f.text;
     }
     EXPECT_EQ(ref::dezimal(u("1e5000")).fault, FaultKind::Ueberlauf);
-    EXPECT_EQ(ref::dezimal(u("0.1")).wert, 0.1L);
-    EXPECT_EQ(ref::dezimal(u("1e-4000")).wert, 1e-4000L);
+    // Literals wider than the extended format (a quad) compare as rounded to it.
+    EXPECT_EQ(test::ext(ref::dezimal(u("0.1")).wert).bits(), test::ext(0.1L).bits());
+    EXPECT_EQ(test::ext(ref::dezimal(u("1e-4000")).wert).bits(), test::ext(1e-4000L).bits());
     EXPECT_TRUE(std::signbit(ref::dezimal(u("-0")).wert));
 }
 

@@ -5,24 +5,53 @@
 #include <cstring>
 #include <limits>
 
+#include "long_double.h"
+
 namespace pv::diff {
 
 long double fromBits(std::uint64_t significand, std::uint16_t signAndExponent)
 {
-    long double x;
-    std::memset(&x, 0, sizeof x);
-    std::memcpy(&x, &significand, 8);
-    std::memcpy(reinterpret_cast<char*>(&x) + 8, &signAndExponent, 2);
-    return x;
+    return test::ld(Extended::ausBits({significand, signAndExponent}));
 }
+
+namespace {
+// One unit in the last place of the extended format, in magnitude.
+ExtendedBits groesser(ExtendedBits b)
+{
+    if (b.exponentFeld() == 0x7FFE && b.signifikand == ~std::uint64_t{0})
+        return b; // the largest value stays, as nextafter towards it does
+    if (++b.signifikand == 0) {
+        b.signifikand = std::uint64_t{1} << 63;
+        ++b.vorzeichenExponent;
+    } else if (b.exponentFeld() == 0 && b.signifikand == std::uint64_t{1} << 63) {
+        ++b.vorzeichenExponent; // the largest subnormal becomes the smallest normal
+    }
+    return b;
+}
+
+ExtendedBits kleiner(ExtendedBits b)
+{
+    if (b.exponentFeld() >= 1 && b.signifikand == std::uint64_t{1} << 63) {
+        --b.vorzeichenExponent;
+        b.signifikand = b.exponentFeld() == 0 ? (std::uint64_t{1} << 63) - 1 : ~std::uint64_t{0};
+    } else {
+        --b.signifikand;
+    }
+    return b;
+}
+} // namespace
 
 long double nudge(long double x, int steps)
 {
-    const long double towards =
-        steps < 0 ? -std::numeric_limits<long double>::max() : std::numeric_limits<long double>::max();
-    for (int i = 0; i < std::abs(steps); ++i)
-        x = std::nextafter(x, towards);
-    return x;
+    ExtendedBits b = test::ext(x).bits();
+    for (int i = 0; i < std::abs(steps); ++i) {
+        const bool aufwaerts = steps > 0;
+        if (b.istNull())
+            b = {1, static_cast<std::uint16_t>(aufwaerts ? 0 : ExtendedBits::VorzeichenBit)};
+        else
+            b = b.negativ() == aufwaerts ? kleiner(b) : groesser(b);
+    }
+    return test::ld(Extended::ausBits(b));
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "reference.h"
+#include "long_double.h"
 
 #include <cmath>
 #include <map>
@@ -144,6 +145,7 @@ std::size_t vorspann(std::u16string_view t, bool& minus)
 
 mpq_class exakt(long double x)
 {
+    x = test::ld(test::ext(x)); // a literal wider than 64 bits (a quad) as the toolkit sees it
     if (x == 0)
         return 0;
     int e = 0;

@@ -9,6 +9,7 @@
 
 #include "kredit_schritte.h"
 #include "parse.h"
+#include "long_double.h"
 
 namespace pv::test {
 namespace {
@@ -33,7 +34,7 @@ void PrintTo(const Fehlerfall& f, std::ostream* os)
 
 long double wert(const Real6& r)
 {
-    return r.wert().wert();
+    return test::ld(r.wert());
 }
 
 class KreditFehler : public ::testing::TestWithParam<Fehlerfall> {};

@@ -8,6 +8,7 @@
 #include "kredit_schritte.h"
 #include "parse.h"
 #include "real6.h"
+#include "long_double.h"
 
 namespace pv::test {
 namespace {
@@ -156,13 +157,13 @@ TEST(KreditKaskade, MonatsgrenzeSchreibtElfUndRechnetMitElf)
 
 TEST(Ergebnistext, SchneidetNurNachkommastellenAb)
 {
-    EXPECT_EQ(utf8(ergebnistext(Extended(21474836) + Extended::roh(0.47L), 10)), "21474836.4");
+    EXPECT_EQ(utf8(ergebnistext(Extended(21474836) + test::ext(0.47L), 10)), "21474836.4");
     EXPECT_EQ(utf8(ergebnistext(Extended(1500000000) / Extended(150), 10)), "10000000.0");
     EXPECT_EQ(utf8(ergebnistext(Extended(666), 10)), "666.00");
-    EXPECT_EQ(utf8(ergebnistext(Extended::roh(1e14L), 15)), "100000000000000");
+    EXPECT_EQ(utf8(ergebnistext(test::ext(1e14L), 15)), "100000000000000");
     // One integer digit more than the field holds: all of them stay.
-    EXPECT_EQ(utf8(ergebnistext(Extended::roh(1e15L), 15)), "1000000000000000");
-    EXPECT_EQ(utf8(ergebnistext(Extended::roh(2.5e37L), 15)), " 2.5E+0037");
+    EXPECT_EQ(utf8(ergebnistext(test::ext(1e15L), 15)), "1000000000000000");
+    EXPECT_EQ(utf8(ergebnistext(test::ext(2.5e37L), 15)), " 2.5E+0037");
 }
 
 // Half a cent at 1000 percent: the instalment rounds to 0.00 and after six

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "extended.h"
+#include "long_double.h"
 #include "test_helpers.h"
 
 namespace pv {
@@ -15,8 +16,8 @@ namespace {
 
 using test::faultVon;
 
-const Extended Groesste = Extended::roh(std::numeric_limits<long double>::max());
-const Extended Kleinste = Extended::roh(std::numeric_limits<long double>::denorm_min());
+const Extended Groesste = Extended::ausBits({~std::uint64_t{0}, 0x7FFE});
+const Extended Kleinste = Extended::ausBits({1, 0});
 
 TEST(Extended, FaultsAtTheStepThatWouldLeaveTheRange)
 {
@@ -68,14 +69,14 @@ TEST(Extended, LnUsesLn2RoundedToNearest)
 TEST(Extended, ZuDoubleRoundsToNearestEvenAndFaultsBeyondTheDoubleRange)
 {
     const Extended eins = Extended(1);
-    const Extended halbesUlp = Extended::roh(std::ldexp(1.0L, -53));
+    const Extended halbesUlp = test::ext(std::ldexp(1.0L, -53));
     EXPECT_EQ(zuDouble(eins + halbesUlp), 1.0);
     EXPECT_EQ(zuDouble(eins + halbesUlp * Extended(3)), 1.0 + std::ldexp(1.0, -51));
-    EXPECT_EQ(zuDouble(Extended::ausDouble(DBL_MAX) + Extended::roh(std::ldexp(1.0L, 969))), DBL_MAX);
+    EXPECT_EQ(zuDouble(Extended::ausDouble(DBL_MAX) + test::ext(std::ldexp(1.0L, 969))), DBL_MAX);
     EXPECT_EQ(faultVon([] { return zuDouble(Extended::ausDouble(DBL_MAX) * Extended(2)); }),
               FaultKind::Ueberlauf);
-    EXPECT_EQ(zuDouble(Extended::roh(1e-320L)), 1e-320); // a denormal double, no fault
-    EXPECT_EQ(zuDouble(Extended::roh(1e-400L)), 0.0);
+    EXPECT_EQ(zuDouble(test::ext(1e-320L)), 1e-320); // a denormal double, no fault
+    EXPECT_EQ(zuDouble(test::ext(1e-400L)), 0.0);
 }
 
 TEST(Extended, FaultMessagesEndWithAFullStop)

@@ -66,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ZweiDezimalen, ScientificFormReachesTheEndOfTheExtendedRange)
 {
     EXPECT_EQ(utf8(zweiDezimalen(geparst("1e4000"))), " 1.0E+4000");
-    EXPECT_EQ(utf8(zweiDezimalen(Extended::roh(std::numeric_limits<long double>::max()))), " 1.2E+4932");
-    EXPECT_EQ(utf8(zweiDezimalen(Extended::roh(std::numeric_limits<long double>::denorm_min()))), "0.00");
+    EXPECT_EQ(utf8(zweiDezimalen(Extended::ausBits({~std::uint64_t{0}, 0x7FFE}))), " 1.2E+4932");
+    EXPECT_EQ(utf8(zweiDezimalen(Extended::ausBits({1, 0}))), "0.00");
 }
 
 TEST(GanzzahlText, DigitsWithSignAndNoPadding)

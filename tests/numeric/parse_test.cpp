@@ -8,6 +8,7 @@
 
 #include "edit.h"
 #include "parse.h"
+#include "long_double.h"
 #include "test_helpers.h"
 
 namespace pv {
@@ -26,7 +27,7 @@ TEST_P(DezimalParse, GivesValueAndFailingPosition)
     const DezimalFall& f = GetParam();
     std::int32_t fehlercode = -1;
     const Extended v = dezimalParse(utf16(f.text), fehlercode);
-    EXPECT_EQ(v.wert(), f.wert) << f.text;
+    EXPECT_EQ(v.bits(), test::ext(f.wert).bits()) << f.text;
     EXPECT_FALSE(v.vorzeichenGesetzt()) << f.text;
     EXPECT_EQ(fehlercode, f.fehlercode) << f.text;
 }
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DezimalParse, NegatesOnlyAfterSuccess)
 {
     std::int32_t fehlercode = -1;
-    EXPECT_EQ(dezimalParse(u"-12.5", fehlercode).wert(), -12.5L);
+    EXPECT_EQ(dezimalParse(u"-12.5", fehlercode).bits(), test::ext(-12.5L).bits());
     EXPECT_EQ(fehlercode, 0);
     EXPECT_TRUE(dezimalParse(u"-0", fehlercode).vorzeichenGesetzt());
 }
@@ -67,7 +68,7 @@ TEST(DezimalParse, ValuesBeyondTheExtendedRangeFaultWithOverflow)
         EXPECT_EQ(test::faultVon([&] { dezimalParse(text, fehlercode); }), FaultKind::Ueberlauf)
             << utf8(text);
     }
-    EXPECT_TRUE(std::isfinite(dezimalParse(u"1.18e4932", fehlercode).wert()));
+    EXPECT_TRUE(std::isfinite(test::ld(dezimalParse(u"1.18e4932", fehlercode))));
 }
 
 TEST(DezimalParse, LongPastedDigitStringsKeepTheirMagnitudeUnderHugeNegativeExponents)
@@ -77,16 +78,17 @@ TEST(DezimalParse, LongPastedDigitStringsKeepTheirMagnitudeUnderHugeNegativeExpo
     std::int32_t fehlercode = -1;
     const Extended v = dezimalParse(utf16("1" + std::string(300, '0') + "e-5200"), fehlercode);
     EXPECT_EQ(fehlercode, 0);
-    EXPECT_NEAR(static_cast<double>(v.wert() / 1e-4900L), 1.0, 1e-15);
+    EXPECT_NEAR(static_cast<double>(test::ld(v) / 1e-4900L), 1.0, 1e-15);
 }
 
 TEST(DezimalParse, ScalesInTheFixedOrderOfItsThreeFactors)
 {
     // 10^-(p mod 32), then 10^-(32 * ...), then 10^-(512 * ...), each step rounded.
     std::int32_t fehlercode = -1;
-    const long double erwartet = 7.0L / 1e21L / 1e32L / 1e512L;
-    EXPECT_EQ(dezimalParse(u"7e-565", fehlercode).wert(), erwartet);
-    EXPECT_EQ(dezimalParse(u"7e565", fehlercode).wert(), 7.0L * 1e21L * 1e32L * 1e512L);
+    const Extended erwartet = Extended(7) / test::ext(1e21L) / test::ext(1e32L) / test::ext(1e512L);
+    EXPECT_EQ(dezimalParse(u"7e-565", fehlercode).bits(), erwartet.bits());
+    EXPECT_EQ(dezimalParse(u"7e565", fehlercode).bits(),
+              (Extended(7) * test::ext(1e21L) * test::ext(1e32L) * test::ext(1e512L)).bits());
 }
 
 struct GanzzahlFall {

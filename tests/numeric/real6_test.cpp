@@ -8,6 +8,7 @@
 #include "edit.h"
 #include "parse.h"
 #include "real6.h"
+#include "long_double.h"
 #include "test_helpers.h"
 
 namespace pv {
@@ -18,7 +19,7 @@ using test::geparst;
 
 Extended zweiHoch(int e)
 {
-    return Extended::roh(std::ldexp(1.0L, e));
+    return test::ext(std::ldexp(1.0L, e));
 }
 
 struct Bild {
@@ -52,19 +53,19 @@ INSTANTIATE_TEST_SUITE_P(
         Bild{zweiHoch(-128), "01 00 00 00 00 00"},
         Bild{zweiHoch(-128) - zweiHoch(-169), "01 00 00 00 00 00"}, // rounds up into the range
         Bild{zweiHoch(-128) - zweiHoch(-168), "00 00 00 00 00 00"},
-        Bild{Extended::roh(-1e-39L), "00 00 00 00 00 00"}, // too small: 0, sign lost
-        Bild{Extended::roh(1e-39L), "00 00 00 00 00 00"},
-        Bild{Extended::roh(std::numeric_limits<long double>::denorm_min()), "00 00 00 00 00 00"},
+        Bild{test::ext(-1e-39L), "00 00 00 00 00 00"}, // too small: 0, sign lost
+        Bild{test::ext(1e-39L), "00 00 00 00 00 00"},
+        Bild{Extended::ausBits({1, 0}), "00 00 00 00 00 00"},
         Bild{zweiHoch(127) - zweiHoch(87), "FF FF FF FF FF 7F"},
         Bild{zweiHoch(127) - zweiHoch(86) - zweiHoch(63), "FF FF FF FF FF 7F"},
-        Bild{Extended::roh(1.7e38L), "FF 67 3C 9E C9 7F"}));
+        Bild{test::ext(1.7e38L), "FF 67 3C 9E C9 7F"}));
 
 TEST(Real6, AStoreBeyondTheRangeFaultsAndLeavesTheDestination)
 {
     Real6 ziel(Extended(6));
-    for (const Extended x : {Extended::roh(1.71e38L), -Extended::roh(1.71e38L), zweiHoch(127),
+    for (const Extended x : {test::ext(1.71e38L), -test::ext(1.71e38L), zweiHoch(127),
                              zweiHoch(127) - zweiHoch(87) + zweiHoch(86)}) {
-        EXPECT_EQ(faultVon([&] { ziel = Real6(x); }), FaultKind::Ueberlauf) << static_cast<double>(x.wert());
+        EXPECT_EQ(faultVon([&] { ziel = Real6(x); }), FaultKind::Ueberlauf) << zuDouble(x);
         EXPECT_EQ(ziel.hex(), "83 00 00 00 00 40");
     }
 }
@@ -75,9 +76,9 @@ TEST(Real6, LoadIsExactAndStoreOfALoadGivesTheSameBytes)
                           Real6::ausBytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})}) {
         EXPECT_EQ(Real6(r), r) << r.hex();
     }
-    EXPECT_EQ(Extended(Real6(geparst("666.67"))).wert(), 0x1.4d55c28f5cp+9L);
-    EXPECT_EQ(Extended(Real6::ausBytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F})).wert(),
-              std::ldexp(1.0L, 127) - std::ldexp(1.0L, 87));
+    EXPECT_EQ(Extended(Real6(geparst("666.67"))).bits(), test::ext(0x1.4d55c28f5cp+9L).bits());
+    EXPECT_EQ(Extended(Real6::ausBytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F})).bits(),
+              test::ext(std::ldexp(1.0L, 127) - std::ldexp(1.0L, 87)).bits());
     // Exponent byte 0 means zero whatever the other bytes hold.
     EXPECT_EQ(Extended(Real6::ausBytes({0x00, 0x12, 0x34, 0x56, 0x78, 0x9A})), Extended(0));
 }
@@ -87,7 +88,7 @@ TEST(Real6, StoringLosesDigitsBeyondTwelve)
     // About 1.0049999999992 once stored.
     const Extended gespeichert = Real6(geparst("1.005"));
     EXPECT_LT(gespeichert, geparst("1.005"));
-    EXPECT_NEAR(static_cast<double>(gespeichert.wert()), 1.0049999999992, 1e-13);
+    EXPECT_NEAR(zuDouble(gespeichert), 1.0049999999992, 1e-13);
 }
 
 } // namespace

@@ -3,9 +3,13 @@
 string(REGEX REPLACE "\\.scn$" "" base "${SCENARIO}")
 get_filename_component(folder "${SCENARIO}" DIRECTORY)
 # A fresh folder of its own to play in: exported files land there.
+if(NOT WORKDIR)
+  message(FATAL_ERROR "WORKDIR not given")
+endif()
 file(REMOVE_RECURSE "${WORKDIR}")
 file(MAKE_DIRECTORY "${WORKDIR}")
-execute_process(COMMAND "${REPLAY}" "${SCENARIO}" WORKING_DIRECTORY "${WORKDIR}"
+# EMULATOR (qemu for a cross build) runs the player when given.
+execute_process(COMMAND ${EMULATOR} "${REPLAY}" "${SCENARIO}" WORKING_DIRECTORY "${WORKDIR}"
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
 if(EXISTS "${base}.err")
   file(READ "${base}.err" want_err)

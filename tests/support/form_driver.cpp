@@ -1,6 +1,10 @@
 #include "form_driver.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "einfuegen.h"
+#include "feldmuster.h"
 #include <stdexcept>
 
 namespace pv::test {
@@ -89,6 +93,27 @@ void FormDriver::leere(const std::string& name)
 void FormDriver::einfuegen(const std::string& name, const std::string& s)
 {
     einfuegen(feld(name), utf16(s), -1, true);
+}
+
+void FormDriver::einfuegenWieFenster(const std::string& name, const std::string& s)
+{
+    // As the window pastes over a whole selection: the first line only,
+    // checked and tidied up for the field, or refused (nothing changes).
+    Edit& e = feld(name);
+    if (e.readOnly())
+        return;
+    std::u16string zeile = utf16(s);
+    if (const std::size_t ende = zeile.find_first_of(u"\r\n"); ende != std::u16string::npos)
+        zeile.resize(ende);
+    if (zeile.empty() && e.text().empty())
+        return;
+    EinfuegeZiel ziel;
+    if (e.maxLength() > 0)
+        ziel.platz = static_cast<std::size_t>(e.maxLength());
+    ziel.art = e.zahlenart;
+    ziel.zeitangabe = istZeitangabe(e);
+    if (const std::optional<std::u16string> geprueft = einzufuegenderText(zeile, ziel))
+        einfuegen(e, *geprueft, -1, true);
 }
 
 void FormDriver::enter(const std::string& name)

@@ -38,6 +38,8 @@ public:
     }
     // Whole text selected, then pasted: no key filter, cut to MaxLength.
     void einfuegen(const std::string& name, const std::string& utf8);
+    // The window's paste: checked, tidied up or refused (the scenario runner's).
+    void einfuegenWieFenster(const std::string& name, const std::string& utf8);
     void enter(const std::string& name);
     void klicke(const std::string& name);
     void seitenwechsel() { form_.FormularChange(); }
