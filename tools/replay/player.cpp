@@ -73,9 +73,11 @@ void Player::play(const Action& a)
     case Kind::Export: {
         QString error;
         if (!window_.planFenster().exportiere(QString::fromUtf8(a.text.data(), qsizetype(a.text.size())),
-                                              &error))
+                                              &error)) {
             std::fprintf(stderr, "line %d: cannot write %s: %s\n", a.line, a.text.c_str(),
                          error.toUtf8().constData());
+            allWritten_ = false; // a file asked for and not written is no success
+        }
         break;
     }
     case Kind::Shot:
