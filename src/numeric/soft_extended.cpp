@@ -266,7 +266,8 @@ ExtendedBits ln(ExtendedBits x)
     const bool negativ = k < 0;
     const U128 a = (U128{static_cast<std::uint64_t>(negativ ? -k : k)} * Ln2Signifikand) << 48;
     const int shift = -112 - lnMExponent;
-    const U128 b = shift >= 128 ? 0 : lnM >> shift;
+    // A power of two has ln m = 0 (and no exponent of its own to shift by).
+    const U128 b = lnM == 0 || shift >= 128 ? 0 : lnM >> shift;
     const U128 w = lnMNegativ == negativ ? a + b : a - b;
     return packe(negativ, w, -112, lnM != 0);
 }
