@@ -4,6 +4,21 @@
 
 namespace pv {
 
+namespace {
+
+// Months and years end in the same totals: the whole plan's.
+std::vector<Zelle> summenzeile(const Tilgungsplan& plan)
+{
+    return {Zelle::von("Summe"),
+            Zelle::cents(plan.summe.raten),
+            Zelle::cents(plan.summe.zinsen),
+            Zelle::cents(plan.summe.tilgung),
+            Zelle::cents(plan.summe.sondertilgungen),
+            Zelle::leer()};
+}
+
+} // namespace
+
 Tabelle monatsTabelle(const Tilgungsplan& plan)
 {
     Tabelle t;
@@ -14,12 +29,7 @@ Tabelle monatsTabelle(const Tilgungsplan& plan)
                             Zelle::cents(m.tilgung), Zelle::cents(m.sondertilgung),
                             Zelle::cents(m.restschuld)});
     if (!plan.monate.empty())
-        t.summe = {Zelle::von("Summe"),
-                   Zelle::cents(plan.summe.raten),
-                   Zelle::cents(plan.summe.zinsen),
-                   Zelle::cents(plan.summe.tilgung),
-                   Zelle::cents(plan.summe.sondertilgungen),
-                   Zelle::leer()};
+        t.summe = summenzeile(plan);
     return t;
 }
 
@@ -32,12 +42,7 @@ Tabelle jahresTabelle(const Tilgungsplan& plan)
                             Zelle::cents(j.tilgung), Zelle::cents(j.sondertilgungen),
                             Zelle::cents(j.restschuld)});
     if (!plan.jahre.empty())
-        t.summe = {Zelle::von("Summe"),
-                   Zelle::cents(plan.summe.raten),
-                   Zelle::cents(plan.summe.zinsen),
-                   Zelle::cents(plan.summe.tilgung),
-                   Zelle::cents(plan.summe.sondertilgungen),
-                   Zelle::leer()};
+        t.summe = summenzeile(plan);
     return t;
 }
 
