@@ -1,12 +1,13 @@
 // The plan on paper: heading, totals, the chart and the tables, laid out by
 // a text document so that long plans break across pages by themselves.
-#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
+#include <QPdfWriter>
+#include <QSaveFile>
 #include <QTableView>
 #include <QTextDocument>
 #include <QUrl>
@@ -14,6 +15,7 @@
 #include "plan_diagramm.h"
 #include "plan_fenster.h"
 #include "plan_tabellen_modell.h"
+#include "print_preview_loader.h"
 
 namespace pv {
 
@@ -54,14 +56,14 @@ QString tabellenHtml(const Tabelle& t, int markiert = -1)
 
 } // namespace
 
-void PlanFenster::druckeAuf(QPrinter& printer)
+void PlanFenster::druckeAuf(QPagedPaintDevice& geraet)
 {
     aktualisieren();
     QTextDocument doc;
     QFont schrift = font();
     schrift.setPointSizeF(9);
     doc.setDefaultFont(schrift);
-    doc.setPageSize(printer.pageRect(QPrinter::Point).size());
+    doc.setPageSize(geraet.pageLayout().paintRect(QPageLayout::Point).size());
 
     // The chart as a picture at print resolution, so it stays sharp on paper.
     const QSizeF punkte(doc.pageSize().width(), doc.pageSize().width() * 0.32);
@@ -100,29 +102,45 @@ void PlanFenster::druckeAuf(QPrinter& printer)
     const auto* haupt = static_cast<const PlanTabellenModell*>(haupt_->model());
     h += tabellenHtml(haupt->tabelle(), haupt->markiert());
     doc.setHtml(h);
-    doc.print(&printer);
+    doc.print(&geraet);
 }
 
 bool PlanFenster::druckeNachPdf(const QString& datei)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(datei);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(windowTitle());
-    druckeAuf(printer);
-    return QFile::exists(datei);
+    // Written aside and put in place when complete: a file that cannot be
+    // written is reported, and an older file of that name stays as it was.
+    aktualisieren(); // the title names the plan shown
+    QSaveFile f(datei);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    {
+        // What a high-resolution printer writing PDF gave: A4, 1200 dpi.
+        QPdfWriter pdf(&f);
+        pdf.setResolution(1200);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setTitle(windowTitle());
+        druckeAuf(pdf);
+    }
+    return f.commit();
 }
 
-void PlanFenster::druckenMitVorschau()
+void PlanFenster::druckenMitVorschau(const QStringList& orte)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(windowTitle());
-    QPrintPreviewDialog vorschau(&printer, this);
-    vorschau.setWindowTitle(windowTitle() + QStringLiteral(" \u2013 Druckvorschau"));
-    connect(&vorschau, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { druckeAuf(*p); });
-    vorschau.exec();
+    const PrintPreviewLoad vorschau = loadPrintPreview(orte);
+    if (!vorschau.entry) {
+        QMessageBox::warning(
+            this, windowTitle(),
+            QStringLiteral("Die Druckvorschau ist nicht verf\u00FCgbar: %1.").arg(vorschau.fehler));
+        return;
+    }
+    aktualisieren(); // the title names the plan shown
+    const QString titel = windowTitle();
+    vorschau.entry(
+        this, &titel,
+        [](void* fenster, QPagedPaintDevice* geraet) {
+            static_cast<PlanFenster*>(fenster)->druckeAuf(*geraet);
+        },
+        this);
 }
 
 } // namespace pv

@@ -19,6 +19,7 @@
 #include "main_window.h"
 #include "plan_diagramm.h"
 #include "plan_tabellen_modell.h"
+#include "print_preview_loader.h"
 #include "sparplan.h"
 #include "tilgungsplan.h"
 #include "zahlungsplan.h"
@@ -145,7 +146,7 @@ PlanFenster::PlanFenster(MainWindow& form, QWidget* parent) : QWidget(parent, Qt
     knoepfe->addWidget(schliessen);
     spalte->addLayout(knoepfe);
     connect(exportieren_, &QPushButton::clicked, this, [this] { exportierenMitDialog(); });
-    connect(drucken_, &QPushButton::clicked, this, [this] { druckenMitVorschau(); });
+    connect(drucken_, &QPushButton::clicked, this, [this] { druckenMitVorschau(printPreviewDirs()); });
     connect(pdf_, &QPushButton::clicked, this, [this] { pdfMitDialog(); });
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
     new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });

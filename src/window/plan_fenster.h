@@ -8,11 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
 class QLineEdit;
-class QPrinter;
+class QPagedPaintDevice;
 class QPushButton;
 class QSplitter;
 class QTableView;
@@ -51,9 +52,13 @@ public:
     std::string csv();
     // Writes it; false (and `fehler` set) when the file cannot be written.
     bool exportiere(const QString& datei, QString* fehler = nullptr);
-    // The printout, as the print preview shows it.
-    void druckeAuf(QPrinter& printer);
+    // The printout, as the print preview shows it, on a printer or a PDF.
+    void druckeAuf(QPagedPaintDevice& geraet);
+    // False when the file cannot be written (an older one stays as it was).
     bool druckeNachPdf(const QString& datei);
+    // The print preview from the module in the first of `orte` that has it
+    // (printPreviewDirs() for the button); a message box says why when none.
+    void druckenMitVorschau(const QStringList& orte);
 
     QTableView* haupttabelle() const { return haupt_; }
     QTableView* jahrestabelle() const { return jahre_; }
@@ -70,7 +75,6 @@ private:
     void zeigeRente();
     void spaltenbreiten(QTableView* view);
     void exportierenMitDialog();
-    void druckenMitVorschau();
     void pdfMitDialog();
 
     MainWindow& form_;

@@ -1,4 +1,4 @@
-# cmake -DBUILD_DIR=... -DPREFIX=... -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -P check_install.cmake
+# cmake -DBUILD_DIR=... -DPREFIX=... -DMODULEDIR=... -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -P check_install.cmake
 file(REMOVE_RECURSE ${PREFIX})
 
 function(run)
@@ -21,6 +21,18 @@ foreach(f bin/pennaventa share/applications/${id}.desktop share/metainfo/${id}.m
   endif()
 endforeach()
 run(test -x ${PREFIX}/bin/pennaventa)
+
+# The print preview module, which the program loads on the first "Drucken…",
+# in the program's private folder of the library directory.
+file(GLOB modules ${PREFIX}/lib*/pennaventa/pennaventa_print_preview.so
+     ${PREFIX}/lib*/*/pennaventa/pennaventa_print_preview.so)
+list(LENGTH modules count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "the print preview module is not installed once under ${PREFIX}/lib: ${modules}")
+endif()
+if(NOT modules STREQUAL "${PREFIX}/${MODULEDIR}/pennaventa_print_preview.so")
+  message(FATAL_ERROR "the print preview module is not where the program looks: ${modules}")
+endif()
 
 # The entry starts the installed program by name and shows the installed icon.
 file(STRINGS ${desktop} exec REGEX "^Exec=")

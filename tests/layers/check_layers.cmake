@@ -14,11 +14,12 @@ set(rank_savings 2)
 set(rank_bond 2)
 set(rank_plans 3)
 set(rank_app 3)
+set(rank_print_preview 3) # Qt, but none of ours
 set(rank_window 4)
 set(rank_replay 5)
 set(qt_free numeric form loan savings bond plans app)
 
-set(layers numeric form loan savings bond plans app window)
+set(layers numeric form loan savings bond plans app print_preview window)
 set(dirs)
 foreach(layer IN LISTS layers)
   list(APPEND dirs "src/${layer}")

@@ -176,8 +176,17 @@ private slots:
         QVERIFY(plan.druckeNachPdf(pdf));
         QFile p(pdf);
         QVERIFY(p.open(QIODevice::ReadOnly));
-        QVERIFY(p.read(5) == "%PDF-");
-        QVERIFY(p.size() > 10000);
+        const QByteArray bytes = p.readAll();
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QVERIFY(bytes.size() > 10000);
+        // A4 pages; 23 years of months do not fit on one.
+        QVERIFY(bytes.contains("/MediaBox [0 0 595.000000 842.000000]"));
+        const qsizetype seiten = bytes.count("/Type /Page\n");
+        QVERIFY2(seiten > 1, qPrintable(QString::number(seiten)));
+        QVERIFY(bytes.contains("/Title"));
+
+        // A file that cannot be written is reported, not taken for written.
+        QVERIFY(!plan.druckeNachPdf(dir.filePath(QStringLiteral("fehlt/plan.pdf"))));
     }
 };
 
