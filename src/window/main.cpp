@@ -27,11 +27,14 @@ int main(int argc, char** argv)
                                .qtOptions = true};
     if (const pv::CommandLine line = pv::readCommandLine(argc, argv, info); line.exitCode)
         return *line.exitCode;
-    pv::loadFontConfiguration(); // before Qt loads it the slower way
+    // Read while the application connects to the display; Qt would read it
+    // later, the slower way, when the window registers its fonts.
+    pv::FontConfigurationLoad fontConfiguration;
     const auto app = pv::openApplication(argc, argv, info.name);
     pv::installGermanTranslations(*app);
     QApplication::setWindowIcon(pv::coinIcon());
 
+    fontConfiguration.finish();
     pv::MessageBoxReporter reporter(pv::applicationTitle(QCoreApplication::applicationFilePath()));
     pv::MainWindow window(pv::systemDate, reporter);
     reporter.setParentWidget(&window);
