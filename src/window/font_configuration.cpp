@@ -64,10 +64,4 @@ bool FontConfigurationLoad::finish()
     return current_;
 }
 
-bool loadFontConfiguration()
-{
-    static const bool loaded = makeCurrent(readConfiguration());
-    return loaded;
-}
-
 } // namespace pv

@@ -41,8 +41,4 @@ private:
     bool current_ = false;
 };
 
-// Loads it in the calling thread and makes it current, once per process;
-// the answer of the first call.
-bool loadFontConfiguration();
-
 } // namespace pv

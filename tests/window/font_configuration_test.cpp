@@ -87,12 +87,13 @@ class FontConfigurationTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QCOMPARE(pv::loadFontConfiguration(), expectOwnLoad_);
+        pv::FontConfigurationLoad load;
+        QCOMPARE(load.finish(), expectOwnLoad_);
         // Without a usable configuration of its own the window leaves it to
         // fontconfig, which still loads one (its fallback) on first use.
         loaded_ = FcConfigGetCurrent();
         QVERIFY(loaded_);
-        QCOMPARE(pv::loadFontConfiguration(), expectOwnLoad_); // once only
+        QCOMPARE(load.finish(), expectOwnLoad_); // once only
         QCOMPARE(FcConfigGetCurrent(), loaded_);
     }
 
