@@ -8,7 +8,8 @@ ms_sans_serif.ttf: 13, 16 and 20 pixels). Qt's font database takes such a font
 in its first size only and emboldens only outline fonts, so this writes, for
 each strike i below STRIKES:
 
-    OUTDIR/strike-<i>.ttf       the font with strike i listed first
+    OUTDIR/strike-<i>.ttf       the font with strike i alone (the others would
+                                only be read and never drawn)
     OUTDIR/strike-<i>-bold.ttf  the same, drawn as the classic synthetic bold:
                                 each row smeared one pixel to the right, every
                                 advance one pixel wider, named "Bold"
@@ -194,17 +195,21 @@ def embolden(g):
     return Glyph(g.height, width, g.bearing_x, g.bearing_y, g.advance + 1, bytes(out))
 
 
-def rewrite_bitmaps(eblc, ebdt, bold):
-    """Both tables with every strike in index format 1, image format 2 (the
-    form that holds glyphs of any size), emboldened if asked."""
+def rewrite_bitmaps(eblc, ebdt, bold, keep=None):
+    """Both tables with the strikes `keep` (all by default), in that order,
+    every one in index format 1, image format 2 (the form that holds glyphs of
+    any size), emboldened if asked."""
     strikes = u32(eblc, 4, "the EBLC header")
     if 8 + STRIKE_RECORD * strikes > len(eblc):
         raise Refused("EBLC claims more strikes than it holds")
-    new_eblc = bytearray(eblc[:8 + STRIKE_RECORD * strikes])
+    keep = list(range(strikes)) if keep is None else keep
+    new_eblc = bytearray(eblc[:4]) + struct.pack(">I", len(keep))
+    for s in keep:
+        new_eblc += eblc[8 + STRIKE_RECORD * s:8 + STRIKE_RECORD * (s + 1)]
     new_ebdt = bytearray(struct.pack(">I", 0x00020000))
-    for s in range(strikes):
-        record = 8 + STRIKE_RECORD * s
-        ranges = read_strike(eblc, ebdt, record)
+    for k, s in enumerate(keep):
+        record = 8 + STRIKE_RECORD * k
+        ranges = read_strike(eblc, ebdt, 8 + STRIKE_RECORD * s)
         array_offset = len(new_eblc)
         array, subtables = bytearray(), bytearray()
         array_size = 8 * len(ranges)
@@ -277,25 +282,12 @@ def mark_bold(tables):
         tables["hhea"] = bytes(hhea)
 
 
-def restyled(tables, bold):
+def restyled(tables, bold, keep=None):
     out = dict(tables)
-    out["EBLC"], out["EBDT"] = rewrite_bitmaps(tables["EBLC"], tables["EBDT"], bold)
+    out["EBLC"], out["EBDT"] = rewrite_bitmaps(tables["EBLC"], tables["EBDT"], bold, keep)
     if bold:
         out["name"] = rename_to_bold(tables["name"])
         mark_bold(out)
-    return out
-
-
-def with_strike_first(tables, first):
-    """Each size record's offsets count from the table's start, so records move freely."""
-    out = dict(tables)
-    if first > 0:
-        eblc = bytearray(out["EBLC"])
-        head = eblc[8:8 + STRIKE_RECORD]
-        wanted = eblc[8 + STRIKE_RECORD * first:8 + STRIKE_RECORD * (first + 1)]
-        eblc[8:8 + STRIKE_RECORD] = wanted
-        eblc[8 + STRIKE_RECORD * first:8 + STRIKE_RECORD * (first + 1)] = head
-        out["EBLC"] = bytes(eblc)
     return out
 
 
@@ -310,14 +302,14 @@ def write_font(path, sfnt_version, tables):
 
 
 def variants(source):
-    """{(strike, bold): tables} for every strike of the source."""
+    """The regular tables with every strike in order, and {(strike, bold):
+    tables} holding that strike alone, for every strike of the source."""
     sfnt_version, tables = read_tables(source)
     strikes = u32(tables["EBLC"], 4, "the EBLC header")
     if strikes == 0:
         raise Refused("the font holds no bitmap strike")
-    styles = {bold: restyled(tables, bold) for bold in (False, True)}
-    return sfnt_version, {(s, bold): with_strike_first(styles[bold], s)
-                          for s in range(strikes) for bold in (False, True)}
+    return sfnt_version, restyled(tables, False), {(s, bold): restyled(tables, bold, [s])
+                                                   for s in range(strikes) for bold in (False, True)}
 
 
 UNITS_PER_PIXEL = 64
@@ -409,7 +401,7 @@ def main(argv):
     logging.getLogger("fontTools").setLevel(logging.ERROR)  # its notes on odd dates are no news here
     os.makedirs(outdir, exist_ok=True)
     try:
-        sfnt_version, made = variants(source)
+        sfnt_version, every_strike, made = variants(source)
     except Refused as e:
         print(f"make_window_fonts: refused {source}: {e}; the window will use its outline fallback font",
               file=sys.stderr)
@@ -424,8 +416,7 @@ def main(argv):
             pixels = os.path.join(outdir, output_name(s, bold, "pixel"))
             if (s, bold) in made:
                 write_font(path, sfnt_version, made[(s, bold)])
-                # The regular copy with strike 0 first keeps the strikes in order.
-                pixel_font(source, made[(0, False)], s, bold, pixels)
+                pixel_font(source, every_strike, s, bold, pixels)
             else:
                 open(path, "wb").close()  # empty: the program skips it
                 open(pixels, "wb").close()

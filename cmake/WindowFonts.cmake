@@ -61,10 +61,28 @@ function(pennaventa_add_window_fonts target)
     COMMENT "Preparing the window's bitmap font from ${PENNAVENTA_FONT_SOURCE}"
     VERBATIM)
   # Stored uncompressed: the font database reads them straight from the binary.
+  # The strikes and the pixel outlines are two resources, so that each lies in
+  # one piece in the program: every start reads the strikes, and the pages the
+  # kernel maps around them then hold no pixel outlines, which only screens of
+  # a whole ratio from 2 on read.
+  set(strikes "")
+  set(pixels "")
+  foreach(f IN LISTS outputs)
+    if(f MATCHES "/strike-[^/]*$")
+      list(APPEND strikes "${f}")
+    else()
+      list(APPEND pixels "${f}")
+    endif()
+  endforeach()
   qt_add_resources(${target} "window_fonts"
     PREFIX "/fonts"
     BASE "${dir}"
-    FILES ${outputs}
+    FILES ${strikes}
+    OPTIONS --no-compress)
+  qt_add_resources(${target} "window_pixel_fonts"
+    PREFIX "/fonts"
+    BASE "${dir}"
+    FILES ${pixels}
     OPTIONS --no-compress)
   set(PENNAVENTA_WINDOW_FONTS ${outputs} PARENT_SCOPE)
 endfunction()

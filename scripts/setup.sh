@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build
-  qt6-base-dev qt6-translations-l10n
+  qt6-base-dev qt6-translations-l10n libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libgmp-dev clang libclang-rt-14-dev
   fonts-wine fonts-liberation2 python3-fonttools

@@ -1,10 +1,9 @@
 #include "fonts.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QResource>
 #include <QScreen>
 #include <QString>
 
@@ -18,18 +17,31 @@ const QString Family = QStringLiteral("MS Sans Serif");
 // Written by the build: one copy per strike and a bold copy of each
 // (strike-*), and the same glyphs as pixel outlines (pixel-*). A copy the
 // build could not make is an empty file.
-const QString PreparedFonts = QStringLiteral(":/fonts");
+const QString PreparedFonts = QStringLiteral(":/fonts/");
 
-// Registers the prepared copies whose names start with `prefix`; true when
-// at least one could be.
-bool registerPrepared(const QString& prefix)
+// Registers the prepared copies `<kind><i>.ttf` and `<kind><i>-bold.ttf`,
+// i = 0, 1, ..., until one is missing; true when at least one could be. By
+// name, not by listing the directory: a listing matches the names with a
+// regular expression, which costs more than registering the fonts. The bytes
+// stay where they are in the program; the font database reads them in place.
+bool registerPrepared(QLatin1String kind)
 {
     bool any = false;
-    const QDir dir(PreparedFonts, prefix + QLatin1Char('*'));
-    for (const QFileInfo& file : dir.entryInfoList(QDir::Files, QDir::Name))
-        if (file.size() > 0 && QFontDatabase::addApplicationFont(file.filePath()) >= 0)
-            any = true;
-    return any;
+    for (int i = 0;; ++i) {
+        bool found = false;
+        for (const QLatin1String style : {QLatin1String(""), QLatin1String("-bold")}) {
+            const QResource file(PreparedFonts + kind + QString::number(i) + style + QLatin1String(".ttf"));
+            if (!file.isValid())
+                continue;
+            found = true;
+            if (file.size() > 0 && file.compressionAlgorithm() == QResource::NoCompression &&
+                QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                    reinterpret_cast<const char*>(file.data()), static_cast<qsizetype>(file.size()))) >= 0)
+                any = true;
+        }
+        if (!found)
+            return any;
+    }
 }
 
 // The strikes are 13, 16 and 20 pixels from top to bottom of a line; their
@@ -61,7 +73,7 @@ constexpr int StandInStretch = 94;
 
 bool registerWindowFonts()
 {
-    static const bool available = registerPrepared(QStringLiteral("strike-"));
+    static const bool available = registerPrepared(QLatin1String("strike-"));
     return available;
 }
 
@@ -75,7 +87,7 @@ bool pixelFontAt(qreal devicePixelRatio)
     if (devicePixelRatio < 2.0 || devicePixelRatio != std::floor(devicePixelRatio) || !registerWindowFonts())
         return false;
     // Only screens of a whole ratio need them: a window at ratio 1 never pays for them.
-    static const bool available = registerPrepared(QStringLiteral("pixel-"));
+    static const bool available = registerPrepared(QLatin1String("pixel-"));
     return available;
 }
 

@@ -5,10 +5,12 @@
 #include <QIcon>
 
 #include "application_title.h"
-#include "font_notice.h"
 #include "command_line.h"
+#include "font_configuration.h"
+#include "font_notice.h"
 #include "main_window.h"
 #include "message_box_reporter.h"
+#include "page_tabs.h"
 #include "system_clock.h"
 #include "translations.h"
 #include "window_icon.h"
@@ -25,14 +27,20 @@ int main(int argc, char** argv)
                                .qtOptions = true};
     if (const pv::CommandLine line = pv::readCommandLine(argc, argv, info); line.exitCode)
         return *line.exitCode;
+    // Read while the application connects to the display; Qt would read it
+    // later, the slower way, when the window registers its fonts.
+    pv::FontConfigurationLoad fontConfiguration;
     const auto app = pv::openApplication(argc, argv, info.name);
     pv::installGermanTranslations(*app);
     QApplication::setWindowIcon(pv::coinIcon());
 
+    fontConfiguration.finish();
     pv::MessageBoxReporter reporter(pv::applicationTitle(QCoreApplication::applicationFilePath()));
     pv::MainWindow window(pv::systemDate, reporter);
     reporter.setParentWidget(&window);
-    pv::warnIfNoFont(window.font());
+    // Asked of the tab captions' font, which the window draws anyway: asking
+    // of a font nothing shows would load it for the question alone.
+    pv::warnIfNoFont(window.formular()->bar()->font());
     window.show();
     QApplication::exec();
     return 0;
