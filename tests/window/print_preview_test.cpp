@@ -43,7 +43,7 @@ bool whileModal(const std::function<void()>& run, const std::function<void(QWidg
         handle(modal);
     });
     // Whatever happens, a dialog left open must not hang the test.
-    QTimer::singleShot(20000, [] {
+    QTimer::singleShot(20000, &poll, [] {
         if (QWidget* modal = QApplication::activeModalWidget())
             modal->close();
     });
