@@ -22,11 +22,7 @@ Real6 aufCentsGerundet(Real6 v)
 
 double Potenz(double base, std::uint16_t exponent)
 {
-    double r = 1.0;
-    const Extended b = Extended::ausDouble(base);
-    for (std::uint16_t i = 0; i < exponent; ++i)
-        r = zuDouble(Extended::ausDouble(r) * b);
-    return r;
+    return backend::powerToDouble(base, exponent);
 }
 
 } // namespace pv

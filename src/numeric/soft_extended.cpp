@@ -389,4 +389,13 @@ int compare(ExtendedBits a, ExtendedBits b)
     return (x < y) != a.negativ() ? -1 : 1;
 }
 
+double powerToDouble(double base, std::uint16_t exponent)
+{
+    const ExtendedBits b = fromDouble(base);
+    double r = 1.0;
+    for (std::uint16_t i = 0; i < exponent; ++i)
+        r = toDouble(multiply(fromDouble(r), b));
+    return r;
+}
+
 } // namespace pv::soft

@@ -30,6 +30,9 @@ ExtendedBits fromDouble(double d);
 // Rounded to nearest, ties to even, subnormal doubles included; beyond the
 // double range it faults with overflow.
 double toDouble(ExtendedBits x);
+// exponent steps of r := r * base from r = 1, each as
+// toDouble(multiply(fromDouble(r), fromDouble(base))).
+double powerToDouble(double base, std::uint16_t exponent);
 
 // To nearest (ties to even) or towards zero, as a signed 32-bit integer;
 // outside that range the result faults with invalid operation.

@@ -92,6 +92,30 @@ inline double toDouble(ExtendedBits x)
     return d;
 }
 
+// exponent steps of r := r * base from r = 1, each multiplied in the
+// extended format and rounded to double: toDouble(multiply(fromDouble(r),
+// fromDouble(base))), with the same faults. Kept in the unit's registers:
+// the trip through ExtendedBits at every step (two-part stores, which the
+// unit cannot forward to its 80-bit loads) doubled the time of the longest
+// loops the form can ask for, 65535 steps twice per key.
+inline double powerToDouble(double base, std::uint16_t exponent)
+{
+    const long double b = base;
+    double r = 1.0;
+    for (std::uint16_t i = 0; i < exponent; ++i) {
+        const long double p = static_cast<long double>(r) * b;
+        if (std::isinf(p))
+            wirf(FaultKind::Ueberlauf);
+        if (std::isnan(p))
+            wirf(FaultKind::Ungueltig);
+        volatile double d = static_cast<double>(p);
+        if (std::isinf(d))
+            wirf(FaultKind::Ueberlauf);
+        r = d;
+    }
+    return r;
+}
+
 namespace detail {
 inline std::int32_t alsInt32(long double r)
 {

@@ -120,5 +120,32 @@ TEST(Potenz, OverflowFaultsAndUnderflowIsSilent)
     EXPECT_LT(denormal, DBL_MIN);
 }
 
+TEST(Potenz, IsItsStepsOverTheLongestRuns)
+{
+    // Potenz runs its loop in the back end's own registers; each step must
+    // still be the product in the extended format rounded to double, over
+    // every one of 65535 steps, up to the step that overflows.
+    struct Fall {
+        double basis;
+        std::uint16_t exponent;
+    };
+    for (const Fall f : {Fall{1.0000001, 65535}, Fall{0.9999999, 65535}, Fall{1.0005, 65535},
+                         Fall{-1.00001, 65535}, Fall{0x1.32e59b896dbfap+0, 2000}, Fall{1.01, 65535},
+                         Fall{-1.01, 65535}, Fall{0.99, 65535}, Fall{1e-3, 200}}) {
+        auto schritte = [f] {
+            double r = 1.0;
+            const Extended b = Extended::ausDouble(f.basis);
+            for (std::uint16_t i = 0; i < f.exponent; ++i)
+                r = zuDouble(Extended::ausDouble(r) * b);
+            return r;
+        };
+        const auto erwartet = faultVon(schritte);
+        EXPECT_EQ(faultVon([f] { return Potenz(f.basis, f.exponent); }), erwartet) << f.basis;
+        if (!erwartet) {
+            EXPECT_EQ(Potenz(f.basis, f.exponent), schritte()) << f.basis << "^" << f.exponent;
+        }
+    }
+}
+
 } // namespace
 } // namespace pv
