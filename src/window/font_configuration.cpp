@@ -1,5 +1,7 @@
 #include "font_configuration.h"
 
+#include <system_error>
+
 #include <fontconfig/fontconfig.h>
 
 namespace pv {
@@ -43,7 +45,14 @@ bool makeCurrent(FcConfig* config)
 
 } // namespace
 
-FontConfigurationLoad::FontConfigurationLoad() : thread_([this] { config_ = readConfiguration(); }) {}
+FontConfigurationLoad::FontConfigurationLoad()
+{
+    try {
+        thread_ = std::thread([this] { config_ = readConfiguration(); });
+    } catch (const std::system_error&) {
+        config_ = readConfiguration(); // no thread to be had: read it here, only later than hoped
+    }
+}
 
 FontConfigurationLoad::~FontConfigurationLoad()
 {
@@ -57,7 +66,8 @@ bool FontConfigurationLoad::finish()
 {
     if (finished_)
         return current_;
-    thread_.join();
+    if (thread_.joinable())
+        thread_.join();
     finished_ = true;
     current_ = makeCurrent(config_);
     config_ = nullptr;
