@@ -389,12 +389,61 @@ int compare(ExtendedBits a, ExtendedBits b)
     return (x < y) != a.negativ() ? -1 : 1;
 }
 
+namespace {
+
+constexpr std::uint64_t Bruch52 = (std::uint64_t{1} << 52) - 1;
+
+// One step r * b of a power where r, b and the result are normal doubles,
+// which is nearly every step: the exact product of the two 53-bit
+// significands rounded to the extended format's 64 bits, then to double's
+// 53, each to nearest with ties to even, as multiply and toDouble do, but
+// without unpacking and packing the extended value in between. False where
+// the step is not of that kind; the caller then takes the general way.
+bool normalerSchritt(std::uint64_t r, std::uint64_t b, double& produkt)
+{
+    const int fr = static_cast<int>((r >> 52) & 0x7FF);
+    const int fb = static_cast<int>((b >> 52) & 0x7FF);
+    if (fr == 0 || fb == 0 || fr == 0x7FF || fb == 0x7FF)
+        return false;
+    const U128 p =
+        U128{(r & Bruch52) | (Bruch52 + 1)} * ((b & Bruch52) | (Bruch52 + 1)); // 2^104 <= p < 2^106
+    const bool oben = (p >> 105) != 0;
+    const int schieben = oben ? 42 : 41; // the leading bit to bit 63
+    auto m = static_cast<std::uint64_t>(p >> schieben);
+    const U128 ab = p & ((U128{1} << schieben) - 1);
+    const U128 halb = U128{1} << (schieben - 1);
+    int e = fr + fb - 2046 + (oben ? 1 : 0); // of the leading bit
+    if (ab > halb || (ab == halb && (m & 1) != 0)) {
+        if (++m == 0) {
+            m = std::uint64_t{1} << 63;
+            ++e;
+        }
+    }
+    if (!(e > -1022 && e < 1023)) // toDouble's own bounds for rounding in 64 bits
+        return false;
+    std::uint64_t k = m >> 11;
+    const std::uint64_t rest = m & 0x7FF;
+    if (rest > 0x400 || (rest == 0x400 && (k & 1) != 0)) {
+        if (++k >> 53 != 0) {
+            k >>= 1;
+            ++e;
+        }
+    }
+    produkt = std::bit_cast<double>((static_cast<std::uint64_t>(e + 1023) << 52) | (k & Bruch52) |
+                                    ((r ^ b) & (std::uint64_t{1} << 63)));
+    return true;
+}
+
+} // namespace
+
 double powerToDouble(double base, std::uint16_t exponent)
 {
     const ExtendedBits b = fromDouble(base);
+    const auto basisBits = std::bit_cast<std::uint64_t>(base);
     double r = 1.0;
     for (std::uint16_t i = 0; i < exponent; ++i)
-        r = toDouble(multiply(fromDouble(r), b));
+        if (!normalerSchritt(std::bit_cast<std::uint64_t>(r), basisBits, r))
+            r = toDouble(multiply(fromDouble(r), b));
     return r;
 }
 

@@ -105,6 +105,10 @@ TEST(Potenz, RoundsEveryProductFirstToExtendedThenToDouble)
     EXPECT_EQ(Potenz(0x1.817cad40b358p+0, 2), 0x1.223c1eea73ae8p+1);
     EXPECT_EQ(Potenz(0x1.32e59b896dbfap+0, 3), 0x1.b90f56dc18cedp+0);
     EXPECT_EQ(Potenz(0x1.817cad40b358p+0, 3), 0x1.b509c4098cc97p+1);
+    // These squares lie exactly halfway between two extended values: ties to
+    // even there, then to nearest double, which a tie rounded up would miss.
+    EXPECT_EQ(Potenz(0x1.00000401p+0, 2), 0x1.00000802001p+0);
+    EXPECT_EQ(Potenz(0x1.00000bffp+0, 2), 0x1.000017fe008fep+0);
 }
 
 TEST(Potenz, OverflowFaultsAndUnderflowIsSilent)
