@@ -31,6 +31,7 @@
 
 #include "field_edit.h"
 #include "main_window.h"
+#include "window_bench_support.h"
 #include "page_tabs.h"
 
 namespace {
@@ -38,11 +39,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Eingaben = std::vector<std::pair<const char*, const char*>>;
 
-class Stumm : public pv::FaultReporter {
-public:
-    void melde(const pv::Fault&) override { ++meldungen; }
-    long meldungen = 0;
-};
+using pv::bench::Stumm;
 
 // Notes which edits received a paint event.
 class PaintWatch : public QObject {
@@ -183,7 +180,7 @@ int main(int argc, char** argv)
                 "faults");
     for (const Fall& fall : Faelle) {
         Stumm stumm;
-        pv::MainWindow w([] { return pv::Datum{2002, 5, 5}; }, stumm);
+        pv::MainWindow w(pv::bench::heute, stumm);
         w.show();
         w.activateWindow();
         if (!QTest::qWaitForWindowActive(&w)) {

@@ -10,20 +10,14 @@
 
 #include "field_edit.h"
 #include "main_window.h"
+#include "window_bench_support.h"
 #include "plan_fenster.h"
 #include "tilgungsplan.h"
 
 namespace {
 
-class Stumm : public pv::FaultReporter {
-public:
-    void melde(const pv::Fault&) override {}
-};
-
-pv::Datum heute()
-{
-    return {2002, 5, 5};
-}
+using pv::bench::heute;
+using pv::bench::Stumm;
 
 // 119000 at 0.5 % a month, 595.70 a month (the interest is 595.00), 10 a
 // year in June: 1196 months, near the plan's longest.
@@ -108,13 +102,3 @@ BENCHMARK(Tippen)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

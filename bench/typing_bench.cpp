@@ -20,19 +20,13 @@
 
 #include "field_edit.h"
 #include "main_window.h"
+#include "window_bench_support.h"
 #include "page_tabs.h"
 
 namespace {
 
-class Stumm : public pv::FaultReporter {
-public:
-    void melde(const pv::Fault&) override {}
-};
-
-pv::Datum heute()
-{
-    return {2002, 5, 5};
-}
+using pv::bench::heute;
+using pv::bench::Stumm;
 
 void zaehle(benchmark::State& state)
 {
@@ -117,13 +111,3 @@ void Formular(benchmark::State& state)
 BENCHMARK(Formular)->Arg(1000)->Arg(32000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -7,18 +7,12 @@
 #include <QApplication>
 
 #include "main_window.h"
+#include "window_bench_support.h"
 
 namespace {
 
-class Stumm : public pv::FaultReporter {
-public:
-    void melde(const pv::Fault&) override {}
-};
-
-pv::Datum heute()
-{
-    return {2002, 5, 5};
-}
+using pv::bench::heute;
+using pv::bench::Stumm;
 
 void FensterZeigen(benchmark::State& state)
 {
@@ -44,13 +38,3 @@ void FensterBauen(benchmark::State& state)
 BENCHMARK(FensterBauen)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -272,12 +272,43 @@ ExtendedBits ln(ExtendedBits x)
     return packe(negativ, w, -112, lnM != 0);
 }
 
+namespace {
+
+// A double's 52 fraction bits.
+constexpr std::uint64_t Bruch52 = (std::uint64_t{1} << 52) - 1;
+
+// Whether a value whose leading bit stands for 2^e is a normal double, with
+// no overflow even where rounding carries into the next power of two: then
+// it rounds in 64 bits.
+bool imNormalbereich(int e)
+{
+    return e > -1022 && e < 1023;
+}
+
+// The double nearest (ties to even) to m * 2^(e - 63), m with its leading
+// bit set, where imNormalbereich(e).
+double normalesDouble(std::uint64_t m, int e, bool negativ)
+{
+    std::uint64_t k = m >> 11;
+    const std::uint64_t ab = m & 0x7FF;
+    if (ab > 0x400 || (ab == 0x400 && (k & 1) != 0)) {
+        if (++k >> 53 != 0) {
+            k >>= 1;
+            ++e;
+        }
+    }
+    return std::bit_cast<double>((static_cast<std::uint64_t>(e + 1023) << 52) | (k & Bruch52) |
+                                 (negativ ? std::uint64_t{1} << 63 : 0));
+}
+
+} // namespace
+
 ExtendedBits fromDouble(double d)
 {
     const auto bits = std::bit_cast<std::uint64_t>(d);
     const bool negativ = (bits >> 63) != 0;
     const int feld = static_cast<int>((bits >> 52) & 0x7FF);
-    std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+    std::uint64_t m = bits & Bruch52;
     if (feld == 0x7FF)
         wirf(FaultKind::Ungueltig); // never made: every step that would faults first
     if (feld == 0 && m == 0)
@@ -299,28 +330,15 @@ double toDouble(ExtendedBits x)
     if (x.istNull())
         return x.negativ() ? -0.0 : 0.0;
     const Zerlegt z = zerlege(x);
-    if (z.e + 63 > -1022 && z.e + 63 < 1023) { // a normal double, no overflow: round in 64 bits
-        std::uint64_t k = z.m >> 11;
-        const std::uint64_t ab = z.m & 0x7FF;
-        int exponent = z.e + 63;
-        if (ab > 0x400 || (ab == 0x400 && (k & 1) != 0)) {
-            if (++k >> 53 != 0) {
-                k >>= 1;
-                ++exponent;
-            }
-        }
-        const std::uint64_t bits = (static_cast<std::uint64_t>(exponent + 1023) << 52) |
-                                   (k & ((std::uint64_t{1} << 52) - 1)) |
-                                   (z.negativ ? std::uint64_t{1} << 63 : 0);
-        return std::bit_cast<double>(bits);
-    }
+    if (imNormalbereich(z.e + 63))
+        return normalesDouble(z.m, z.e + 63, z.negativ);
     const Gerundet g = runde(z.m, z.e, 53, -1074, false);
     auto bits = static_cast<std::uint64_t>(g.k);
     if ((bits >> 52) != 0) {
         const int feld = g.exponent + 52 + 1023;
         if (feld > 2046)
             wirf(FaultKind::Ueberlauf);
-        bits = (static_cast<std::uint64_t>(feld) << 52) | (bits & ((std::uint64_t{1} << 52) - 1));
+        bits = (static_cast<std::uint64_t>(feld) << 52) | (bits & Bruch52);
     }
     if (z.negativ)
         bits |= std::uint64_t{1} << 63;
@@ -391,8 +409,6 @@ int compare(ExtendedBits a, ExtendedBits b)
 
 namespace {
 
-constexpr std::uint64_t Bruch52 = (std::uint64_t{1} << 52) - 1;
-
 // One step r * b of a power where r, b and the result are normal doubles,
 // which is nearly every step: the exact product of the two 53-bit
 // significands rounded to the extended format's 64 bits, then to double's
@@ -419,18 +435,9 @@ bool normalerSchritt(std::uint64_t r, std::uint64_t b, double& produkt)
             ++e;
         }
     }
-    if (!(e > -1022 && e < 1023)) // toDouble's own bounds for rounding in 64 bits
+    if (!imNormalbereich(e))
         return false;
-    std::uint64_t k = m >> 11;
-    const std::uint64_t rest = m & 0x7FF;
-    if (rest > 0x400 || (rest == 0x400 && (k & 1) != 0)) {
-        if (++k >> 53 != 0) {
-            k >>= 1;
-            ++e;
-        }
-    }
-    produkt = std::bit_cast<double>((static_cast<std::uint64_t>(e + 1023) << 52) | (k & Bruch52) |
-                                    ((r ^ b) & (std::uint64_t{1} << 63)));
+    produkt = normalesDouble(m, e, ((r ^ b) >> 63) != 0);
     return true;
 }
 

@@ -35,13 +35,28 @@ inline ExtendedBits speichere(long double v)
     return b;
 }
 
-inline ExtendedBits geprueft(long double r)
+// r itself, after the check every result gets.
+inline long double pruefe(long double r)
 {
     if (std::isinf(r))
         wirf(FaultKind::Ueberlauf);
     if (std::isnan(r))
         wirf(FaultKind::Ungueltig);
-    return speichere(r);
+    return r;
+}
+
+inline ExtendedBits geprueft(long double r)
+{
+    return speichere(pruefe(r));
+}
+
+// Rounded to double through memory, so that no excess precision remains.
+inline double alsDouble(long double v)
+{
+    volatile double d = static_cast<double>(v);
+    if (std::isinf(d))
+        wirf(FaultKind::Ueberlauf);
+    return d;
 }
 
 inline ExtendedBits add(ExtendedBits a, ExtendedBits b)
@@ -86,10 +101,7 @@ inline ExtendedBits fromDouble(double d)
 
 inline double toDouble(ExtendedBits x)
 {
-    volatile double d = static_cast<double>(lade(x));
-    if (std::isinf(d))
-        wirf(FaultKind::Ueberlauf);
-    return d;
+    return alsDouble(lade(x));
 }
 
 // exponent steps of r := r * base from r = 1, each multiplied in the
@@ -102,17 +114,8 @@ inline double powerToDouble(double base, std::uint16_t exponent)
 {
     const long double b = base;
     double r = 1.0;
-    for (std::uint16_t i = 0; i < exponent; ++i) {
-        const long double p = static_cast<long double>(r) * b;
-        if (std::isinf(p))
-            wirf(FaultKind::Ueberlauf);
-        if (std::isnan(p))
-            wirf(FaultKind::Ungueltig);
-        volatile double d = static_cast<double>(p);
-        if (std::isinf(d))
-            wirf(FaultKind::Ueberlauf);
-        r = d;
-    }
+    for (std::uint16_t i = 0; i < exponent; ++i)
+        r = alsDouble(pruefe(static_cast<long double>(r) * b));
     return r;
 }
 
