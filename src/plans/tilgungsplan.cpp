@@ -19,7 +19,7 @@ std::string anfuehrung(std::u16string_view text)
 // a plan year, from the window's inputs; a message when they do not read.
 struct Sonderplan {
     std::int64_t betrag = 0; // cents; 0: none
-    int monat = 12, von = 1, bis = HoechsteMonate / 12;
+    int monat = SondertilgungStandardMonat, von = SondertilgungStandardVon, bis = SondertilgungStandardBis;
     std::string meldung;
 
     std::int64_t fuer(int planMonat) const

@@ -31,6 +31,12 @@ struct Sondertilgungen {
 // The longest plan: a hundred years.
 constexpr int HoechsteMonate = 1200;
 
+// What the empty special-repayment inputs stand for: December, from the
+// first year to the last one a plan can have.
+constexpr int SondertilgungStandardMonat = 12;
+constexpr int SondertilgungStandardVon = 1;
+constexpr int SondertilgungStandardBis = HoechsteMonate / 12;
+
 struct Tilgungsmonat {
     int monat;
     std::int64_t rate, zinsen, tilgung, sondertilgung, restschuld; // cents

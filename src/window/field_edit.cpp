@@ -13,7 +13,6 @@
 #include "einfuegen.h"
 #include "feldmuster.h"
 #include "key_character.h"
-#include "window_commands.h"
 
 namespace pv {
 
@@ -197,16 +196,14 @@ QMenu* FieldEdit::createEditMenu()
         disconnect(paste, &QAction::triggered, nullptr, nullptr);
         connect(paste, &QAction::triggered, this, [this] { pasteFromClipboard(); });
     }
-    if (const WindowCommands* commands = WindowCommands::of(this))
-        commands->extendEditMenu(*menu);
+    if (extendMenu)
+        extendMenu(*menu);
     return menu;
 }
 
 void FieldEdit::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createEditMenu();
-    if (extendMenu)
-        extendMenu(*menu);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }

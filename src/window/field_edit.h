@@ -31,11 +31,13 @@ public:
     // or refused with a beep.
     void pasteFromClipboard(QClipboard::Mode mode = QClipboard::Clipboard);
 
-    // The context menu the user gets, with the paste above. The caller owns it.
+    // The context menu the user gets: the edit's own entries with our paste,
+    // then the window's (extendMenu). The caller owns it.
     QMenu* createEditMenu();
     // That menu's paste entry, or null.
     static QAction* pasteAction(const QMenu& menu);
-    // Adds the window's own entries below the edit's (the plan), if set.
+    // Adds the window's own entries below the edit's (copying the page, the
+    // plan), if set: the one way the window extends an edit's menu.
     std::function<void(QMenu&)> extendMenu;
 
 protected:

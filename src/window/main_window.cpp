@@ -17,6 +17,8 @@
 #include "fonts.h"
 #include "lazy_page.h"
 #include "page_tabs.h"
+#include "page_text.h"
+#include "qt_text.h"
 #include "window_accessibility.h"
 #include "window_commands.h"
 #include "window_icon.h"
@@ -24,11 +26,6 @@
 namespace pv {
 
 namespace {
-
-QString qs(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 void paintText(QWidget* w, const QColor& colour)
 {
@@ -75,9 +72,11 @@ MainWindow::MainWindow(Uhr heute, FaultReporter& reporter, QWidget* parent)
 
     formular_->setCurrentIndex(0);
     pages_[0]->build(); // shown at start: its show came with adding it, before it could build
-    installWindowAccessibility();
+    installWindowAccessibility(*this);
     announcePageChanges(*formular_);
-    commands_ = new WindowCommands(*this);
+    commands_ = new WindowCommands(*this, [this] {
+        return qs(shownPageText(form_, blattNummer(formular_->currentIndex()).value_or(Blatt::Kredit)));
+    });
     // Connected only now: showing the first page at start is no page change.
     connect(formular_, &QTabWidget::currentChanged, this, [this](int index) { pageChanged(index); });
     planAnschliessen();
@@ -224,8 +223,8 @@ void MainWindow::nameForScreenReaders(const Seite& seite,
         if (c->art != Art::Edit)
             continue;
         const AccessibleText text = accessibleText(seite, *c);
-        w->setAccessibleName(text.name);
-        w->setAccessibleDescription(text.description);
+        w->setAccessibleName(qs(text.name));
+        w->setAccessibleDescription(qs(text.description));
         // The caption is the edit's label for assistive tools too (the first
         // edit of its row; a caption has no mnemonic, so no shortcut comes of it).
         if (auto* caption = qobject_cast<QLabel*>(widgetOf(captionOf(seite, *c)));

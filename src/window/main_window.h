@@ -14,6 +14,7 @@
 
 #include <QWidget>
 
+#include "blatt.h"
 #include "hauptfenster.h"
 
 class QMenu;
@@ -54,8 +55,8 @@ public:
     void zeigePlan();
     // Adds "Tilgungsplan…", "Sparplan…" or "Zahlungsplan…" to a context menu.
     void planEintraege(QMenu& menu);
-    // The calculator page shown last (0 to 2): "Info" has no plan of its own.
-    int letzteRechenseite() const { return letzteRechenseite_; }
+    // The calculator page shown last: "Info" has no plan of its own.
+    Blatt letzteRechenseite() const { return letzteRechenseite_; }
     // Help, about, copying the page and closing, with their shortcuts.
     WindowCommands* commands() const { return commands_; }
     // Draws every text in the font that fits `devicePixelRatio`; the window
@@ -99,7 +100,7 @@ private:
     int shownPage_ = 0;
     bool focusedAtStart_ = false;
     PlanFenster* plan_ = nullptr;
-    int letzteRechenseite_ = 0;
+    Blatt letzteRechenseite_ = Blatt::Kredit;
 };
 
 } // namespace pv

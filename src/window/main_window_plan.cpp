@@ -7,15 +7,26 @@
 #include "field_edit.h"
 #include "main_window.h"
 #include "page_tabs.h"
+#include "plan_ansicht.h"
 #include "plan_fenster.h"
+#include "qt_text.h"
+#include "window_commands.h"
 
 namespace pv {
 
 PlanFenster& MainWindow::planFenster()
 {
     if (!plan_) {
-        plan_ = new PlanFenster(*this, this); // a window of its own, gone with the form
+        // A window of its own, gone with the form.
+        plan_ = new PlanFenster(form_, [this] { return letzteRechenseite_; }, this);
         plan_->setWindowIcon(windowIcon());
+        // F9 opens the plan from the form; in the plan it goes back to the
+        // form, so the keyboard alone moves between the two.
+        auto* zurueck = new QShortcut(QKeySequence(Qt::Key_F9), plan_);
+        connect(zurueck, &QShortcut::activated, this, [this] {
+            raise();
+            activateWindow();
+        });
     }
     return *plan_;
 }
@@ -31,23 +42,11 @@ void MainWindow::zeigePlan()
 
 void MainWindow::planEintraege(QMenu& menu)
 {
-    PlanFenster::Art art = plan_ ? plan_->art() : PlanFenster::Art::Kredit;
-    switch (formular_->currentIndex()) {
-    case 0:
-        art = PlanFenster::Art::Kredit;
-        break;
-    case 1:
-        art = PlanFenster::Art::Sparen;
-        break;
-    case 2:
-        art = PlanFenster::Art::Rente;
-        break;
-    default:
-        break;
-    }
+    // The plan of the page shown; on "Info", of the calculator page shown last.
+    const Blatt shown = blattNummer(formular_->currentIndex()).value_or(letzteRechenseite_);
+    const Blatt blatt = hatPlan(shown) ? shown : letzteRechenseite_;
     menu.addSeparator();
-    QAction* a =
-        menu.addAction(PlanFenster::titel(art) + QStringLiteral("\u2026"), this, [this] { zeigePlan(); });
+    QAction* a = menu.addAction(qs(planTitel(blatt)) + QStringLiteral("\u2026"), this, [this] { zeigePlan(); });
     a->setShortcut(QKeySequence(Qt::Key_F9));
 }
 
@@ -57,7 +56,10 @@ void MainWindow::planFeldAnschliessen(FieldEdit& f)
         if (plan_)
             plan_->vormerken();
     });
-    f.extendMenu = [this](QMenu& menu) { planEintraege(menu); };
+    f.extendMenu = [this](QMenu& menu) {
+        commands_->extendEditMenu(menu);
+        planEintraege(menu);
+    };
 }
 
 void MainWindow::planAnschliessen()
@@ -68,14 +70,11 @@ void MainWindow::planAnschliessen()
     // Every text the form shows, typed or written by it, and every page
     // change: after each, an open plan follows (once per turn of the loop).
     // (The edits are hooked as their page is built: planFeldAnschliessen.)
-    auto folgen = [this] {
+    connect(formular_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (const auto blatt = blattNummer(index); blatt && hatPlan(*blatt))
+            letzteRechenseite_ = *blatt;
         if (plan_)
             plan_->vormerken();
-    };
-    connect(formular_, &QTabWidget::currentChanged, this, [this, folgen](int index) {
-        if (index >= 0 && index <= 2)
-            letzteRechenseite_ = index;
-        folgen();
     });
 }
 

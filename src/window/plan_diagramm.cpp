@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "qt_text.h"
+
 namespace pv {
 
 namespace {
@@ -14,25 +16,9 @@ const QColor Unten(52, 101, 164); // blue
 const QColor Oben(245, 121, 0);   // orange
 const QColor Linie(204, 0, 0);    // red
 
-// A round axis maximum: 1, 2 or 5 times a power of ten.
-double runderHoechstwert(double x)
+QString achse(double v)
 {
-    if (!(x > 0))
-        return 1;
-    const double p = std::pow(10.0, std::floor(std::log10(x)));
-    for (double f : {1.0, 2.0, 5.0, 10.0})
-        if (x <= f * p)
-            return f * p;
-    return 10 * p;
-}
-
-QString achsenText(double v)
-{
-    if (v >= 1e6)
-        return QString::number(v / 1e6, 'g', 3) + QStringLiteral(" Mio.");
-    if (v >= 1e4)
-        return QString::number(v / 1e3, 'g', 3) + QStringLiteral(" Tsd.");
-    return QString::number(v, 'g', 4);
+    return qs(achsenText(v));
 }
 
 void legende(QPainter& p, qreal& x, qreal y, const QColor& farbe, const QString& text, bool alsLinie)
@@ -65,17 +51,12 @@ void zeichneDiagramm(QPainter& p, const QRectF& flaeche, const Diagramm& d, cons
         return;
     }
 
-    double hoch = 0, linieHoch = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        hoch = std::max(hoch, d.unten[i] + (i < d.oben.size() ? d.oben[i] : 0));
-    for (double v : d.linie)
-        linieHoch = std::max(linieHoch, v);
-    hoch = runderHoechstwert(hoch);
-    linieHoch = runderHoechstwert(linieHoch);
+    const double hoch = d.balkenHoechstwert();
+    const double linieHoch = d.linienHoechstwert();
 
     const qreal zeile = fm.height();
-    const qreal links = fm.horizontalAdvance(achsenText(hoch)) + 8;
-    const qreal rechts = d.linie.empty() ? 8 : fm.horizontalAdvance(achsenText(linieHoch)) + 8;
+    const qreal links = fm.horizontalAdvance(achse(hoch)) + 8;
+    const qreal rechts = d.linie.empty() ? 8 : fm.horizontalAdvance(achse(linieHoch)) + 8;
     const QRectF plot(flaeche.left() + links, flaeche.top() + zeile * 1.6, flaeche.width() - links - rechts,
                       flaeche.height() - zeile * 3.0);
     if (plot.width() < 10 || plot.height() < 10) {
@@ -86,11 +67,11 @@ void zeichneDiagramm(QPainter& p, const QRectF& flaeche, const Diagramm& d, cons
     // Legend above the plot.
     qreal x = plot.left();
     const qreal y = flaeche.top() + zeile;
-    legende(p, x, y, Unten, d.untenName, false);
-    if (!d.obenName.isEmpty())
-        legende(p, x, y, Oben, d.obenName, false);
+    legende(p, x, y, Unten, qs(d.untenName), false);
+    if (!d.obenName.empty())
+        legende(p, x, y, Oben, qs(d.obenName), false);
     if (!d.linie.empty())
-        legende(p, x, y, Linie, d.linieName, true);
+        legende(p, x, y, Linie, qs(d.linieName), true);
 
     // Axes: zero, half and top, as thin grid lines.
     p.setPen(QPen(QColor(200, 200, 200), 0));
@@ -98,11 +79,11 @@ void zeichneDiagramm(QPainter& p, const QRectF& flaeche, const Diagramm& d, cons
         const qreal gy = plot.bottom() - plot.height() * k / 2;
         p.drawLine(QPointF(plot.left(), gy), QPointF(plot.right(), gy));
         p.setPen(Qt::black);
-        const QString t = achsenText(hoch * k / 2);
+        const QString t = achse(hoch * k / 2);
         p.drawText(QPointF(plot.left() - 4 - fm.horizontalAdvance(t), gy + fm.ascent() / 2 - 1), t);
         if (!d.linie.empty()) {
             p.setPen(Linie);
-            p.drawText(QPointF(plot.right() + 4, gy + fm.ascent() / 2 - 1), achsenText(linieHoch * k / 2));
+            p.drawText(QPointF(plot.right() + 4, gy + fm.ascent() / 2 - 1), achse(linieHoch * k / 2));
         }
         p.setPen(QPen(QColor(200, 200, 200), 0));
     }
@@ -134,12 +115,12 @@ void zeichneDiagramm(QPainter& p, const QRectF& flaeche, const Diagramm& d, cons
     // Category labels: as many as fit side by side.
     p.setPen(Qt::black);
     qreal breitestes = 1;
-    for (const QString& k : d.kategorien)
-        breitestes = std::max(breitestes, fm.horizontalAdvance(k) + 6);
+    for (const std::string& k : d.kategorien)
+        breitestes = std::max(breitestes, fm.horizontalAdvance(qs(k)) + 6);
     const std::size_t schritt =
         std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(breitestes / breite)));
-    for (std::size_t i = 0; i < n && i < static_cast<std::size_t>(d.kategorien.size()); i += schritt) {
-        const QString& k = d.kategorien[static_cast<qsizetype>(i)];
+    for (std::size_t i = 0; i < n && i < d.kategorien.size(); i += schritt) {
+        const QString k = qs(d.kategorien[i]);
         const qreal cx = plot.left() + breite * (static_cast<qreal>(i) + 0.5);
         p.drawText(QPointF(cx - fm.horizontalAdvance(k) / 2, plot.bottom() + fm.ascent() + 3), k);
     }

@@ -3,21 +3,11 @@
 // scale and on paper: two stacked bars per year or payment on the left
 // axis, and optionally a line (the loan's balance) on its own right axis.
 
-#include <vector>
-
-#include <QString>
-#include <QStringList>
 #include <QWidget>
 
-namespace pv {
+#include "diagramm.h"
 
-struct Diagramm {
-    QStringList kategorien;          // below each bar: the year or payment
-    std::vector<double> unten, oben; // the two stacked parts, Euro
-    QString untenName, obenName;
-    std::vector<double> linie; // empty: none; else one value per bar
-    QString linieName;
-};
+namespace pv {
 
 // Draws into any painter: the widget, an image for the printout.
 void zeichneDiagramm(QPainter& p, const QRectF& flaeche, const Diagramm& d, const QFont& schrift);

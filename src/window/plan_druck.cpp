@@ -1,60 +1,21 @@
 // The plan on paper: heading, totals, the chart and the tables, laid out by
 // a text document so that long plans break across pages by themselves.
 #include <QImage>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QTableView>
 #include <QTextDocument>
 #include <QUrl>
 
 #include "plan_diagramm.h"
+#include "plan_druck_html.h"
 #include "plan_fenster.h"
-#include "plan_tabellen_modell.h"
 #include "print_preview_loader.h"
+#include "qt_text.h"
 
 namespace pv {
-
-namespace {
-
-QString html(const QString& s)
-{
-    return s.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-}
-
-// `markiert`: the row to stand out (bold on yellow), or -1.
-QString tabellenHtml(const Tabelle& t, int markiert = -1)
-{
-    QString h =
-        QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\"><thead><tr>");
-    for (const std::string& k : t.kopf)
-        h += QStringLiteral("<th>") + html(QString::fromStdString(k)) + QStringLiteral("</th>");
-    h += QStringLiteral("</tr></thead>");
-    auto zeile = [&h](const std::vector<Zelle>& zellen, bool fett, bool gelb = false) {
-        h += gelb ? QStringLiteral("<tr bgcolor=\"#fff3b0\">") : QStringLiteral("<tr>");
-        for (const Zelle& z : zellen) {
-            QString text = html(QString::fromStdString(z.anzeige('.')));
-            if (fett)
-                text = QStringLiteral("<b>") + text + QStringLiteral("</b>");
-            h += (z.istZahl() ? QStringLiteral("<td align=\"right\">") : QStringLiteral("<td>")) + text +
-                 QStringLiteral("</td>");
-        }
-        h += QStringLiteral("</tr>");
-    };
-    for (std::size_t i = 0; i < t.zeilen.size(); ++i) {
-        const bool mark = static_cast<int>(i) == markiert;
-        zeile(t.zeilen[i], mark, mark);
-    }
-    if (!t.summe.empty())
-        zeile(t.summe, true);
-    return h + QStringLiteral("</table>");
-}
-
-} // namespace
 
 void PlanFenster::druckeAuf(QPagedPaintDevice& geraet)
 {
@@ -73,35 +34,12 @@ void PlanFenster::druckeAuf(QPagedPaintDevice& geraet)
     {
         QPainter p(&bild);
         p.scale(faktor, faktor);
-        zeichneDiagramm(p, QRectF(QPointF(0, 0), punkte), diagramm_->daten(), schrift);
+        zeichneDiagramm(p, QRectF(QPointF(0, 0), punkte), ansicht().diagramm, schrift);
     }
     bild.setDevicePixelRatio(faktor);
-    doc.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("plan://diagramm")), bild);
+    doc.addResource(QTextDocument::ImageResource, QUrl(qs(DiagrammBild)), bild);
 
-    QString h = QStringLiteral("<h2>") + html(windowTitle()) + QStringLiteral("</h2><p>") +
-                html(kopf_->text()) + QStringLiteral("</p>");
-    // The plan window's own inputs belong on paper too: they shape the plan.
-    if (art() == Art::Kredit && !betrag_->text().isEmpty())
-        h += QStringLiteral("<p>") +
-             html(QStringLiteral("Sondertilgung %1 Euro je Jahr im Monat %2, von Jahr %3 bis Jahr %4")
-                      .arg(betrag_->text(), monat_->text().isEmpty() ? QStringLiteral("12") : monat_->text(),
-                           von_->text().isEmpty() ? QStringLiteral("1") : von_->text(),
-                           bis_->text().isEmpty() ? QStringLiteral("100") : bis_->text())) +
-             QStringLiteral("</p>");
-    if (!meldung_->text().isEmpty())
-        h += QStringLiteral("<p><b>") + html(meldung_->text()) + QStringLiteral("</b></p>");
-    h += QStringLiteral("<p>") + html(summen_->text()) + QStringLiteral("</p><p><i>") +
-         html(hinweis_->text()) + QStringLiteral("</i></p>");
-    h += QStringLiteral("<p><img src=\"plan://diagramm\" width=\"%1\" height=\"%2\"></p>")
-             .arg(qRound(punkte.width()))
-             .arg(qRound(punkte.height()));
-    const auto* jahre = static_cast<const PlanTabellenModell*>(jahre_->model());
-    if (art() == Art::Kredit && !jahre->tabelle().zeilen.empty())
-        h += QStringLiteral("<h3>Jahres\u00FCbersicht</h3>") + tabellenHtml(jahre->tabelle()) +
-             QStringLiteral("<h3>Monate</h3>");
-    const auto* haupt = static_cast<const PlanTabellenModell*>(haupt_->model());
-    h += tabellenHtml(haupt->tabelle(), haupt->markiert());
-    doc.setHtml(h);
+    doc.setHtml(qs(druckHtml(ansicht(), qRound(punkte.width()), qRound(punkte.height()))));
     doc.print(&geraet);
 }
 

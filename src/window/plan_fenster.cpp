@@ -14,29 +14,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "betrag.h"
-#include "csv.h"
-#include "main_window.h"
+#include "hauptfenster.h"
 #include "plan_diagramm.h"
 #include "plan_tabellen_modell.h"
 #include "print_preview_loader.h"
-#include "sparplan.h"
-#include "tilgungsplan.h"
-#include "zahlungsplan.h"
+#include "qt_text.h"
 
 namespace pv {
 
 namespace {
-
-QString qs(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
-QString euro(std::int64_t cents)
-{
-    return qs(centText(cents)) + QStringLiteral(" Euro");
-}
 
 QLineEdit* kleinesFeld(QWidget* parent, const QString& name, int zeichen)
 {
@@ -64,7 +50,8 @@ QTableView* tabellenansicht(QWidget* parent, PlanTabellenModell* modell, const Q
 
 } // namespace
 
-PlanFenster::PlanFenster(MainWindow& form, QWidget* parent) : QWidget(parent, Qt::Window), form_(form)
+PlanFenster::PlanFenster(const THauptFenster& form, std::function<Blatt()> rechenblatt, QWidget* parent)
+    : QWidget(parent, Qt::Window), form_(form), rechenblatt_(std::move(rechenblatt))
 {
     setObjectName(QStringLiteral("PlanFenster"));
     folgen_ = new QTimer(this);
@@ -81,31 +68,26 @@ PlanFenster::PlanFenster(MainWindow& form, QWidget* parent) : QWidget(parent, Qt
     kopf_->setTextFormat(Qt::PlainText);
     spalte->addWidget(kopf_);
 
-    // The special repayments: the loan's only inputs of its own.
+    // The plan window's own inputs (the loan's special repayments), each
+    // with its label and unit, in one row.
     sonderZeile_ = new QWidget(this);
     auto* zeile = new QHBoxLayout(sonderZeile_);
     zeile->setContentsMargins(0, 0, 0, 0);
-    betrag_ = kleinesFeld(sonderZeile_, QStringLiteral("Sondertilgung"), 10);
-    monat_ = kleinesFeld(sonderZeile_, QStringLiteral("SondertilgungMonat"), 2);
-    von_ = kleinesFeld(sonderZeile_, QStringLiteral("SondertilgungVon"), 3);
-    bis_ = kleinesFeld(sonderZeile_, QStringLiteral("SondertilgungBis"), 3);
-    monat_->setPlaceholderText(QStringLiteral("12"));
-    von_->setPlaceholderText(QStringLiteral("1"));
-    auto beschriftet = [this, zeile](const QString& text, QLineEdit* feld) {
-        auto* l = new QLabel(text, sonderZeile_);
+    for (const PlanEingabe& e : planEingabeFelder()) {
+        QLineEdit* feld = kleinesFeld(sonderZeile_, qs(e.name), e.zeichen);
+        if (!e.platzhalter.empty())
+            feld->setPlaceholderText(qs(e.platzhalter));
+        auto* l = new QLabel(qs(e.beschriftung), sonderZeile_);
         l->setBuddy(feld);
         zeile->addWidget(l);
         zeile->addWidget(feld);
-    };
-    beschriftet(QStringLiteral("&Sondertilgung je Jahr:"), betrag_);
-    zeile->addWidget(new QLabel(QStringLiteral("Euro"), sonderZeile_));
-    beschriftet(QStringLiteral("im &Monat"), monat_);
-    beschriftet(QStringLiteral("&von Jahr"), von_);
-    beschriftet(QStringLiteral("&bis Jahr"), bis_);
+        if (!e.einheit.empty())
+            zeile->addWidget(new QLabel(qs(e.einheit), sonderZeile_));
+        connect(feld, &QLineEdit::textChanged, this, [this] { vormerken(); });
+        eingaben_.push_back(feld);
+    }
     zeile->addStretch(1);
     spalte->addWidget(sonderZeile_);
-    for (QLineEdit* e : {betrag_, monat_, von_, bis_})
-        connect(e, &QLineEdit::textChanged, this, [this] { vormerken(); });
 
     meldung_ = new QLabel(this);
     meldung_->setObjectName(QStringLiteral("Meldung"));
@@ -150,36 +132,27 @@ PlanFenster::PlanFenster(MainWindow& form, QWidget* parent) : QWidget(parent, Qt
     connect(pdf_, &QPushButton::clicked, this, [this] { pdfMitDialog(); });
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
     new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });
-    // F9 opens the plan from the form; here it goes back to the form, so the
-    // keyboard alone moves between the two.
-    new QShortcut(QKeySequence(Qt::Key_F9), this, [this] {
-        form_.raise();
-        form_.activateWindow();
-    });
 
     resize(1140, 660); // both tables of the loan side by side, every column in full
-    art_ = artDerSeite(form_.letzteRechenseite());
-}
-
-QString PlanFenster::titel(Art art)
-{
-    switch (art) {
-    case Art::Kredit:
-        return QStringLiteral("Tilgungsplan");
-    case Art::Sparen:
-        return QStringLiteral("Sparplan");
-    case Art::Rente:
-        return QStringLiteral("Zahlungsplan");
-    }
-    return {};
+    ansicht_.blatt = rechenblatt_();
 }
 
 QLineEdit* PlanFenster::eingabe(std::string_view name) const
 {
-    for (QLineEdit* e : {betrag_, monat_, von_, bis_})
-        if (e->objectName().toStdString() == name)
-            return e;
+    const auto& felder = planEingabeFelder();
+    for (std::size_t i = 0; i < felder.size(); ++i)
+        if (felder[i].name == name)
+            return eingaben_[i];
     return nullptr;
+}
+
+PlanEingaben PlanFenster::eingaben() const
+{
+    PlanEingaben e;
+    const auto& felder = planEingabeFelder();
+    for (std::size_t i = 0; i < felder.size(); ++i)
+        *eingabeText(e, felder[i].name) = eingaben_[i]->text().toStdU16String();
+    return e;
 }
 
 void PlanFenster::vormerken()
@@ -198,184 +171,34 @@ void PlanFenster::showEvent(QShowEvent* event)
         aktualisieren();
 }
 
-PlanFenster::Art PlanFenster::artDerSeite(int seite)
-{
-    return seite == 1 ? Art::Sparen : seite == 2 ? Art::Rente : Art::Kredit;
-}
-
 void PlanFenster::aktualisieren()
 {
     veraltet_ = false;
     folgen_->stop();
-    art_ = artDerSeite(form_.letzteRechenseite());
-    setWindowTitle(titel(art_) + QStringLiteral(" \u2013 ") +
-                   QString::fromUtf8(THauptFenster::Caption.data()));
-    sonderZeile_->setVisible(art_ == Art::Kredit);
-    jahre_->setVisible(art_ == Art::Kredit);
-    switch (art_) {
-    case Art::Kredit:
-        zeigeKredit();
-        break;
-    case Art::Sparen:
-        zeigeSparen();
-        break;
-    case Art::Rente:
-        zeigeRente();
-        break;
-    }
-    meldung_->setVisible(!meldung_->text().isEmpty());
-    const bool zeilen = hauptModell_->tabelle().zeilen.size() > 0;
-    exportieren_->setEnabled(zeilen);
-    drucken_->setEnabled(zeilen);
-    pdf_->setEnabled(zeilen);
+    ansicht_ = planAnsicht(form_, rechenblatt_(), eingaben());
+    zeige(ansicht_);
+}
+
+void PlanFenster::zeige(const PlanAnsicht& a)
+{
+    setWindowTitle(qs(a.fensterTitel));
+    sonderZeile_->setVisible(a.moeglich.eigeneEingaben);
+    jahre_->setVisible(a.jahre.has_value());
+    kopf_->setText(qs(a.kopf));
+    meldung_->setText(qs(a.meldung));
+    hauptModell_->setze(a.haupt.tabelle, a.haupt.markiert);
+    jahresModell_->setze(a.jahre ? a.jahre->tabelle : Tabelle{});
+    if (a.haupt.markiert >= 0)
+        haupt_->scrollTo(hauptModell_->index(a.haupt.markiert, 0), QAbstractItemView::PositionAtCenter);
+    diagramm_->setze(a.diagramm);
+    summen_->setText(qs(a.summen));
+    hinweis_->setText(qs(a.hinweis));
+    meldung_->setVisible(!a.meldung.empty());
+    exportieren_->setEnabled(a.moeglich.exportieren);
+    drucken_->setEnabled(a.moeglich.drucken);
+    pdf_->setEnabled(a.moeglich.drucken);
     spaltenbreiten(haupt_);
     spaltenbreiten(jahre_);
-}
-
-void PlanFenster::zeigeKredit()
-{
-    const KreditBlatt& k = form_.form().Kredit;
-    const Sondertilgungen sonder{betrag_->text().toStdU16String(), monat_->text().toStdU16String(),
-                                 von_->text().toStdU16String(), bis_->text().toStdU16String()};
-    const Tilgungsplan plan = berechneTilgungsplan(kreditDaten(k), sonder);
-    kopf_->setText(QStringLiteral("Kreditsumme %1 Euro, Nominalzins %2 % p.a., Monatsrate %3 Euro")
-                       .arg(QString::fromStdU16String(k.K_Summe.text()),
-                            QString::fromStdU16String(k.K_Zins.text()),
-                            QString::fromStdU16String(k.K_Rate.text())));
-    meldung_->setText(qs(plan.meldung));
-    const int markiert =
-        plan.markierterMonat >= 1 && plan.markierterMonat <= static_cast<int>(plan.monate.size())
-            ? plan.markierterMonat - 1
-            : -1;
-    hauptModell_->setze(monatsTabelle(plan), markiert);
-    jahresModell_->setze(jahresTabelle(plan));
-    if (markiert >= 0)
-        haupt_->scrollTo(hauptModell_->index(markiert, 0), QAbstractItemView::PositionAtCenter);
-
-    Diagramm d;
-    d.untenName = QStringLiteral("Tilgung");
-    d.obenName = QStringLiteral("Zinsen");
-    d.linieName = QStringLiteral("Restschuld");
-    for (const Tilgungsjahr& j : plan.jahre) {
-        d.kategorien << QString::number(j.jahr);
-        d.unten.push_back(static_cast<double>(j.tilgung + j.sondertilgungen) / 100);
-        d.oben.push_back(static_cast<double>(j.zinsen) / 100);
-        d.linie.push_back(static_cast<double>(j.restschuld) / 100);
-    }
-    diagramm_->setze(std::move(d));
-
-    if (!plan.meldung.empty()) {
-        summen_->clear();
-        hinweis_->clear();
-        return;
-    }
-    const auto monate = static_cast<int>(plan.monate.size());
-    QString text =
-        QStringLiteral("Summe: Raten %1, Zinsen %2, Tilgung %3, Sondertilgungen %4. Laufzeit %5 Monate "
-                       "(%6 Jahre, %7 Monate).")
-            .arg(euro(plan.summe.raten), euro(plan.summe.zinsen), euro(plan.summe.tilgung),
-                 euro(plan.summe.sondertilgungen))
-            .arg(monate)
-            .arg(monate / 12)
-            .arg(monate % 12);
-    text += QStringLiteral("\nRestschuld nach %1 Jahren %2 Monaten (Monat %3, markiert): %4")
-                .arg(k.KreditJahre)
-                .arg(k.KreditMonate)
-                .arg(plan.markierterMonat)
-                .arg(euro(plan.restschuldNachLaufzeit));
-    if (plan.formularRestschuld) {
-        const std::int64_t differenz = plan.restschuldNachLaufzeit - *plan.formularRestschuld;
-        text += QStringLiteral("; im Formular %1, Differenz %2 Cent.")
-                    .arg(euro(*plan.formularRestschuld))
-                    .arg(differenz);
-    } else {
-        text += QStringLiteral(".");
-    }
-    summen_->setText(text);
-    hinweis_->setText(
-        QStringLiteral("Das Formular rechnet die Restschuld mit einer geschlossenen Formel ohne "
-                       "Sondertilgungen; der Plan rundet die "
-                       "Zinsen jeden Monat auf den Cent (halbe Cent aufwärts), wie eine Bank."));
-}
-
-void PlanFenster::zeigeSparen()
-{
-    const RatenBlatt& s = form_.form().Sparen;
-    const Sparplan plan = berechneSparplan(s);
-    kopf_->setText(
-        QStringLiteral("Startkapital %1 Euro, Monatsrate %2 Euro, Jahreszins %3 % p.a., Laufzeit %4 Jahre "
-                       "%5 Monate")
-            .arg(QString::fromStdU16String(s.S_Startkapital.text()),
-                 QString::fromStdU16String(s.S_Rate.text()), QString::fromStdU16String(s.S_Zins.text()))
-            .arg(s.SparJahre)
-            .arg(s.SparMonate));
-    meldung_->setText(qs(plan.meldung));
-    hauptModell_->setze(sparTabelle(plan));
-    jahresModell_->setze({});
-
-    Diagramm d;
-    d.untenName = QStringLiteral("Einzahlungen");
-    d.obenName = QStringLiteral("Zinsen");
-    std::int64_t einzahlungen = 0;
-    for (const Sparjahr& j : plan.jahre) {
-        einzahlungen += j.einzahlungen;
-        d.kategorien << QString::number(j.jahr);
-        d.unten.push_back(static_cast<double>(einzahlungen) / 100);
-        d.oben.push_back(static_cast<double>(j.kapital - einzahlungen) / 100);
-    }
-    diagramm_->setze(std::move(d));
-
-    if (!plan.meldung.empty()) {
-        summen_->clear();
-        hinweis_->clear();
-        return;
-    }
-    summen_->setText(
-        QStringLiteral("Summe: Einzahlungen %1, Zinsen %2, Endkapital %3.")
-            .arg(euro(plan.summeEinzahlungen), euro(plan.summeZinsen), euro(plan.jahre.back().kapital)));
-    hinweis_->setText(
-        QStringLiteral("Das Kapital jeder Zeile ist das Endkapital, das die Seite \u201ESparen\u201C "
-                       "f\u00FCr diese Laufzeit zeigt; Zeile 0 ist das Startkapital."));
-}
-
-void PlanFenster::zeigeRente()
-{
-    const WertPapierBlatt& r = form_.form().Rente;
-    const Zahlungsplan plan = berechneZahlungsplan(r);
-    kopf_->setText(
-        QStringLiteral("Nominalwert %1 Euro, Kaufkurs %2, Nominalzins %3 % p.a., Rendite %4 % p.a.")
-            .arg(QString::fromStdU16String(r.R_Nominalwert.text()),
-                 QString::fromStdU16String(r.R_Kaufkurs.text()),
-                 QString::fromStdU16String(r.R_Nominalzins.text()),
-                 QString::fromStdU16String(r.R_Effektivzins.text())));
-    meldung_->setText(qs(plan.meldung));
-    hauptModell_->setze(zahlungsTabelle(plan));
-    jahresModell_->setze({});
-
-    Diagramm d;
-    d.untenName = QStringLiteral("Barwert je 100");
-    d.obenName = QStringLiteral("Abzinsung");
-    for (const Zahlung& z : plan.zahlungen) {
-        d.kategorien << QString::number(z.tage);
-        d.unten.push_back(z.barwert);
-        d.oben.push_back(z.jeHundert - z.barwert);
-    }
-    diagramm_->setze(std::move(d));
-
-    if (!plan.meldung.empty()) {
-        summen_->clear();
-        hinweis_->clear();
-        return;
-    }
-    const auto vier = [](double x) {
-        return qs(zahlText(skaliert(x, StellenJeHundert).value_or(0), StellenJeHundert));
-    };
-    summen_->setText(QStringLiteral("Summe der Barwerte je 100: %1 \u2013 Kaufkurs: %2.")
-                         .arg(vier(plan.summeBarwerte), vier(plan.kurs)));
-    hinweis_->setText(
-        QStringLiteral("Die Barwerte sind mit der angezeigten, auf Hundertstel gerundeten Rendite "
-                       "abgezinst; bei der ungerundeten Rendite ergeben sie genau den Kaufkurs. "
-                       "Tage z\u00E4hlen ab dem Kaufdatum, 30 Tage je Monat, 360 je Jahr."));
 }
 
 void PlanFenster::spaltenbreiten(QTableView* view)
@@ -414,7 +237,7 @@ void PlanFenster::spaltenbreiten(QTableView* view)
 std::string PlanFenster::csv()
 {
     aktualisieren();
-    return csvText(hauptModell_->tabelle());
+    return planCsv(ansicht_);
 }
 
 bool PlanFenster::exportiere(const QString& datei, QString* fehler)
@@ -432,7 +255,7 @@ bool PlanFenster::exportiere(const QString& datei, QString* fehler)
 
 void PlanFenster::exportierenMitDialog()
 {
-    const QString vorschlag = titel(art_).toLower() + QStringLiteral(".csv");
+    const QString vorschlag = qs(planTitel(ansicht_.blatt)).toLower() + QStringLiteral(".csv");
     const QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Plan exportieren"), vorschlag,
                                                        QStringLiteral("CSV-Dateien (*.csv)"));
     if (datei.isEmpty())
@@ -446,7 +269,7 @@ void PlanFenster::exportierenMitDialog()
 
 void PlanFenster::pdfMitDialog()
 {
-    const QString vorschlag = titel(art_).toLower() + QStringLiteral(".pdf");
+    const QString vorschlag = qs(planTitel(ansicht_.blatt)).toLower() + QStringLiteral(".pdf");
     const QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Plan als PDF speichern"),
                                                        vorschlag, QStringLiteral("PDF-Dateien (*.pdf)"));
     if (!datei.isEmpty() && !druckeNachPdf(datei))

@@ -5,11 +5,16 @@
 // a chart, CSV export and printing. It follows the form live and never
 // writes into it.
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QStringList>
 #include <QWidget>
+
+#include "plan_ansicht.h"
+#include "plan_eingaben.h"
 
 class QLabel;
 class QLineEdit;
@@ -21,20 +26,18 @@ class QTimer;
 
 namespace pv {
 
-class MainWindow;
 class PlanDiagramm;
+class THauptFenster;
 class PlanTabellenModell;
 
 class PlanFenster : public QWidget {
 public:
-    enum class Art { Kredit, Sparen, Rente };
+    // `rechenblatt`: the calculator page whose plan to show (on "Info", the
+    // one shown last).
+    PlanFenster(const THauptFenster& form, std::function<Blatt()> rechenblatt, QWidget* parent = nullptr);
 
-    explicit PlanFenster(MainWindow& form, QWidget* parent = nullptr);
-
-    // The plan of the page shown; on "Info", of the calculator page last shown.
-    Art art() const { return art_; }
-    static QString titel(Art art);     // "Tilgungsplan" ...
-    static Art artDerSeite(int seite); // 0 to 2, the calculator pages in order
+    // What the window shows now, as computed at the last update.
+    const PlanAnsicht& ansicht() const { return ansicht_; }
 
     // The form changed: the plan follows once no change has come for a few
     // milliseconds, so that however many fields one keystroke rewrites, and
@@ -44,8 +47,8 @@ public:
     // Follows the form now.
     void aktualisieren();
 
-    // The plan window's own inputs by name: Sondertilgung, SondertilgungMonat,
-    // SondertilgungVon, SondertilgungBis. Null for another name.
+    // The plan window's own inputs by name (planEingabeFelder()). Null for
+    // another name.
     QLineEdit* eingabe(std::string_view name) const;
 
     // The CSV text of the shown page's plan as the export writes it.
@@ -70,20 +73,20 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void zeigeKredit();
-    void zeigeSparen();
-    void zeigeRente();
+    void zeige(const PlanAnsicht& a);
+    PlanEingaben eingaben() const;
     void spaltenbreiten(QTableView* view);
     void exportierenMitDialog();
     void pdfMitDialog();
 
-    MainWindow& form_;
-    Art art_ = Art::Kredit;
+    const THauptFenster& form_;
+    std::function<Blatt()> rechenblatt_;
+    PlanAnsicht ansicht_;
     QTimer* folgen_;
     bool veraltet_ = true;
 
     QWidget* sonderZeile_;
-    QLineEdit *betrag_, *monat_, *von_, *bis_;
+    std::vector<QLineEdit*> eingaben_; // as planEingabeFelder() lists them
     QLabel* kopf_;
     QLabel* meldung_;
     QSplitter* tabellen_;

@@ -5,23 +5,24 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "main_window.h"
-
 namespace pv {
 
 namespace {
 
+constexpr char AsFrame[] = "pennaventaAccessibleAsFrame";
+
 QAccessibleInterface* mainWindowAsFrame(const QString&, QObject* object)
 {
-    if (auto* window = dynamic_cast<MainWindow*>(object))
-        return new QAccessibleWidget(window, QAccessible::Window); // its name: the window title
+    if (object && object->isWidgetType() && object->property(AsFrame).toBool())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window); // its name: the window title
     return nullptr;
 }
 
 } // namespace
 
-void installWindowAccessibility()
+void installWindowAccessibility(QWidget& window)
 {
+    window.setProperty(AsFrame, true);
     static const bool installed = [] {
         QAccessible::installFactory(mainWindowAsFrame);
         return true;

@@ -4,11 +4,13 @@
 // page tabs' name, which follows the shown page.
 
 class QTabWidget;
+class QWidget;
 
 namespace pv {
 
-// Registers the main window's accessible role; idempotent.
-void installWindowAccessibility();
+// Exposes `window` (a top-level widget) as a frame; registering the role
+// with Qt's accessibility is done once.
+void installWindowAccessibility(QWidget& window);
 
 // Tells assistive tools that the tab list's name changed with its page.
 void announcePageChanges(QTabWidget& tabs);

@@ -6,17 +6,13 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 
-#include "field_edit.h"
 #include "help_window.h"
-#include "main_window.h"
-#include "page_tabs.h"
-#include "page_text.h"
 
 namespace pv {
 
-WindowCommands::WindowCommands(MainWindow& window) : QObject(&window), window_(window)
+WindowCommands::WindowCommands(QWidget& window, std::function<QString()> shownPageText)
+    : QObject(&window), window_(window), shownPageText_(std::move(shownPageText))
 {
     setObjectName(QStringLiteral("Befehle"));
     auto make = [this](const QString& text, const QList<QKeySequence>& keys, auto slot) {
@@ -34,12 +30,6 @@ WindowCommands::WindowCommands(MainWindow& window) : QObject(&window), window_(w
     close_ = make(QStringLiteral("&Beenden"),
                   {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)},
                   [this] { window_.close(); });
-}
-
-WindowCommands* WindowCommands::of(const QWidget* w)
-{
-    const QWidget* top = w ? w->window() : nullptr;
-    return top ? top->findChild<WindowCommands*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 void WindowCommands::fillPageMenu(QMenu& menu) const
@@ -89,18 +79,7 @@ void WindowCommands::showAbout()
 
 void WindowCommands::copyShownPage()
 {
-    const int index = window_.formular()->currentIndex();
-    const auto& seiten = THauptFenster::seiten();
-    QString text;
-    if (index >= 0 && index < static_cast<int>(seiten.size()))
-        text = pageAsText(*seiten[index], [this](const Steuerelement& c) {
-            const FieldEdit* edit = window_.field(c.name);
-            return edit ? edit->text() : QString();
-        });
-    if (text.isEmpty())
-        if (const auto* memo = window_.formular()->currentWidget()->findChild<QPlainTextEdit*>())
-            text = memo->toPlainText() + QLatin1Char('\n'); // the Info page has no fields: its text
-    QGuiApplication::clipboard()->setText(text);
+    QGuiApplication::clipboard()->setText(shownPageText_());
 }
 
 } // namespace pv

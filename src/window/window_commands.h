@@ -4,6 +4,8 @@
 // to the main window; the context menus of the page area and of the edits
 // get their entries here, in one place, so further commands are added here.
 
+#include <functional>
+
 #include <QObject>
 #include <QPointer>
 
@@ -14,13 +16,13 @@ class QMenu;
 
 namespace pv {
 
-class MainWindow;
-
 class WindowCommands : public QObject {
     Q_OBJECT
 
 public:
-    explicit WindowCommands(MainWindow& window);
+    // `window`: where the shortcuts live and what "Beenden" closes;
+    // `shownPageText`: what "Alle Ergebnisse kopieren" copies.
+    WindowCommands(QWidget& window, std::function<QString()> shownPageText);
 
     QAction* help() const { return help_; }
     QAction* about() const { return about_; }
@@ -35,15 +37,13 @@ public:
     // The open help window, or null.
     HelpWindow* helpWindow() const { return helpWindow_; }
 
-    // The commands of the window that holds `w`, or null.
-    static WindowCommands* of(const QWidget* w);
-
 private:
     void showHelp();
     void showAbout();
     void copyShownPage();
 
-    MainWindow& window_;
+    QWidget& window_;
+    std::function<QString()> shownPageText_;
     QAction* help_;
     QAction* about_;
     QAction* copyPage_;

@@ -114,9 +114,13 @@ private slots:
                  QStringList({QStringLiteral("Hilfe"), QStringLiteral("Über Pennaventa"),
                               QStringLiteral("Alle Ergebnisse kopieren"), QStringLiteral("Beenden")}));
 
+        // The edits' menus: their own entries, then copying the page and the plan.
         for (const char* name : {"K_Summe", "K_Restschuld"}) {
             std::unique_ptr<QMenu> menu(f.edit(name).createEditMenu());
-            QCOMPARE(entries(*menu).back(), QStringLiteral("Alle Ergebnisse kopieren"));
+            const QStringList e = entries(*menu);
+            QVERIFY(e.size() >= 2);
+            QCOMPARE(e.mid(e.size() - 2),
+                     QStringList({QStringLiteral("Alle Ergebnisse kopieren"), QStringLiteral("Tilgungsplan…")}));
         }
     }
 

@@ -3,16 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include <QStringList>
-
 namespace pv {
 
 namespace {
-
-QString qs(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // A label belongs to the edit's row when its middle lies within the edit's
 // height: the captions sit a few pixels lower than their edits, and the rows
@@ -42,34 +35,52 @@ const Steuerelement* labelRightOf(const Seite& seite, const Steuerelement& edit)
     return nullptr;
 }
 
-bool isWord(const QString& s)
+// A word of letters alone ("Jahre", "Monate"), not a unit such as "% p.a.".
+// The captions are German: any byte of a multi-byte character is an umlaut's.
+bool isWord(std::string_view s)
 {
-    return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) { return c.isLetter(); });
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x80 || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
+    });
 }
 
 // The part of a date row from the format hint beside it: the n-th group of
 // "(tt.mm.jj)" for the row's n-th edit.
-QString datePart(const Seite& seite, const Steuerelement& edit, qsizetype index)
+std::string datePart(const Seite& seite, const Steuerelement& edit, std::size_t index)
 {
     for (const Steuerelement* label : row(seite, edit, Art::Label)) {
-        QString hint = qs(label->text).trimmed();
-        if (!hint.startsWith(QLatin1Char('(')) || !hint.endsWith(QLatin1Char(')')))
+        std::string_view hint = trimmed(label->text);
+        if (hint.size() < 2 || hint.front() != '(' || hint.back() != ')')
             continue;
-        const QStringList groups = hint.mid(1, hint.size() - 2).split(QLatin1Char('.'));
-        if (index >= groups.size())
-            return {};
-        const QString g = groups[index];
-        if (g == QLatin1String("tt"))
-            return QStringLiteral("Tag");
-        if (g == QLatin1String("mm"))
-            return QStringLiteral("Monat");
-        if (g == QLatin1String("jj") || g == QLatin1String("jjjj"))
-            return QStringLiteral("Jahr");
+        hint = hint.substr(1, hint.size() - 2);
+        for (std::size_t i = 0; i < index; ++i) {
+            const std::size_t punkt = hint.find('.');
+            if (punkt == std::string_view::npos)
+                return {};
+            hint = hint.substr(punkt + 1);
+        }
+        const std::string_view g = hint.substr(0, hint.find('.'));
+        if (g == "tt")
+            return "Tag";
+        if (g == "mm")
+            return "Monat";
+        if (g == "jj" || g == "jjjj")
+            return "Jahr";
     }
     return {};
 }
 
 } // namespace
+
+std::string_view trimmed(std::string_view text)
+{
+    constexpr std::string_view blanks = " \t\n\v\f\r";
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
 
 const Steuerelement* captionOf(const Seite& seite, const Steuerelement& edit)
 {
@@ -81,7 +92,8 @@ const Steuerelement* captionOf(const Seite& seite, const Steuerelement& edit)
     const Steuerelement* first = labels.front();
     if (first->left + first->width > edits.front()->left + 2)
         return nullptr;
-    if (!qs(first->text).trimmed().endsWith(QLatin1Char(':')))
+    const std::string_view text = trimmed(first->text);
+    if (text.empty() || text.back() != ':')
         return nullptr;
     return first;
 }
@@ -92,21 +104,21 @@ AccessibleText accessibleText(const Seite& seite, const Steuerelement& edit)
     const Steuerelement* caption = captionOf(seite, edit);
     if (!caption)
         return text;
-    text.name = qs(caption->text).trimmed();
-    text.name.chop(1); // the colon
+    const std::string_view name = trimmed(caption->text);
+    text.name = std::string(name.substr(0, name.size() - 1)); // without the colon
 
     const auto edits = row(seite, edit, Art::Edit);
     const Steuerelement* unit = labelRightOf(seite, edit);
-    const QString unitText = unit ? qs(unit->text).trimmed() : QString();
+    const std::string unitText(unit ? trimmed(unit->text) : std::string_view());
     if (edits.size() == 1) {
         text.description = unitText;
         return text;
     }
     // Several edits in one row: years and months, or day, month and year.
-    const qsizetype index = std::find(edits.begin(), edits.end(), &edit) - edits.begin();
-    const QString part = isWord(unitText) ? unitText : datePart(seite, edit, index);
-    if (!part.isEmpty())
-        text.name += QLatin1Char(' ') + part;
+    const auto index = static_cast<std::size_t>(std::find(edits.begin(), edits.end(), &edit) - edits.begin());
+    const std::string part = isWord(unitText) ? unitText : datePart(seite, edit, index);
+    if (!part.empty())
+        text.name += ' ' + part;
     return text;
 }
 

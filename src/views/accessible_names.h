@@ -5,15 +5,15 @@
 // "Kaufdatum Tag"). The pages' control tables stay the one source: nothing
 // here repeats a caption.
 
-#include <QString>
+#include <string>
 
 #include "steuerelement.h"
 
 namespace pv {
 
 struct AccessibleText {
-    QString name;        // "Kreditsumme", "Fälligkeit Monat"; empty when the row has no caption
-    QString description; // the unit right of a lone edit ("Euro", "% p.a."), or empty
+    std::string name;        // "Kreditsumme", "Fälligkeit Monat"; empty when the row has no caption
+    std::string description; // the unit right of a lone edit ("Euro", "% p.a."), or empty
 };
 
 AccessibleText accessibleText(const Seite& seite, const Steuerelement& edit);
@@ -21,5 +21,8 @@ AccessibleText accessibleText(const Seite& seite, const Steuerelement& edit);
 // The caption label that names `edit`, or null: the label a screen reader
 // relates to the edit.
 const Steuerelement* captionOf(const Seite& seite, const Steuerelement& edit);
+
+// Blanks at both ends removed.
+std::string_view trimmed(std::string_view text);
 
 } // namespace pv

@@ -1,0 +1,50 @@
+#include "plan_ansicht.h"
+
+#include "csv.h"
+#include "hauptfenster.h"
+#include "plan_ansichten.h"
+
+namespace pv {
+
+std::string planTitel(Blatt rechenblatt)
+{
+    switch (rechenblatt) {
+    case Blatt::Kredit:
+        return "Tilgungsplan";
+    case Blatt::Sparen:
+        return "Sparplan";
+    case Blatt::Rente:
+        return "Zahlungsplan";
+    case Blatt::Info:
+        break;
+    }
+    return {};
+}
+
+PlanAnsicht planAnsicht(const THauptFenster& form, Blatt rechenblatt, const PlanEingaben& eingaben)
+{
+    PlanAnsicht a;
+    switch (rechenblatt) {
+    case Blatt::Sparen:
+        a = sparPlanAnsicht(form.Sparen);
+        break;
+    case Blatt::Rente:
+        a = rentenPlanAnsicht(form.Rente);
+        break;
+    case Blatt::Kredit:
+    case Blatt::Info:
+        a = kreditPlanAnsicht(form.Kredit, eingaben.sonder);
+        break;
+    }
+    a.titel = planTitel(a.blatt);
+    a.fensterTitel = a.titel + " \u2013 " + std::string(THauptFenster::Caption);
+    a.moeglich.exportieren = a.moeglich.drucken = !a.haupt.tabelle.zeilen.empty();
+    return a;
+}
+
+std::string planCsv(const PlanAnsicht& ansicht)
+{
+    return csvText(ansicht.haupt.tabelle);
+}
+
+} // namespace pv

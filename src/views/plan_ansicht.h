@@ -1,0 +1,54 @@
+#pragma once
+// Everything the plan window shows, as plain values: its title, the heading
+// in words, the tables with their marked row, the totals, the note or the
+// message why there is no plan, the chart and which buttons make sense. The
+// window, the printout, the CSV export and the player all read this one
+// value; none of them computes or words anything of its own.
+
+#include <optional>
+#include <string>
+
+#include "blatt.h"
+#include "diagramm.h"
+#include "plan_eingaben.h"
+#include "tabelle.h"
+
+namespace pv {
+
+class THauptFenster;
+
+struct PlanTabelle {
+    Tabelle tabelle;
+    int markiert = -1; // the row to stand out (the loan's "Nach Laufzeit" month), or -1
+};
+
+struct PlanAktionen {
+    bool exportieren = false, drucken = false; // a plan with rows to write
+    bool eigeneEingaben = false;               // the plan window's own inputs apply (the loan's)
+};
+
+struct PlanAnsicht {
+    Blatt blatt = Blatt::Kredit;
+    std::string titel;       // "Tilgungsplan", "Sparplan", "Zahlungsplan"
+    std::string fensterTitel; // "Tilgungsplan – Pennaventa 2.0"
+    std::string kopf;        // the page's inputs in words
+    std::string eingaben;    // the plan window's own inputs in words; empty when none is set
+    std::string meldung;     // why there is no plan; empty when there is one
+    PlanTabelle haupt;       // the months (loan), the years (savings), the payments (bond)
+    std::optional<PlanTabelle> jahre; // the loan's yearly overview
+    std::string summen;      // the totals in words
+    std::string hinweis;     // how the plan relates to the page
+    Diagramm diagramm;
+    PlanAktionen moeglich;
+};
+
+// "Tilgungsplan" for page "Kredit" and so on; "Info" has no plan of its own.
+std::string planTitel(Blatt rechenblatt);
+
+// The plan of a calculator page (not "Info") as the form stands.
+PlanAnsicht planAnsicht(const THauptFenster& form, Blatt rechenblatt, const PlanEingaben& eingaben);
+
+// The CSV file the export writes: the main table.
+std::string planCsv(const PlanAnsicht& ansicht);
+
+} // namespace pv

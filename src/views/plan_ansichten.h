@@ -1,0 +1,20 @@
+#pragma once
+// The plan of each calculator page in words and tables (one file each);
+// `planAnsicht` picks the one of the page shown and adds what all share.
+
+#include "plan_ansicht.h"
+
+namespace pv {
+
+class KreditBlatt;
+class RatenBlatt;
+class WertPapierBlatt;
+
+PlanAnsicht kreditPlanAnsicht(const KreditBlatt& seite, const Sondertilgungen& sonder);
+PlanAnsicht sparPlanAnsicht(const RatenBlatt& seite);
+PlanAnsicht rentenPlanAnsicht(const WertPapierBlatt& seite);
+
+// "1234.56 Euro"
+std::string euro(std::int64_t cents);
+
+} // namespace pv

@@ -1,0 +1,75 @@
+#include "plan_druck_html.h"
+
+namespace pv {
+
+std::string html(std::string_view text)
+{
+    std::string h;
+    h.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            h += "&amp;";
+            break;
+        case '<':
+            h += "&lt;";
+            break;
+        case '>':
+            h += "&gt;";
+            break;
+        case '"':
+            h += "&quot;";
+            break;
+        case '\n':
+            h += "<br>";
+            break;
+        default:
+            h += c;
+        }
+    }
+    return h;
+}
+
+std::string tabellenHtml(const Tabelle& t, int markiert)
+{
+    std::string h = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\"><thead><tr>";
+    for (const std::string& k : t.kopf)
+        h += "<th>" + html(k) + "</th>";
+    h += "</tr></thead>";
+    auto zeile = [&h](const std::vector<Zelle>& zellen, bool fett, bool gelb) {
+        h += gelb ? "<tr bgcolor=\"#fff3b0\">" : "<tr>";
+        for (const Zelle& z : zellen) {
+            std::string text = html(z.anzeige('.'));
+            if (fett)
+                text = "<b>" + text + "</b>";
+            h += (z.istZahl() ? "<td align=\"right\">" : "<td>") + text + "</td>";
+        }
+        h += "</tr>";
+    };
+    for (std::size_t i = 0; i < t.zeilen.size(); ++i) {
+        const bool mark = static_cast<int>(i) == markiert;
+        zeile(t.zeilen[i], mark, mark);
+    }
+    if (!t.summe.empty())
+        zeile(t.summe, true, false);
+    return h + "</table>";
+}
+
+std::string druckHtml(const PlanAnsicht& a, int bildBreite, int bildHoehe)
+{
+    std::string h = "<h2>" + html(a.fensterTitel) + "</h2><p>" + html(a.kopf) + "</p>";
+    // The plan window's own inputs belong on paper too: they shape the plan.
+    if (!a.eingaben.empty())
+        h += "<p>" + html(a.eingaben) + "</p>";
+    if (!a.meldung.empty())
+        h += "<p><b>" + html(a.meldung) + "</b></p>";
+    h += "<p>" + html(a.summen) + "</p><p><i>" + html(a.hinweis) + "</i></p>";
+    h += "<p><img src=\"" + std::string(DiagrammBild) + "\" width=\"" + std::to_string(bildBreite) +
+         "\" height=\"" + std::to_string(bildHoehe) + "\"></p>";
+    if (a.jahre && !a.jahre->tabelle.zeilen.empty())
+        h += "<h3>Jahres\u00FCbersicht</h3>" + tabellenHtml(a.jahre->tabelle) + "<h3>Monate</h3>";
+    h += tabellenHtml(a.haupt.tabelle, a.haupt.markiert);
+    return h;
+}
+
+} // namespace pv

@@ -1,0 +1,41 @@
+// The bond's payments in words: each payment with its present value per
+// 100 at the page's yield, and their sum beside the quote.
+#include "betrag.h"
+#include "plan_ansichten.h"
+#include "rente_blatt.h"
+#include "zahlungsplan.h"
+
+namespace pv {
+
+PlanAnsicht rentenPlanAnsicht(const WertPapierBlatt& r)
+{
+    const Zahlungsplan plan = berechneZahlungsplan(r);
+    PlanAnsicht a;
+    a.blatt = Blatt::Rente;
+    a.kopf = "Nominalwert " + utf8(r.R_Nominalwert.text()) + " Euro, Kaufkurs " + utf8(r.R_Kaufkurs.text()) +
+             ", Nominalzins " + utf8(r.R_Nominalzins.text()) + " % p.a., Rendite " +
+             utf8(r.R_Effektivzins.text()) + " % p.a.";
+    a.meldung = plan.meldung;
+    a.haupt.tabelle = zahlungsTabelle(plan);
+
+    Diagramm& d = a.diagramm;
+    d.untenName = "Barwert je 100";
+    d.obenName = "Abzinsung";
+    for (const Zahlung& z : plan.zahlungen) {
+        d.kategorien.push_back(std::to_string(z.tage));
+        d.unten.push_back(z.barwert);
+        d.oben.push_back(z.jeHundert - z.barwert);
+    }
+    if (!plan.meldung.empty())
+        return a;
+    const auto vier = [](double x) {
+        return zahlText(skaliert(x, StellenJeHundert).value_or(0), StellenJeHundert);
+    };
+    a.summen = "Summe der Barwerte je 100: " + vier(plan.summeBarwerte) + " \u2013 Kaufkurs: " + vier(plan.kurs) + ".";
+    a.hinweis = "Die Barwerte sind mit der angezeigten, auf Hundertstel gerundeten Rendite "
+                "abgezinst; bei der ungerundeten Rendite ergeben sie genau den Kaufkurs. "
+                "Tage z\u00E4hlen ab dem Kaufdatum, 30 Tage je Monat, 360 je Jahr.";
+    return a;
+}
+
+} // namespace pv

@@ -1,0 +1,58 @@
+// The printout's text: everything the window shows, escaped, the marked row
+// bold on yellow, the yearly overview for the loan only.
+#include <gtest/gtest.h>
+
+#include "form_driver.h"
+#include "plan_druck_html.h"
+
+namespace pv::test {
+namespace {
+
+std::size_t anzahl(const std::string& text, const std::string& teil)
+{
+    std::size_t n = 0;
+    for (std::size_t i = text.find(teil); i != std::string::npos; i = text.find(teil, i + 1))
+        ++n;
+    return n;
+}
+
+TEST(PlanDruckHtml, EscapesTextAndBreaksLines)
+{
+    EXPECT_EQ(html("a<b> & \"c\"\nd"), "a&lt;b&gt; &amp; &quot;c&quot;<br>d");
+}
+
+TEST(PlanDruckHtml, LoanPrintsEverythingTheWindowShows)
+{
+    FormDriver d;
+    d.form().FormActivate();
+    PlanEingaben e;
+    e.sonder.betrag = u"1000";
+    const PlanAnsicht a = planAnsicht(d.form(), Blatt::Kredit, e);
+    const std::string h = druckHtml(a, 500, 160);
+    EXPECT_EQ(h.rfind("<h2>Tilgungsplan \u2013 Pennaventa 2.0</h2><p>" + html(a.kopf) + "</p><p>" + a.eingaben + "</p>", 0),
+              0u);
+    EXPECT_NE(h.find("<p>" + html(a.summen) + "</p><p><i>" + a.hinweis + "</i></p>"), std::string::npos);
+    EXPECT_NE(h.find("<img src=\"plan://diagramm\" width=\"500\" height=\"160\">"), std::string::npos);
+    EXPECT_EQ(anzahl(h, "<table "), 2u);
+    EXPECT_LT(h.find("<h3>Jahres\u00FCbersicht</h3>"), h.find("<h3>Monate</h3>"));
+    EXPECT_EQ(anzahl(h, "<tr bgcolor=\"#fff3b0\">"), 1u); // the month of "Nach Laufzeit"
+    EXPECT_EQ(anzahl(h, "<tr"), a.jahre->tabelle.zeilen.size() + a.haupt.tabelle.zeilen.size() + 4);
+}
+
+TEST(PlanDruckHtml, AMessagePrintsBoldAndOtherPlansHaveOneTable)
+{
+    FormDriver d;
+    d.form().FormActivate();
+    PlanEingaben e;
+    e.sonder.betrag = u"x<y";
+    const std::string kredit = druckHtml(planAnsicht(d.form(), Blatt::Kredit, e), 1, 1);
+    EXPECT_NE(kredit.find("<p><b>"), std::string::npos);
+    EXPECT_EQ(kredit.find("x<y"), std::string::npos); // escaped wherever it is echoed
+
+    const std::string sparen = druckHtml(planAnsicht(d.form(), Blatt::Sparen, e), 1, 1);
+    EXPECT_EQ(sparen.find("Jahres\u00FCbersicht"), std::string::npos);
+    EXPECT_EQ(sparen.find("Sondertilgung"), std::string::npos); // the loan's inputs shape only its plan
+}
+
+} // namespace
+} // namespace pv::test
