@@ -15,9 +15,9 @@ std::string euro(std::int64_t cents)
     return centText(cents) + " Euro";
 }
 
-std::string dauerText(int monate)
+std::string dauerText(int anzahl)
 {
-    const int j = monate / 12, m = monate % 12;
+    const int j = anzahl / 12, m = anzahl % 12;
     const std::string jahre = std::to_string(j) + (j == 1 ? " Jahr" : " Jahre");
     const std::string monate = std::to_string(m) + (m == 1 ? " Monat" : " Monate");
     return j == 0 ? monate : m == 0 ? jahre : jahre + " und " + monate;

@@ -119,8 +119,10 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Lauf,
 
 TEST(Entnahme, InterestAlonePaysItForever)
 {
-    // 120,000 at 5 %: 6000 a year; 500 a month leaves the capital growing.
-    const Entnahmeplan plan = entnimm(konto({12'000'000, 5000, 0, 0, 1}), 50'000);
+    // 120,000 at 5 %: about 5,900 a year after the withdrawals; 400 a month
+    // leaves the capital growing. 500 a month would not.
+    EXPECT_FALSE(entnimm(konto({12'000'000, 5000, 0, 0, 1}), 50'000).unbegrenzt);
+    const Entnahmeplan plan = entnimm(konto({12'000'000, 5000, 0, 0, 1}), 40'000);
     EXPECT_TRUE(plan.unbegrenzt);
     EXPECT_FALSE(plan.monate);
     EXPECT_EQ(plan.jahre.size(), 100u);

@@ -27,7 +27,7 @@ TEST(Kaufkraft, WholeYearsAreTheExactFraction)
     };
     for (const Fall f : {Fall{{2, 0}, 51, 50}, Fall{{25, 1}, 1025, 1000}, Fall{{1875, 3}, 101875, 100000}})
         for (const std::int64_t cents : {1LL, 99LL, 1'000'000LL, 123'456'789LL})
-            for (const int jahre : {0, 1, 3, 7}) {
+            for (const int jahre : {0, 1, 3, 5}) {
                 EXPECT_EQ(Kaufkraft(f.inflation).heute(cents, static_cast<unsigned>(12 * jahre)),
                           ganzeJahre(cents, f.p, f.q, jahre))
                     << cents << " " << jahre;

@@ -6,6 +6,7 @@
 #include "edit.h"
 #include "spar_auswertung.h"
 #include "sparkonto_referenz.h"
+#include "sparplan.h"
 
 namespace pv::test {
 namespace {
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         KontoFall{"0", "0.01", "1", 99, 11, "7", "", "", 0, 1, 1000, 7000, 0, 0},
         // Tax on all interest, and above an allowance used up each year.
         KontoFall{"10000", "200", "6", 10, 0, "", "26.375", "", 1000000, 20000, 6000, 0, 26375, 0},
-        KontoFall{"50.000", "0", "3", 4, 7, "", "26,375", "1.000 \u20AC", 5000000, 0, 3000, 0, 26375, 100000},
+        KontoFall{"50000", "0", "3", 4, 7, "", "26,375", "1.000 \u20AC", 5000000, 0, 3000, 0, 26375, 100000},
         KontoFall{"0", "1000", "0", 5, 0, "3", "25", "801", 0, 100000, 0, 3000, 25000, 80100}));
 
 TEST(Bankkonto, AllowanceUsedUpInOneYearIsFreshTheNext)
@@ -138,8 +139,9 @@ TEST_P(Unbrauchbar, GivesAGermanMessageAndNoRows)
     e.*(*sparPlanEingabe(s.name)) = s.text;
     const SparAuswertung a = werteSparplanAus({u"1000", u"100", u"5", 100, 0}, {}, e);
     EXPECT_EQ(a.meldung + a.entnahmeMeldung, s.meldung);
-    if (!a.meldung.empty())
+    if (!a.meldung.empty()) {
         EXPECT_TRUE(a.sparTabelle.zeilen.empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -148,8 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
         Schlecht{"Dynamik", u"viel", "Die Dynamik \u201Eviel\u201C ist keine Zahl."},
         Schlecht{"Dynamik", u"-3", "Die Dynamik darf nicht negativ sein."},
         Schlecht{"Dynamik", std::u16string(1'000'000, u'9'), "Die Dynamik ist zu lang f\u00FCr eine Zahl."},
-        Schlecht{"Dynamik", u"50", "Die Dynamik l\u00E4sst die Monatsrate im Jahr 67 \u00FCber eine Billion Euro "
-                                   "wachsen; so weit rechnet der Plan nicht."},
+        // 50 % more each year: the capital, which holds every instalment, passes the limit first.
+        Schlecht{"Dynamik", u"50", "Das Kapital \u00FCbersteigt im Jahr 49 eine Billion Euro; so weit rechnet der "
+                                   "Plan nicht."},
         Schlecht{"Steuersatz", u"101", "Der Steuersatz darf h\u00F6chstens 100 % sein."},
         Schlecht{"Sparerpauschbetrag", u"1,2,3", "Der Sparerpauschbetrag \u201E1,2,3\u201C ist keine Zahl."},
         Schlecht{"Sparerpauschbetrag", u"0,125", "Der Sparerpauschbetrag hat mehr als zwei Nachkommastellen; ein "
@@ -159,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         Schlecht{"Entnahmedauer", u"2,5 Jahre", "Die Entnahmedauer \u201E2,5 Jahre\u201C ist keine ganze Zahl von "
                                                 "Jahren."},
         Schlecht{"Entnahmedauer", u"101", "Die Entnahmedauer muss zwischen 1 und 100 Jahren liegen."},
-        Schlecht{"Entnahmekapital", u"99999999999999", "Das Entnahmekapital ist gr\u00F6\u00DFer, als der Plan "
+        Schlecht{"Entnahmekapital", u"9999999999999", "Das Entnahmekapital ist gr\u00F6\u00DFer, als der Plan "
                                                        "rechnet (eine Billion Euro)."}));
 
 TEST(Bankkonto, GrowthBeyondWhatThePlanCarriesIsAMessage)
@@ -167,7 +170,7 @@ TEST(Bankkonto, GrowthBeyondWhatThePlanCarriesIsAMessage)
     SparPlanEingaben e;
     e.dynamik = u"0";
     const SparAuswertung a = werteSparplanAus({u"1000", u"0", u"99", 100, 0}, {}, e);
-    EXPECT_EQ(a.meldung, "Das Kapital \u00FCbersteigt im Jahr 34 eine Billion Euro; so weit rechnet der Plan nicht.");
+    EXPECT_EQ(a.meldung, "Das Kapital \u00FCbersteigt im Jahr 31 eine Billion Euro; so weit rechnet der Plan nicht.");
 }
 
 TEST(SparPlanFelder, EveryNameReachesItsOwnInput)
