@@ -3,16 +3,11 @@
 #include "fault.h"
 #include "betrag.h"
 #include "spar_blatt.h"
+#include "spar_formeln.h"
 
 namespace pv {
 
 namespace {
-
-// The copy's faults are not the form's: they end the plan, never show a box.
-class Ueberhoert : public FaultReporter {
-public:
-    void melde(const Fault&) override {}
-};
 
 std::int64_t cents(Real6 v)
 {
@@ -24,27 +19,27 @@ std::int64_t cents(Real6 v)
 
 Sparplan berechneSparplan(const RatenBlatt& seite)
 {
+    return berechneSparplan(
+        SparWerte{seite.SparStartkapital, seite.SparRate, seite.SparZins, seite.SparJahre, seite.SparMonate});
+}
+
+Sparplan berechneSparplan(const SparWerte& werte)
+{
     Sparplan plan;
-    if (seite.SparJahre > 100) {
+    if (werte.jahre > 100) {
         plan.meldung = "Der Sparplan zeigt h\u00F6chstens 100 Jahre; die Laufzeit ist l\u00E4nger.";
         return plan;
     }
-    Ueberhoert still;
-    FeldKontext kontext(still);
-    RatenBlatt kopie(kontext);
-    kopie.SparStartkapital = seite.SparStartkapital;
-    kopie.SparRate = seite.SparRate;
-    kopie.SparZins = seite.SparZins;
 
-    // The page's own routine for a term of `jahre` years and `monate` months.
-    auto kapital = [&kopie](std::uint16_t jahre, std::uint16_t monate) {
-        kopie.SparJahre = jahre;
-        kopie.SparMonate = monate;
-        kopie.BerechneSparEndkapital();
-        return cents(kopie.SparEndkapital);
+    // The page's own arithmetic for a term of `jahre` years and `monate` months.
+    auto kapital = [&werte](std::uint16_t jahre, std::uint16_t monate) {
+        SparWerte w = werte;
+        w.jahre = jahre;
+        w.monate = monate;
+        return cents(SparEndkapital(w));
     };
-    auto einzahlungen = [&seite](int monate) {
-        const auto c = skaliert(zuDouble(Extended(monate) * seite.SparRate), 2);
+    auto einzahlungen = [&werte](int monate) {
+        const auto c = skaliert(zuDouble(Extended(monate) * werte.rate), 2);
         if (!c)
             wirf(FaultKind::Ueberlauf);
         return *c;
@@ -54,15 +49,15 @@ Sparplan berechneSparplan(const RatenBlatt& seite)
     try {
         const std::int64_t start = kapital(0, 0);
         plan.jahre.push_back({0, 0, start, 0, start});
-        for (jahr = 1; jahr <= seite.SparJahre; ++jahr) {
+        for (jahr = 1; jahr <= werte.jahre; ++jahr) {
             const std::int64_t k = kapital(static_cast<std::uint16_t>(jahr), 0);
             const std::int64_t e = einzahlungen(12);
             plan.jahre.push_back({jahr, 12, e, k - plan.jahre.back().kapital - e, k});
         }
-        if (seite.SparMonate > 0) {
-            const std::int64_t k = kapital(seite.SparJahre, seite.SparMonate);
-            const std::int64_t e = einzahlungen(seite.SparMonate);
-            plan.jahre.push_back({jahr, seite.SparMonate, e, k - plan.jahre.back().kapital - e, k});
+        if (werte.monate > 0) {
+            const std::int64_t k = kapital(werte.jahre, werte.monate);
+            const std::int64_t e = einzahlungen(werte.monate);
+            plan.jahre.push_back({jahr, werte.monate, e, k - plan.jahre.back().kapital - e, k});
         }
     } catch (const Fault& fault) {
         plan.jahre.clear();
@@ -77,18 +72,21 @@ Sparplan berechneSparplan(const RatenBlatt& seite)
     return plan;
 }
 
+Zelle sparjahrZelle(int jahr, int monate)
+{
+    // The months after the last full year are a year of their own, marked.
+    return monate > 0 && monate < 12 ? Zelle::von(std::to_string(jahr) + " (" + std::to_string(monate) +
+                                                  (monate == 1 ? " Monat)" : " Monate)"))
+                                     : Zelle::ganz(jahr);
+}
+
 Tabelle sparTabelle(const Sparplan& plan)
 {
     Tabelle t;
     t.kopf = {"Jahr", "Einzahlungen", "Zinsen", "Kapital"};
     for (const Sparjahr& j : plan.jahre) {
-        // The months after the last full year are a year of their own, marked.
-        const Zelle jahr = j.monate > 0 && j.monate < 12
-                               ? Zelle::von(std::to_string(j.jahr) + " (" + std::to_string(j.monate) +
-                                            (j.monate == 1 ? " Monat)" : " Monate)"))
-                               : Zelle::ganz(j.jahr);
-        t.zeilen.push_back(
-            {jahr, Zelle::cents(j.einzahlungen), Zelle::cents(j.zinsen), Zelle::cents(j.kapital)});
+        t.zeilen.push_back({sparjahrZelle(j.jahr, j.monate), Zelle::cents(j.einzahlungen), Zelle::cents(j.zinsen),
+                            Zelle::cents(j.kapital)});
     }
     if (!plan.jahre.empty())
         t.summe = {Zelle::von("Summe"), Zelle::cents(plan.summeEinzahlungen), Zelle::cents(plan.summeZinsen),

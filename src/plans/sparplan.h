@@ -1,12 +1,14 @@
 #pragma once
 // The savings plan year by year. Each row's capital is what page "Sparen"
 // itself computes for a term of that many years (and, in the last row, for
-// the whole term), so the plan and the page never disagree by a cent.
+// the whole term), through the same functions the page's routine calls, so
+// the plan and the page never disagree by a cent.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "spar_formeln.h"
 #include "tabelle.h"
 
 namespace pv {
@@ -25,10 +27,12 @@ struct Sparplan {
     std::int64_t summeEinzahlungen = 0, summeZinsen = 0;
 };
 
-// Reads the page's model values and leaves the page untouched: every row is
-// computed on a copy of them.
+// From the page's model values; the page is only read.
+Sparplan berechneSparplan(const SparWerte& werte);
 Sparplan berechneSparplan(const RatenBlatt& seite);
 
 Tabelle sparTabelle(const Sparplan& plan);
+// The Jahr cell: the year, or "3 (6 Monate)" for the months after the last full year.
+Zelle sparjahrZelle(int jahr, int monate);
 
 } // namespace pv

@@ -42,12 +42,6 @@ public:
     const std::vector<Feld>& felder() const { return felder_; }
 
 private:
-    // q = 1 + i * 0.01 as a double, and the simple interest of the months
-    // beyond the last full year, 1 + i * (M * 1/12) * 0.01: both factor
-    // routines form them afresh, step by step.
-    double zinsfaktor() const;
-    Extended restmonatsfaktor() const;
-
     std::vector<Feld> felder_;
 };
 

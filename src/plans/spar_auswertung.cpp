@@ -1,0 +1,143 @@
+#include "spar_auswertung.h"
+
+#include "betrag.h"
+#include "entnahmeplan.h"
+#include "spar_annahmen.h"
+#include "sparkonto.h"
+#include "sparplan.h"
+
+namespace pv {
+
+namespace {
+
+std::string euro(std::int64_t cents)
+{
+    return centText(cents) + " Euro";
+}
+
+std::string dauerText(int anzahl)
+{
+    const int j = anzahl / 12, m = anzahl % 12;
+    const std::string jahre = std::to_string(j) + (j == 1 ? " Jahr" : " Jahre");
+    const std::string monate = std::to_string(m) + (m == 1 ? " Monat" : " Monate");
+    return j == 0 ? monate : m == 0 ? jahre : jahre + " und " + monate;
+}
+
+void seitenplan(SparAuswertung& a, const SparWerte& werte)
+{
+    const Sparplan plan = berechneSparplan(werte);
+    a.hinweis = "Das Kapital jeder Zeile ist das Endkapital, das die Seite \u201ESparen\u201C f\u00FCr diese "
+                "Laufzeit zeigt; Zeile 0 ist das Startkapital.";
+    a.meldung = plan.meldung;
+    a.sparTabelle = sparTabelle(plan);
+    if (!plan.meldung.empty())
+        return;
+    const std::int64_t ende = plan.jahre.back().kapital;
+    a.summen = "Summe: Einzahlungen " + euro(plan.summeEinzahlungen) + ", Zinsen " + euro(plan.summeZinsen) +
+               ", Endkapital " + euro(ende) + ".";
+    for (const Sparjahr& j : plan.jahre) {
+        a.jahre.push_back(std::to_string(j.jahr));
+        a.kapital.push_back(j.kapital);
+    }
+    a.kennzahlen.einzahlungen = plan.summeEinzahlungen;
+    a.kennzahlen.zinsen = ende - plan.summeEinzahlungen;
+    a.kennzahlen.steuern = 0;
+    a.kennzahlen.endkapital = ende;
+}
+
+void entnahme(SparAuswertung& a, const SparAnnahmen& w, std::int64_t endkapital)
+{
+    a.mitEntnahme = true;
+    Entnahmekonto konto;
+    konto.kapital = w.entnahmekapital.value_or(endkapital);
+    konto.zins = w.entnahmezins;
+    if (w.mitSteuer)
+        konto.steuer = Besteuerung(w.steuersatz, w.pauschbetrag);
+    if (konto.kapital <= 0) {
+        a.entnahmeMeldung = "Es ist kein Kapital f\u00FCr eine Entnahme da.";
+        return;
+    }
+    std::string ergebnis;
+    if (w.entnahmedauer) {
+        const Entnahmeplan plan = entnahmeFuerDauer(konto, *w.entnahmedauer);
+        if (!plan.meldung.empty() && plan.entnahme == 0) {
+            ergebnis = plan.meldung;
+        } else {
+            a.kennzahlen.entnahmeMoeglich = plan.entnahme;
+            ergebnis = "F\u00FCr " + std::to_string(*w.entnahmedauer) +
+                       (*w.entnahmedauer == 1 ? " Jahr" : " Jahre") + " reicht das Kapital f\u00FCr " +
+                       euro(plan.entnahme) + " im Monat" +
+                       (plan.meldung.empty() ? " (die letzte Entnahme: " + euro(plan.letzteEntnahme) + ")." : ".");
+        }
+        if (!w.entnahme) {
+            a.entnahmeMeldung = plan.meldung;
+            a.entnahmeTabelle = entnahmeTabelle(plan);
+        }
+    }
+    if (w.entnahme) {
+        const Entnahmeplan plan = entnimm(konto, *w.entnahme);
+        std::string satz = "Eine Entnahme von " + euro(*w.entnahme) + " im Monat reicht ";
+        if (plan.unbegrenzt) {
+            a.kennzahlen.entnahmeMonate = "unbegrenzt";
+            satz += "unbegrenzt: die Zinsen allein zahlen sie.";
+        } else if (plan.monate) {
+            a.kennzahlen.entnahmeMonate = std::to_string(*plan.monate);
+            satz += dauerText(*plan.monate) + " (die letzte Entnahme: " + euro(plan.letzteEntnahme) + ").";
+        } else {
+            satz += "l\u00E4nger als 1000 Jahre.";
+        }
+        ergebnis = ergebnis.empty() ? satz : satz + " " + ergebnis;
+        a.entnahmeMeldung = plan.meldung;
+        a.entnahmeTabelle = entnahmeTabelle(plan);
+    }
+    a.entnahmeErgebnis = ergebnis;
+}
+
+void bankkonto(SparAuswertung& a, const SparDaten& daten, const SparPlanEingaben& eingaben)
+{
+    a.bankkonto = true;
+    a.hinweis = "Der Plan f\u00FChrt das Konto wie eine Bank: ganze Cent, die Zinsen jedes Jahres zum "
+                "Jahresende gutgeschrieben und auf den Cent gerundet (halbe Cent aufw\u00E4rts).";
+    const GeleseneAnnahmen g = liesSparAnnahmen(daten, eingaben);
+    if (!g.meldung.empty()) {
+        a.meldung = g.meldung;
+        a.sparTabelle = sparkontoTabelle({});
+        return;
+    }
+    const Sparkonto konto = berechneSparkonto(g.werte);
+    a.sparTabelle = sparkontoTabelle(konto);
+    a.meldung = konto.meldung;
+    if (!konto.meldung.empty())
+        return;
+    const SparkontoJahr& ende = konto.jahre.back();
+    a.summen = "Summe: Einzahlungen " + euro(konto.summeEinzahlungen) + ", Zinsen " + euro(konto.summeZinsen) +
+               ", Steuern " + euro(konto.summeSteuern) + ", Endkapital " + euro(ende.kapital) +
+               (ende.kapitalHeute ? ", heute " + euro(*ende.kapitalHeute) : std::string()) + ".";
+    for (const SparkontoJahr& j : konto.jahre) {
+        a.jahre.push_back(std::to_string(j.jahr));
+        a.kapital.push_back(j.kapital);
+        if (j.kapitalHeute)
+            a.kapitalHeute.push_back(*j.kapitalHeute);
+    }
+    a.kennzahlen.einzahlungen = konto.summeEinzahlungen;
+    a.kennzahlen.zinsen = konto.summeZinsen;
+    a.kennzahlen.steuern = konto.summeSteuern;
+    a.kennzahlen.endkapital = ende.kapital;
+    a.kennzahlen.endkapitalHeute = ende.kapitalHeute;
+    if (g.werte.mitEntnahme())
+        entnahme(a, g.werte, ende.kapital);
+}
+
+} // namespace
+
+SparAuswertung werteSparplanAus(const SparDaten& daten, const SparWerte& werte, const SparPlanEingaben& eingaben)
+{
+    SparAuswertung a;
+    if (eingaben.irgendeineGesetzt())
+        bankkonto(a, daten, eingaben);
+    else
+        seitenplan(a, werte);
+    return a;
+}
+
+} // namespace pv
