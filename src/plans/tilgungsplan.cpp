@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "betrag.h"
+#include "plan_eingabe.h"
 #include "edit.h"
 #include "kredit_blatt.h"
 
@@ -15,17 +16,24 @@ std::string anfuehrung(std::u16string_view text)
     return "\u201E" + utf8(text) + "\u201C";
 }
 
-// The special repayment of each month of the year (index 0 for January) for
-// a plan year, from the window's inputs; a message when they do not read.
+// The special repayment of a plan month, from the window's inputs; a
+// message when they do not read. With a payout month the month and the
+// years are the calendar's, else the plan's own (year 1 is months 1 to 12).
 struct Sonderplan {
     std::int64_t betrag = 0; // cents; 0: none
     int monat = SondertilgungStandardMonat, von = SondertilgungStandardVon, bis = SondertilgungStandardBis;
+    std::optional<Kalendermonat> auszahlung;
     std::string meldung;
 
     std::int64_t fuer(int planMonat) const
     {
-        const int jahr = (planMonat - 1) / 12 + 1;
-        const int monatImJahr = (planMonat - 1) % 12 + 1;
+        int jahr = (planMonat - 1) / 12 + 1;
+        int monatImJahr = (planMonat - 1) % 12 + 1;
+        if (auszahlung) {
+            const Kalendermonat d = auszahlung->plus(planMonat);
+            jahr = d.jahr;
+            monatImJahr = d.monat;
+        }
         return betrag > 0 && monatImJahr == monat && jahr >= von && jahr <= bis ? betrag : 0;
     }
 };
@@ -38,9 +46,10 @@ std::optional<int> ganzeZahl(const std::u16string& text, int von, int bis)
     return static_cast<int>(d->mantisse);
 }
 
-Sonderplan sonderplan(const Sondertilgungen& s)
+Sonderplan sonderplan(const Sondertilgungen& s, std::optional<Kalendermonat> auszahlung)
 {
     Sonderplan p;
+    p.auszahlung = auszahlung;
     if (s.betrag.empty())
         return p; // no special repayment: the other inputs do not matter
     std::u16string betrag = s.betrag;
@@ -65,18 +74,26 @@ Sonderplan sonderplan(const Sondertilgungen& s)
         }
         p.monat = *m;
     }
+    // With a payout month "von" and "bis" are calendar years of four digits.
+    const int erstes = auszahlung ? 1000 : 1, letztes = auszahlung ? 9999 : HoechsteMonate / 12;
+    const std::string bereich =
+        auszahlung ? " muss ein Kalenderjahr zwischen 1000 und 9999 sein." : " muss zwischen 1 und 100 liegen.";
+    if (auszahlung) {
+        p.von = erstes;
+        p.bis = letztes;
+    }
     if (!s.von.empty()) {
-        const auto v = ganzeZahl(s.von, 1, HoechsteMonate / 12);
+        const auto v = ganzeZahl(s.von, erstes, letztes);
         if (!v) {
-            p.meldung = "Das erste Jahr der Sondertilgung muss zwischen 1 und 100 liegen.";
+            p.meldung = "Das erste Jahr der Sondertilgung" + bereich;
             return p;
         }
         p.von = *v;
     }
     if (!s.bis.empty()) {
-        const auto b = ganzeZahl(s.bis, 1, HoechsteMonate / 12);
+        const auto b = ganzeZahl(s.bis, erstes, letztes);
         if (!b) {
-            p.meldung = "Das letzte Jahr der Sondertilgung muss zwischen 1 und 100 liegen.";
+            p.meldung = "Das letzte Jahr der Sondertilgung" + bereich;
             return p;
         }
         p.bis = *b;
@@ -99,10 +116,78 @@ std::int64_t monatszinsen(std::int64_t saldo, Dezimal zins)
     return static_cast<std::int64_t>(z > Grenze ? Grenze : z);
 }
 
+// a + b, exact, at the finer of their decimal places.
+Dezimal satzSumme(Dezimal a, Dezimal b)
+{
+    while (a.stellen < b.stellen) {
+        a.mantisse *= 10;
+        ++a.stellen;
+    }
+    while (b.stellen < a.stellen) {
+        b.mantisse *= 10;
+        ++b.stellen;
+    }
+    return {a.mantisse + b.mantisse, a.stellen};
+}
+
+// prozent % of `cents`, in cents, halves up.
+std::int64_t anteil(std::int64_t cents, Dezimal prozent)
+{
+    __int128 nenner = 100;
+    for (int i = 0; i < prozent.stellen; ++i)
+        nenner *= 10;
+    return static_cast<std::int64_t>((2 * static_cast<__int128>(cents) * prozent.mantisse + nenner) /
+                                     (2 * nenner));
+}
+
+// The window's financing inputs as read: the fixed-rate period with its
+// follow-up, the payout month and the fees.
+struct Finanzierungsdaten {
+    int zinsbindung = 0; // months
+    std::optional<Dezimal> anschlusszins, anschlusstilgung;
+    std::optional<Kalendermonat> auszahlung;
+    std::int64_t gebuehr = 0;
+    std::optional<Dezimal> disagio;
+    std::string meldung;
+};
+
+Finanzierungsdaten finanzierungsdaten(const KreditPlanEingaben& e)
+{
+    Finanzierungsdaten f;
+    auto fehler = [&f](const std::string& m) {
+        if (f.meldung.empty())
+            f.meldung = m;
+    };
+    const auto auszahlung = leseKalendermonat(e.auszahlung, "Die Auszahlung");
+    fehler(auszahlung.meldung);
+    f.auszahlung = auszahlung.wert;
+    const auto jahre = leseGanzzahl(e.zinsbindung, "Die Zinsbindung", 1, 99, "Jahren");
+    fehler(jahre.meldung);
+    // Without a fixed period there is no follow-up: its inputs are not looked at.
+    if (jahre.wert) {
+        f.zinsbindung = *jahre.wert * 12;
+        const auto zins = leseProzent(e.anschlusszins, "Der Anschlusszins");
+        fehler(zins.meldung);
+        f.anschlusszins = zins.wert;
+        const auto tilgung = leseProzent(e.anschlusstilgung, "Die Anschlusstilgung");
+        fehler(tilgung.meldung);
+        f.anschlusstilgung = tilgung.wert;
+    }
+    const auto gebuehr = leseEuro(e.bearbeitungsgebuehr, "Die Bearbeitungsgeb\u00FChr");
+    fehler(gebuehr.meldung);
+    f.gebuehr = gebuehr.wert.value_or(0);
+    const auto disagio = leseProzent(e.disagio, "Das Disagio");
+    fehler(disagio.meldung);
+    if (disagio.wert && gerundet(*disagio.wert, 6) > 100'000'000)
+        fehler("Das Disagio darf h\u00F6chstens 100 % betragen.");
+    f.disagio = disagio.wert;
+    return f;
+}
+
 void jahreBilden(Tilgungsplan& plan)
 {
     for (const Tilgungsmonat& m : plan.monate) {
-        const int jahr = (m.monat - 1) / 12 + 1;
+        const int jahr = plan.auszahlung ? plan.datum(m.monat).jahr : (m.monat - 1) / 12 + 1;
         if (plan.jahre.empty() || plan.jahre.back().jahr != jahr)
             plan.jahre.push_back({jahr, 0, 0, 0, 0, 0});
         Tilgungsjahr& j = plan.jahre.back();
@@ -128,10 +213,31 @@ KreditDaten kreditDaten(const KreditBlatt& seite)
 
 Tilgungsplan berechneTilgungsplan(const KreditDaten& kredit, const Sondertilgungen& sonder)
 {
+    KreditPlanEingaben eingaben;
+    eingaben.sonder = sonder;
+    return berechneTilgungsplan(kredit, eingaben);
+}
+
+Tilgungsplan berechneTilgungsplan(const KreditDaten& kredit, const KreditPlanEingaben& eingaben)
+{
+    Tilgungsplan plan = berechneTilgungsverlauf(kredit, eingaben);
+    if (plan.getilgt)
+        return plan;
+    // A plan that does not end shows its message alone.
+    Tilgungsplan ohne;
+    ohne.meldung = std::move(plan.meldung);
+    ohne.kreditsumme = plan.kreditsumme;
+    ohne.getilgt = false;
+    return ohne;
+}
+
+Tilgungsplan berechneTilgungsverlauf(const KreditDaten& kredit, const KreditPlanEingaben& eingaben)
+{
     Tilgungsplan plan;
     auto ohnePlan = [&plan](std::string meldung) {
         plan.meldung = std::move(meldung);
         plan.monate.clear();
+        plan.getilgt = false;
         return plan;
     };
 
@@ -153,7 +259,7 @@ Tilgungsplan berechneTilgungsplan(const KreditDaten& kredit, const Sondertilgung
         return ohnePlan("Die Kreditsumme muss gr\u00F6\u00DFer als 0 sein.");
     if (zins->mantisse < 0)
         return ohnePlan("Der Nominalzins darf nicht negativ sein.");
-    const std::int64_t monatsrate = gerundet(*rate, 2);
+    std::int64_t monatsrate = gerundet(*rate, 2);
     const std::int64_t ersteZinsen = monatszinsen(plan.kreditsumme, *zins);
     if (monatsrate <= 0)
         return ohnePlan("Die Monatsrate muss gr\u00F6\u00DFer als 0 sein.");
@@ -161,18 +267,44 @@ Tilgungsplan berechneTilgungsplan(const KreditDaten& kredit, const Sondertilgung
         return ohnePlan("Die Monatsrate von " + centText(monatsrate) +
                         " Euro deckt nicht die Zinsen des ersten Monats (" + centText(ersteZinsen) +
                         " Euro).");
-    const Sonderplan sondertilgung = sonderplan(sonder);
+    const Finanzierungsdaten finanzierung = finanzierungsdaten(eingaben);
+    const Sonderplan sondertilgung = sonderplan(eingaben.sonder, finanzierung.auszahlung);
     if (!sondertilgung.meldung.empty())
         return ohnePlan(sondertilgung.meldung);
+    if (!finanzierung.meldung.empty())
+        return ohnePlan(finanzierung.meldung);
+    plan.zinsbindung = finanzierung.zinsbindung;
+    plan.auszahlung = finanzierung.auszahlung;
+    plan.bearbeitungsgebuehr = finanzierung.gebuehr;
+    if (finanzierung.disagio)
+        plan.disagio = anteil(plan.kreditsumme, *finanzierung.disagio);
 
+    Dezimal monatszins = *zins;
     std::int64_t saldo = plan.kreditsumme;
     plan.monate.reserve(HoechsteMonate);
     for (int k = 1; k <= HoechsteMonate && saldo > 0; ++k) {
-        const std::int64_t zinsen = monatszinsen(saldo, *zins);
+        if (plan.zinsbindung > 0 && k == plan.zinsbindung + 1) {
+            // The fixed period is over: the follow-up rate, and with a
+            // follow-up repayment an instalment of its own.
+            if (finanzierung.anschlusszins)
+                monatszins = *finanzierung.anschlusszins;
+            if (finanzierung.anschlusstilgung)
+                monatsrate = monatszinsen(saldo, satzSumme(monatszins, *finanzierung.anschlusstilgung));
+            plan.anschlussrate = monatsrate;
+        }
+        const std::int64_t zinsen = monatszinsen(saldo, monatszins);
         if (saldo + zinsen <= monatsrate) {
             // The last instalment: what is left, with its interest.
             plan.monate.push_back({k, saldo + zinsen, zinsen, saldo, 0, 0});
             saldo = 0;
+            break;
+        }
+        if (plan.anschlussrate && monatsrate <= zinsen && (monatsrate < zinsen || sondertilgung.betrag == 0)) {
+            // Only after the fixed period: the instalment no longer pays
+            // more than the interest, so the debt never shrinks (or grows).
+            plan.meldung = "Die Anschlussrate von " + centText(monatsrate) +
+                           " Euro deckt nicht mehr als die Zinsen (" + centText(zinsen) +
+                           " Euro): so wird der Kredit nie getilgt.";
             break;
         }
         const std::int64_t tilgung = monatsrate - zinsen;
@@ -182,9 +314,14 @@ Tilgungsplan berechneTilgungsplan(const KreditDaten& kredit, const Sondertilgung
         saldo -= sonder;
         plan.monate.push_back({k, monatsrate, zinsen, tilgung, sonder, saldo});
     }
-    if (saldo > 0)
-        return ohnePlan(
-            "Mit dieser Monatsrate ist der Kredit auch in 100 Jahren (1200 Monaten) nicht getilgt.");
+    if (plan.zinsbindung > 0 && !plan.anschlussrate)
+        plan.anschlussrate = 0; // paid off within the fixed period
+    if (saldo > 0) {
+        plan.getilgt = false;
+        if (plan.meldung.empty())
+            plan.meldung =
+                "Mit dieser Monatsrate ist der Kredit auch in 100 Jahren (1200 Monaten) nicht getilgt.";
+    }
 
     jahreBilden(plan);
 

@@ -1,13 +1,17 @@
 #pragma once
 // The loan's repayment schedule as a bank keeps it: month by month in whole
 // cents, each month's interest rounded (halves up) from the exact decimal
-// rate, with special repayments that shorten the term.
+// rate, with special repayments that shorten the term, a fixed-rate period
+// with its follow-up rate and instalment, a payout month that puts every
+// instalment into its calendar month, and the fees withheld from the payout.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "kalendermonat.h"
+#include "kredit_plan_eingaben.h"
 #include "tabelle.h"
 
 namespace pv {
@@ -21,12 +25,6 @@ struct KreditDaten {
     std::uint16_t jahre = 0, monate = 0;
 };
 KreditDaten kreditDaten(const KreditBlatt& seite);
-
-// The plan window's own inputs; all empty by default. An empty month means
-// December, an empty "von" the first year, an empty "bis" every year.
-struct Sondertilgungen {
-    std::u16string betrag, monat, von, bis;
-};
 
 // The longest plan: a hundred years.
 constexpr int HoechsteMonate = 1200;
@@ -43,7 +41,7 @@ struct Tilgungsmonat {
 };
 
 struct Tilgungsjahr {
-    int jahr;
+    int jahr; // the plan year from 1, or the calendar year with a payout month
     std::int64_t raten, zinsen, tilgung, sondertilgungen, restschuld; // restschuld at the year's end
 };
 
@@ -59,11 +57,35 @@ struct Tilgungsplan {
     int markierterMonat = 0;
     std::int64_t restschuldNachLaufzeit = 0;
     std::optional<std::int64_t> formularRestschuld;
+
+    // The fixed-rate period in months (0: none) and the instalment after it:
+    // 0 when the loan is paid off by then; none without a fixed period.
+    int zinsbindung = 0;
+    std::optional<std::int64_t> anschlussrate;
+    // The payout month: instalment k falls k months after it.
+    std::optional<Kalendermonat> auszahlung;
+    std::int64_t disagio = 0, bearbeitungsgebuehr = 0; // cents
+    // False when the rows end before the debt is paid (see
+    // berechneTilgungsverlauf); the message then says why.
+    bool getilgt = true;
+
+    // What the borrower receives: the loan less the fees withheld.
+    std::int64_t auszahlungsbetrag() const { return kreditsumme - disagio - bearbeitungsgebuehr; }
+    // The calendar month of plan month k; only with a payout month.
+    Kalendermonat datum(int monat) const { return auszahlung->plus(monat); }
 };
 
 Tilgungsplan berechneTilgungsplan(const KreditDaten& kredit, const Sondertilgungen& sonder);
+Tilgungsplan berechneTilgungsplan(const KreditDaten& kredit, const KreditPlanEingaben& eingaben);
 
-// The tables: one row per month (the CSV export), one per year.
+// The same schedule, but a debt not paid within 1200 months (or one that a
+// follow-up instalment below the interest would let grow) keeps the rows as
+// far as they go, with getilgt false and the reason in `meldung`; the plan
+// above shows the message alone. The key figures of a period need them.
+Tilgungsplan berechneTilgungsverlauf(const KreditDaten& kredit, const KreditPlanEingaben& eingaben);
+
+// The tables: one row per month (the CSV export; with a payout month a last
+// column "Datum"), one per year (calendar years with a payout month).
 Tabelle monatsTabelle(const Tilgungsplan& plan);
 Tabelle jahresTabelle(const Tilgungsplan& plan);
 

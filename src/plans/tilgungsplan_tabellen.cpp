@@ -23,13 +23,24 @@ Tabelle monatsTabelle(const Tilgungsplan& plan)
 {
     Tabelle t;
     t.kopf = {"Monat", "Rate", "Zinsen", "Tilgung", "Sondertilgung", "Restschuld"};
+    // With a payout month each row also names its calendar month, last, so
+    // that the columns before stay where spreadsheets expect them.
+    const bool datum = plan.auszahlung.has_value();
+    if (datum)
+        t.kopf.push_back("Datum");
     t.zeilen.reserve(plan.monate.size());
-    for (const Tilgungsmonat& m : plan.monate)
+    for (const Tilgungsmonat& m : plan.monate) {
         t.zeilen.push_back({Zelle::ganz(m.monat), Zelle::cents(m.rate), Zelle::cents(m.zinsen),
                             Zelle::cents(m.tilgung), Zelle::cents(m.sondertilgung),
                             Zelle::cents(m.restschuld)});
-    if (!plan.monate.empty())
+        if (datum)
+            t.zeilen.back().push_back(Zelle::von(plan.datum(m.monat).text()));
+    }
+    if (!plan.monate.empty()) {
         t.summe = summenzeile(plan);
+        if (datum)
+            t.summe.push_back(Zelle::leer());
+    }
     return t;
 }
 

@@ -151,14 +151,14 @@ TEST(Tilgung, SpecialRepaymentsYearsFromTo)
 
 TEST(Tilgung, HundredYearsAtMost)
 {
-    const auto genau = berechneTilgungsplan(kredit("1200.00", "0", "1"), {});
+    const auto genau = berechneTilgungsplan(kredit("1200.00", "0", "1"), Sondertilgungen{});
     EXPECT_EQ(genau.meldung, "");
     EXPECT_EQ(genau.monate.size(), 1200u);
     EXPECT_EQ(genau.jahre.size(), 100u);
 
     for (const auto& k :
          {kredit("1200.01", "0", "1"), kredit("100000", "6", "500.01"), kredit("1200", "12", "12")}) {
-        const auto p = berechneTilgungsplan(k, {});
+        const auto p = berechneTilgungsplan(k, Sondertilgungen{});
         EXPECT_EQ(p.meldung,
                   "Mit dieser Monatsrate ist der Kredit auch in 100 Jahren (1200 Monaten) nicht getilgt.");
         EXPECT_TRUE(p.monate.empty());
@@ -223,7 +223,7 @@ TEST(Tilgung, FromTheFormWithTheRemainingDebtMarked)
     // 10 years: the plan, rounding every month, ends one cent above the
     // closed formula's 72686.23 (an independent decimal reference gives
     // 72686.24 as well).
-    auto p = berechneTilgungsplan(kreditDaten(d.form().Kredit), {});
+    auto p = berechneTilgungsplan(kreditDaten(d.form().Kredit), Sondertilgungen{});
     ASSERT_EQ(p.meldung, "");
     EXPECT_EQ(p.monate.size(), 278u);
     EXPECT_EQ(p.markierterMonat, 120);
@@ -232,20 +232,20 @@ TEST(Tilgung, FromTheFormWithTheRemainingDebtMarked)
     EXPECT_EQ(p.summe.zinsen, 8530007);
 
     d.setze("K_Jahre", "0");
-    p = berechneTilgungsplan(kreditDaten(d.form().Kredit), {});
+    p = berechneTilgungsplan(kreditDaten(d.form().Kredit), Sondertilgungen{});
     EXPECT_EQ(p.markierterMonat, 0);
     EXPECT_EQ(p.restschuldNachLaufzeit, 10000000);
     EXPECT_EQ(p.formularRestschuld, 10000000);
 
     d.setze("K_Jahre", "30");
-    p = berechneTilgungsplan(kreditDaten(d.form().Kredit), {});
+    p = berechneTilgungsplan(kreditDaten(d.form().Kredit), Sondertilgungen{});
     EXPECT_EQ(p.restschuldNachLaufzeit, 0);
     EXPECT_EQ(p.formularRestschuld, 0);
 }
 
 TEST(Tilgung, CsvOfTheMonths)
 {
-    const auto p = berechneTilgungsplan(kredit("1000.00", "12.00", "400"), {});
+    const auto p = berechneTilgungsplan(kredit("1000.00", "12.00", "400"), Sondertilgungen{});
     EXPECT_EQ(csvText(monatsTabelle(p)), "Monat;Rate;Zinsen;Tilgung;Sondertilgung;Restschuld\n"
                                          "1;400,00;10,00;390,00;0,00;610,00\n"
                                          "2;400,00;6,10;393,90;0,00;216,10\n"

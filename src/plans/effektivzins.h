@@ -1,0 +1,49 @@
+#pragma once
+// The effective annual rate by the price-indication method: the rate X at
+// which the instalments, each discounted by (1 + X) to the power of its time
+// in years, are worth what the borrower was paid out. Fees withheld from
+// the payout raise it; the nominal rate alone, compounded monthly, is what
+// it gives without fees.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kredit_plan_eingaben.h"
+
+namespace pv {
+
+struct KreditDaten;
+
+// A payment of the borrower: cents, paid `jahre` years after the payout.
+struct Zahlung {
+    std::int64_t betrag;
+    long double jahre;
+};
+
+// X in percent with auszahlung = sum of betrag x (1 + X/100)^-jahre, to
+// 1e-10 percent: the root is bracketed and halved, so it never diverges and
+// always ends. None without a root: a payout of 0 or less, no payment, a
+// payment of 0 or less, or a time of 0 or less.
+std::optional<long double> loeseEffektivzins(std::int64_t auszahlung, const std::vector<Zahlung>& zahlungen);
+
+// X rounded to two decimals, halves up, in hundredths of a percent.
+std::int64_t effektivzinsGerundet(long double prozent);
+
+// The loan's effective rate, from the plan's instalments at the page's rate
+// over the whole term (without special repayments and without the follow-up:
+// the contract as agreed at its start), instalment k at k/12 years, and the
+// payout less Disagio and processing fee.
+struct Effektivzins {
+    std::optional<std::int64_t> hundertstel; // 13.91 % as 1391
+    long double genau = 0;                   // the solver's percent
+    std::string meldung;                     // why there is none
+};
+Effektivzins berechneEffektivzins(const KreditDaten& kredit, const KreditPlanEingaben& eingaben);
+
+// The label beside the page's own "Effektivzins", which compounds the
+// nominal rate alone.
+inline constexpr const char* EffektivzinsBeschriftung = "Effektiver Jahreszins (mit Geb\u00FChren, PAngV)";
+
+} // namespace pv

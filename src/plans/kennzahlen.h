@@ -1,0 +1,55 @@
+#pragma once
+// The loan's key figures beside its plan: what is paid out, the follow-up
+// instalment, interest, repayment and remaining debt over a period (the
+// fixed-rate period, else the page's "Nach Laufzeit"), the totals, the
+// effective rate with fees and the rate behind a quoted instalment. The
+// window shows them and the player prints them as `Name=value` lines.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kalendermonat.h"
+#include "kredit_plan_eingaben.h"
+#include "zins_aus_rate.h"
+
+namespace pv {
+
+struct KreditDaten;
+struct Tilgungsplan;
+
+// Interest, repayment (regular and special) and the remaining debt after
+// the first `monate` months of a plan's course; the remaining debt is
+// unknown when the rows end before the period does without paying the debt.
+struct Zeitraumzahlen {
+    std::int64_t zinsen = 0, tilgung = 0;
+    std::optional<std::int64_t> restschuld;
+};
+Zeitraumzahlen imZeitraum(const Tilgungsplan& verlauf, int monate);
+
+// Each figure is empty where it is not defined.
+struct Kennzahlen {
+    std::string meldung; // why figures are missing; empty when all are there
+    std::optional<std::int64_t> auszahlungsbetrag, anschlussrate;
+    std::optional<int> zeitraum; // months
+    std::optional<std::int64_t> zinsenImZeitraum, tilgungImZeitraum, restschuldNachZeitraum;
+    std::optional<std::int64_t> gesamtzinsen, summeAllerZahlungen;
+    std::optional<int> laufzeit; // months until the debt is paid
+    std::optional<Kalendermonat> schuldenfreiIm;
+    std::optional<std::int64_t> effektivzins; // hundredths of a percent
+    std::string effektivzinsMeldung;
+    ZinsAusRate zinsAusRate;
+};
+
+Kennzahlen berechneKennzahlen(const KreditDaten& kredit, const KreditPlanEingaben& eingaben);
+
+// Name and value of every figure in their fixed order, amounts with two
+// decimals and a point, an undefined figure as an empty value.
+std::vector<std::pair<std::string, std::string>> kennzahlenWerte(const Kennzahlen& k);
+
+// The same as lines "Name=value\n", as the player prints them.
+std::string kennzahlenText(const Kennzahlen& k);
+
+} // namespace pv

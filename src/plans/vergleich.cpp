@@ -1,0 +1,219 @@
+#include "vergleich.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "effektivzins.h"
+#include "kennzahlen.h"
+#include "plan_eingabe.h"
+
+namespace pv {
+
+namespace {
+
+// A rate as the form shows it: at least two decimals, all that were typed.
+Zelle satz(std::u16string_view text)
+{
+    auto d = einfacheZahl(text, 6);
+    if (!d)
+        return Zelle::leer();
+    while (d->stellen < 2) {
+        d->mantisse *= 10;
+        ++d->stellen;
+    }
+    return Zelle::zahl(d->mantisse, d->stellen);
+}
+
+Zelle cents(std::u16string_view text)
+{
+    const auto d = einfacheZahl(text);
+    return d ? Zelle::cents(gerundet(*d, 2)) : Zelle::leer();
+}
+
+template <class T>
+Zelle cents(const std::optional<T>& c)
+{
+    return c ? Zelle::cents(*c) : Zelle::leer();
+}
+
+enum class Besser { Keins, Kleiner, Groesser };
+
+// Marks the best of the defined values; none when fewer than two offers have
+// one or when all agree. "Schuldenfrei" compares a date's month index or the
+// month count, whichever all offers have.
+std::vector<bool> beste(const std::vector<std::optional<std::int64_t>>& schluessel, Besser besser)
+{
+    std::vector<bool> mark(schluessel.size(), false);
+    if (besser == Besser::Keins)
+        return mark;
+    std::optional<std::int64_t> best, schlechtest;
+    int anzahl = 0;
+    for (const auto& s : schluessel) {
+        if (!s)
+            continue;
+        ++anzahl;
+        if (!best || (besser == Besser::Kleiner ? *s < *best : *s > *best))
+            best = s;
+        if (!schlechtest || (besser == Besser::Kleiner ? *s > *schlechtest : *s < *schlechtest))
+            schlechtest = s;
+    }
+    if (anzahl < 2 || best == schlechtest)
+        return mark;
+    for (std::size_t i = 0; i < schluessel.size(); ++i)
+        mark[i] = schluessel[i] == best;
+    return mark;
+}
+
+// The numbers of a row on one scale: rates may be typed with more places.
+std::vector<std::optional<std::int64_t>> schluessel(const std::vector<Zelle>& werte)
+{
+    int stellen = 0;
+    for (const Zelle& z : werte)
+        stellen = std::max(stellen, z.stellen);
+    std::vector<std::optional<std::int64_t>> s;
+    for (const Zelle& z : werte) {
+        if (!z.istZahl()) {
+            s.emplace_back();
+            continue;
+        }
+        std::int64_t w = z.wert;
+        for (int i = z.stellen; i < stellen; ++i)
+            w *= 10;
+        s.push_back(w);
+    }
+    return s;
+}
+
+} // namespace
+
+Vergleich berechneVergleich(const Angebote& angebote, std::u16string_view vergleichszeitraum)
+{
+    Vergleich v;
+    if (angebote.liste().empty()) {
+        v.meldung = "Es ist noch kein Angebot gemerkt.";
+        return v;
+    }
+    const auto jahre = leseGanzzahl(vergleichszeitraum, "Der Vergleichszeitraum", 1, HoechsteMonate / 12, "Jahren");
+    if (jahre.fehler()) {
+        v.meldung = jahre.meldung;
+        return v;
+    }
+
+    std::vector<Tilgungsplan> verlaeufe;
+    std::optional<int> kuerzesteBindung, kuerzesteLaufzeit;
+    for (const Angebot& a : angebote.liste()) {
+        v.angebote.push_back(a.buchstabe);
+        verlaeufe.push_back(berechneTilgungsverlauf(a.kredit, a.eingaben));
+        const Tilgungsplan& p = verlaeufe.back();
+        if (!p.meldung.empty())
+            v.hinweise.push_back(std::string("Angebot ") + a.buchstabe + ": " + p.meldung);
+        if (p.zinsbindung > 0)
+            kuerzesteBindung = std::min(kuerzesteBindung.value_or(p.zinsbindung), p.zinsbindung);
+        const int laufzeit = static_cast<std::uint16_t>(a.kredit.jahre * 12 + a.kredit.monate);
+        kuerzesteLaufzeit = std::min(kuerzesteLaufzeit.value_or(laufzeit), laufzeit);
+    }
+    v.zeitraum = jahre.wert ? *jahre.wert * 12 : kuerzesteBindung.value_or(*kuerzesteLaufzeit);
+
+    struct Zeile {
+        const char* name;
+        Besser besser;
+    };
+    static constexpr Zeile Zeilen[] = {
+        {"Kreditsumme", Besser::Keins},   {"Sollzins", Besser::Kleiner},
+        {"Anf\u00E4ngliche Tilgung", Besser::Keins}, {"Monatsrate", Besser::Keins},
+        {"Zinsbindung", Besser::Keins},   {"Kosten", Besser::Kleiner},
+        {"Auszahlungsbetrag", Besser::Keins}, {"Effektivzins", Besser::Kleiner},
+        {"Zinsen", Besser::Kleiner},      {"Tilgung", Besser::Groesser},
+        {"Restschuld", Besser::Kleiner},  {"Aufwand", Besser::Kleiner},
+        {"Schuldenfrei", Besser::Kleiner},
+    };
+    for (const Zeile& z : Zeilen)
+        v.zeilen.push_back({z.name, {}, {}});
+
+    std::vector<std::optional<std::int64_t>> frei; // the key by which "Schuldenfrei" compares
+    bool alleMitDatum = true, keinesMitDatum = true;
+    for (std::size_t i = 0; i < verlaeufe.size(); ++i) {
+        const Angebot& a = angebote.liste()[i];
+        const Tilgungsplan& p = verlaeufe[i];
+        const bool gelesen = !p.monate.empty(); // every input of the offer read
+        std::optional<std::int64_t> kosten, auszahlung, restschuld, zinsen, tilgung;
+        std::optional<std::int64_t> effektiv;
+        Zelle schuldenfrei = Zelle::leer();
+        std::optional<std::int64_t> freiSchluessel;
+        if (gelesen) {
+            kosten = p.disagio + p.bearbeitungsgebuehr;
+            auszahlung = p.auszahlungsbetrag();
+            effektiv = berechneEffektivzins(a.kredit, a.eingaben).hundertstel;
+            const Zeitraumzahlen zr = imZeitraum(p, v.zeitraum);
+            if (zr.restschuld) {
+                zinsen = zr.zinsen;
+                tilgung = zr.tilgung;
+                restschuld = zr.restschuld;
+            }
+            if (p.getilgt) {
+                const int letzter = p.monate.back().monat;
+                if (p.auszahlung) {
+                    const Kalendermonat d = p.datum(letzter);
+                    schuldenfrei = Zelle::von(d.text());
+                    freiSchluessel = d.jahr * 12 + d.monat - 1;
+                    keinesMitDatum = false;
+                } else {
+                    schuldenfrei = Zelle::ganz(letzter);
+                    freiSchluessel = letzter;
+                    alleMitDatum = false;
+                }
+            }
+            std::vector<std::int64_t> salden{p.kreditsumme};
+            for (const Tilgungsmonat& m : p.monate)
+                salden.push_back(m.restschuld);
+            v.salden.push_back(std::move(salden));
+        } else
+            v.salden.emplace_back();
+        frei.push_back(freiSchluessel);
+
+        const auto bindung = leseGanzzahl(a.eingaben.zinsbindung, "", 1, 99, "");
+        const Zelle werte[] = {
+            cents(a.kredit.summe),
+            satz(a.kredit.zins),
+            satz(a.tilgung),
+            cents(a.kredit.rate),
+            gelesen && bindung.wert ? Zelle::ganz(*bindung.wert) : Zelle::leer(),
+            cents(kosten),
+            cents(auszahlung),
+            cents(effektiv),
+            cents(zinsen),
+            cents(tilgung),
+            cents(restschuld),
+            zinsen && kosten ? Zelle::cents(*zinsen + *kosten) : Zelle::leer(),
+            schuldenfrei,
+        };
+        for (std::size_t z = 0; z < v.zeilen.size(); ++z)
+            v.zeilen[z].werte.push_back(werte[z]);
+    }
+
+    for (std::size_t z = 0; z < v.zeilen.size(); ++z) {
+        Vergleichszeile& zeile = v.zeilen[z];
+        if (zeile.name == "Schuldenfrei") {
+            zeile.bester = beste(frei, alleMitDatum || keinesMitDatum ? Besser::Kleiner : Besser::Keins);
+            continue;
+        }
+        zeile.bester = beste(schluessel(zeile.werte), Zeilen[z].besser);
+    }
+    return v;
+}
+
+Tabelle vergleichsTabelle(const Vergleich& v)
+{
+    Tabelle t;
+    t.kopf.push_back("Angebot");
+    for (char b : v.angebote)
+        t.kopf.push_back(std::string(1, b));
+    for (const Vergleichszeile& z : v.zeilen) {
+        std::vector<Zelle> zeile{Zelle::von(z.name)};
+        zeile.insert(zeile.end(), z.werte.begin(), z.werte.end());
+        t.zeilen.push_back(std::move(zeile));
+    }
+    return t;
+}
+
+} // namespace pv

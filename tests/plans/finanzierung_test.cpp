@@ -1,0 +1,369 @@
+// The repayment plan with a fixed-rate period and its follow-up, a payout
+// month and fees, checked row by row against a reference written the way a
+// bank clerk works it out by hand: rates as fractions, each month's interest
+// by quotient and remainder (half a cent and more goes up), the follow-up
+// instalment likewise, and the calendar as a month and a year counter. It
+// shares no code with the plan. Also the reading of the window's inputs.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "csv.h"
+#include "edit.h"
+#include "kredit_plan_eingaben.h"
+#include "plan_eingabe.h"
+#include "tilgungsplan.h"
+
+namespace pv::test {
+namespace {
+
+struct Bruch {
+    long long zaehler, nenner; // percent p.a.
+};
+
+long long prozentVon(long long cents, Bruch p, long long teiler)
+{
+    const __int128 z = static_cast<__int128>(cents) * p.zaehler;
+    const __int128 n = static_cast<__int128>(p.nenner) * teiler;
+    long long q = static_cast<long long>(z / n);
+    if (2 * (z % n) >= n)
+        ++q;
+    return q;
+}
+
+struct Referenz {
+    long long summe;
+    Bruch zins;
+    long long rate;
+    int bindungJahre = 0;
+    std::optional<Bruch> anschlusszins, anschlusstilgung;
+    long long sonder = 0;
+    int sonderMonat = 12, sonderVon = 0, sonderBis = 1 << 30;
+    std::optional<std::pair<int, int>> auszahlung; // month, year
+};
+
+// "Monat;Rate;Zinsen;Tilgung;Sondertilgung;Restschuld[;Datum]" for every month.
+// The follow-up instalment goes to `anschlussrate` (0 when paid off by then).
+std::vector<std::string> referenzZeilen(const Referenz& r, bool& getilgt, long long& anschlussrate)
+{
+    anschlussrate = r.bindungJahre > 0 ? 0 : -1;
+    std::vector<std::string> zeilen;
+    long long saldo = r.summe, rate = r.rate;
+    Bruch zins = r.zins;
+    int monatImJahr = r.auszahlung ? r.auszahlung->first : 0, jahr = r.auszahlung ? r.auszahlung->second : 1;
+    auto eur = [](long long c) { return centText(c); };
+    for (int k = 1; k <= 1200 && saldo > 0; ++k) {
+        // the calendar (or the plan's own months and years) one step on
+        if (++monatImJahr > 12) {
+            monatImJahr = 1;
+            ++jahr;
+        }
+        if (r.bindungJahre > 0 && k == r.bindungJahre * 12 + 1) {
+            if (r.anschlusszins)
+                zins = *r.anschlusszins;
+            if (r.anschlusstilgung) {
+                const Bruch s{zins.zaehler * r.anschlusstilgung->nenner + r.anschlusstilgung->zaehler * zins.nenner,
+                              zins.nenner * r.anschlusstilgung->nenner};
+                rate = prozentVon(saldo, s, 1200);
+            }
+            anschlussrate = rate;
+        }
+        const long long zinsen = prozentVon(saldo, zins, 1200);
+        std::string z = std::to_string(k) + ";";
+        long long bezahlt = rate, tilgung = 0, sonder = 0;
+        if (saldo + zinsen <= rate) {
+            bezahlt = saldo + zinsen;
+            tilgung = saldo;
+            saldo = 0;
+        } else {
+            tilgung = rate - zinsen;
+            saldo -= tilgung;
+            if (monatImJahr == r.sonderMonat && jahr >= r.sonderVon && jahr <= r.sonderBis)
+                sonder = std::min(r.sonder, saldo);
+            saldo -= sonder;
+        }
+        z += eur(bezahlt) + ";" + eur(zinsen) + ";" + eur(tilgung) + ";" + eur(sonder) + ";" + eur(saldo);
+        if (r.auszahlung)
+            z += std::string(";") + (monatImJahr < 10 ? "0" : "") + std::to_string(monatImJahr) + "." +
+                 std::to_string(jahr);
+        zeilen.push_back(z);
+    }
+    getilgt = saldo == 0;
+    return zeilen;
+}
+
+std::vector<std::string> planZeilen(const Tilgungsplan& p)
+{
+    std::vector<std::string> zeilen;
+    for (const auto& z : monatsTabelle(p).zeilen) {
+        std::string s;
+        for (std::size_t i = 0; i < z.size(); ++i)
+            s += (i ? ";" : "") + z[i].anzeige();
+        zeilen.push_back(s);
+    }
+    return zeilen;
+}
+
+KreditDaten kredit(const char* summe, const char* zins, const char* rate)
+{
+    return {utf16(summe), utf16(zins), utf16(rate), u"0.00", 10, 0};
+}
+
+KreditPlanEingaben eingaben(std::initializer_list<std::pair<const char*, const char*>> werte)
+{
+    KreditPlanEingaben e;
+    for (const auto& [name, text] : werte)
+        *kreditPlanFeld(e, name) = utf16(text);
+    return e;
+}
+
+struct Fall {
+    const char* name;
+    KreditDaten kredit;
+    KreditPlanEingaben eingaben;
+    Referenz referenz;
+    long long anschlussrate; // -1: none; 0: paid off within the fixed period; 1: one follows
+};
+
+class Finanzierung : public ::testing::TestWithParam<Fall> {};
+
+TEST_P(Finanzierung, EveryMonthAsTheReferenceWorksItOut)
+{
+    const Fall& f = GetParam();
+    const Tilgungsplan p = berechneTilgungsplan(f.kredit, f.eingaben);
+    ASSERT_EQ(p.meldung, "");
+    bool getilgt = false;
+    long long anschlussrate = 0;
+    EXPECT_EQ(planZeilen(p), referenzZeilen(f.referenz, getilgt, anschlussrate));
+    EXPECT_TRUE(getilgt);
+    EXPECT_EQ(p.anschlussrate.value_or(-1), anschlussrate);
+    EXPECT_EQ(std::min<long long>(p.anschlussrate.value_or(-1), 1), f.anschlussrate);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Finanzierung,
+    ::testing::Values(
+        // 10 years at 4 %, then 7 % with 3 % repayment: a new instalment of
+        // the balance x 10 % / 12.
+        Fall{"anschluss_mit_tilgung", kredit("200000", "4", "1000"),
+             eingaben({{"Zinsbindung", "10"}, {"Anschlusszins", "7"}, {"Anschlusstilgung", "3"}}),
+             Referenz{20000000, {4, 1}, 100000, 10, Bruch{7, 1}, Bruch{3, 1}, 0, 12, 0, 1 << 30, std::nullopt}, 1},
+        // The follow-up rate alone: the instalment stays and now repays less.
+        Fall{"anschluss_nur_zins", kredit("50000", "2.5", "500"),
+             eingaben({{"Zinsbindung", "5"}, {"Anschlusszins", "5,25"}}),
+             Referenz{5000000, {25, 10}, 50000, 5, Bruch{525, 100}, std::nullopt, 0, 12, 0, 1 << 30, std::nullopt}, 1},
+        // Repayment alone, at the page's rate; a rate of three decimals.
+        Fall{"anschluss_tilgung_ohne_zins", kredit("80000", "3.125", "400"),
+             eingaben({{"Zinsbindung", "15 Jahre"}, {"Anschlusstilgung", "4 %"}}),
+             Referenz{8000000, {3125, 1000}, 40000, 15, std::nullopt, Bruch{4, 1}, 0, 12, 0, 1 << 30, std::nullopt}, 1},
+        // Paid off inside the fixed period: unchanged, follow-up instalment 0.
+        Fall{"getilgt_in_bindung", kredit("10000", "5", "1000"),
+             eingaben({{"Zinsbindung", "10"}, {"Anschlusszins", "9"}, {"Anschlusstilgung", "1"}}),
+             Referenz{1000000, {5, 1}, 100000, 10, Bruch{9, 1}, Bruch{1, 1}, 0, 12, 0, 1 << 30, std::nullopt}, 0},
+        // Paid off exactly in the fixed period's last month.
+        Fall{"getilgt_am_ende_der_bindung", kredit("1200", "0", "100"),
+             eingaben({{"Zinsbindung", "1"}, {"Anschlusszins", "9"}, {"Anschlusstilgung", "1"}}),
+             Referenz{120000, {0, 1}, 10000, 1, Bruch{9, 1}, Bruch{1, 1}, 0, 12, 0, 1 << 30, std::nullopt}, 0},
+        // A payout month: calendar dates, special repayments in calendar
+        // March of 2027 to 2029 (the plan's years 2 to 4 would differ).
+        Fall{"auszahlung_und_sondertilgung", kredit("30000", "6", "600"),
+             eingaben({{"Auszahlung", "11.2025"}, {"Sondertilgung", "2000"}, {"SondertilgungMonat", "3"},
+                       {"SondertilgungVon", "2027"}, {"SondertilgungBis", "2029"}}),
+             Referenz{3000000, {6, 1}, 60000, 0, std::nullopt, std::nullopt, 200000, 3, 2027, 2029,
+                      std::pair{11, 2025}},
+             -1},
+        // Everything at once, the fees included (they change no row).
+        Fall{"alles", kredit("150000", "3.8", "725"),
+             eingaben({{"Zinsbindung", "12"}, {"Anschlusszins", "6.5"}, {"Anschlusstilgung", "2,5"},
+                       {"Auszahlung", "1.2026"}, {"Sondertilgung", "5000"}, {"SondertilgungMonat", "12"},
+                       {"Bearbeitungsgebuehr", "1.500,00"}, {"Disagio", "1,5"}}),
+             Referenz{15000000, {38, 10}, 72500, 12, Bruch{65, 10}, Bruch{25, 10}, 500000, 12, 0, 1 << 30,
+                      std::pair{1, 2026}},
+             1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The follow-up instalment of the last case, worked out once by hand from
+// its reference: the balance after 144 months x 9 % / 12.
+TEST(Finanzierung, FollowUpInstalmentIsTheBalanceTimesBothRates)
+{
+    const Tilgungsplan p = berechneTilgungsplan(
+        kredit("150000", "3.8", "725"),
+        eingaben({{"Zinsbindung", "12"}, {"Anschlusszins", "6.5"}, {"Anschlusstilgung", "2,5"}}));
+    ASSERT_EQ(p.meldung, "");
+    const long long saldo = p.monate[143].restschuld;
+    EXPECT_EQ(p.anschlussrate, prozentVon(saldo, {9, 1}, 1200));
+    EXPECT_EQ(p.monate[144].rate, *p.anschlussrate);
+    EXPECT_EQ(p.monate[143].rate, 72500);
+}
+
+TEST(Finanzierung, FeesAreWithheldFromThePayout)
+{
+    struct F {
+        const char* summe;
+        const char* gebuehr;
+        const char* disagio;
+        long long disagioCents, auszahlung;
+    };
+    for (const F& f : {F{"6000", "120", "2", 12000, 576000}, F{"1000.01", "", "1,5", 1500, 98501},
+                       F{"333.33", "0", "0.005", 2, 33331}, // 1.666665 cents, up
+                       F{"1000", "900", "20", 20000, -10000}, F{"1000", "", "100", 100000, 0}}) {
+        SCOPED_TRACE(f.summe);
+        const auto p = berechneTilgungsplan(kredit(f.summe, "0", "100"),
+                                            eingaben({{"Bearbeitungsgebuehr", f.gebuehr}, {"Disagio", f.disagio}}));
+        ASSERT_EQ(p.meldung, "");
+        EXPECT_EQ(p.disagio, f.disagioCents);
+        EXPECT_EQ(p.auszahlungsbetrag(), f.auszahlung);
+    }
+}
+
+TEST(Finanzierung, PayoutMonthDatesTheRowsAndGroupsCalendarYears)
+{
+    const auto p = berechneTilgungsplan(kredit("1000.00", "12.00", "400"), eingaben({{"Auszahlung", "11.2025"}}));
+    EXPECT_EQ(csvText(monatsTabelle(p)), "Monat;Rate;Zinsen;Tilgung;Sondertilgung;Restschuld;Datum\n"
+                                         "1;400,00;10,00;390,00;0,00;610,00;12.2025\n"
+                                         "2;400,00;6,10;393,90;0,00;216,10;01.2026\n"
+                                         "3;218,26;2,16;216,10;0,00;0,00;02.2026\n"
+                                         "Summe;1018,26;18,26;1000,00;0,00;;\n");
+    EXPECT_EQ(csvText(jahresTabelle(p)), "Jahr;Raten;Zinsen;Tilgung;Sondertilgungen;Restschuld\n"
+                                         "2025;400,00;10,00;390,00;0,00;610,00\n"
+                                         "2026;618,26;8,26;610,00;0,00;0,00\n"
+                                         "Summe;1018,26;18,26;1000,00;0,00;\n");
+    // Without one, the plan's own years and no date column, as before.
+    const auto ohne = berechneTilgungsplan(kredit("1000.00", "12.00", "400"), KreditPlanEingaben{});
+    EXPECT_EQ(monatsTabelle(ohne).kopf.size(), 6u);
+    EXPECT_EQ(jahresTabelle(ohne).zeilen[0][0].anzeige(), "1");
+}
+
+TEST(Finanzierung, EmptyInputsLeaveThePlanAsItWas)
+{
+    // Every input set to blanks only or to nothing: the same rows as the
+    // plan with its special repayments alone.
+    const KreditDaten k = kredit("100000.00", "6.00", "666.67");
+    const Sondertilgungen sonder{u"5000", u"3", u"2", u"5"};
+    KreditPlanEingaben e;
+    e.sonder = sonder;
+    for (const KreditPlanFeld& f : kreditPlanFelder())
+        if (f.name.substr(0, 13) != "Sondertilgung")
+            f.feld(e) = u"  ";
+    const auto a = berechneTilgungsplan(k, sonder), b = berechneTilgungsplan(k, e);
+    EXPECT_EQ(b.meldung, "");
+    EXPECT_EQ(csvText(monatsTabelle(a)), csvText(monatsTabelle(b)));
+    EXPECT_EQ(csvText(jahresTabelle(a)), csvText(jahresTabelle(b)));
+    EXPECT_FALSE(b.anschlussrate.has_value());
+    EXPECT_EQ(b.auszahlungsbetrag(), b.kreditsumme);
+}
+
+TEST(Finanzierung, NamesOfTheInputs)
+{
+    KreditPlanEingaben e;
+    for (const char* name : {"Sondertilgung", "SondertilgungMonat", "SondertilgungVon", "SondertilgungBis",
+                             "Zinsbindung", "Anschlusszins", "Anschlusstilgung", "Auszahlung", "Bearbeitungsgebuehr",
+                             "Disagio", "Vergleichszeitraum", "RateVorgabe", "LaufzeitVorgabe"}) {
+        std::u16string* feld = kreditPlanFeld(e, name);
+        ASSERT_NE(feld, nullptr) << name;
+        *feld = utf16(name);
+    }
+    EXPECT_EQ(e.sonder.bis, u"SondertilgungBis");
+    EXPECT_EQ(e.zinsbindung, u"Zinsbindung");
+    EXPECT_EQ(e.bearbeitungsgebuehr, u"Bearbeitungsgebuehr");
+    EXPECT_EQ(e.laufzeitVorgabe, u"LaufzeitVorgabe");
+    EXPECT_EQ(kreditPlanFeld(e, "zinsbindung"), nullptr);
+    EXPECT_EQ(kreditPlanFeld(e, ""), nullptr);
+}
+
+TEST(Finanzierung, BadInputGivesAGermanMessageAndNoRows)
+{
+    const std::string lang(1'000'000, '7');
+    struct F {
+        std::string name, text, meldung;
+    };
+    const F faelle[] = {
+        {"Zinsbindung", "0", "Die Zinsbindung muss zwischen 1 und 99 Jahren liegen."},
+        {"Zinsbindung", "100", "Die Zinsbindung muss zwischen 1 und 99 Jahren liegen."},
+        {"Zinsbindung", "-5", "Die Zinsbindung muss zwischen 1 und 99 Jahren liegen."},
+        {"Zinsbindung", "2,5", "Die Zinsbindung \u201E2,5\u201C ist keine ganze Zahl."},
+        {"Zinsbindung", lang, "Die Zinsbindung muss zwischen 1 und 99 Jahren liegen."},
+        {"Zinsbindung", "zehn", "Die Zinsbindung \u201Ezehn\u201C ist keine Zahl."},
+        {"Auszahlung", "13.2025", "Die Auszahlung: der Monat muss zwischen 1 und 12 liegen."},
+        {"Auszahlung", "00.2025", "Die Auszahlung: der Monat muss zwischen 1 und 12 liegen."},
+        {"Auszahlung", "01.0000", "Die Auszahlung: das Jahr muss zwischen 1000 und 9899 liegen."},
+        {"Auszahlung", "1.25", "Die Auszahlung \u201E1.25\u201C ist kein Monat der Form MM.JJJJ (etwa 03.2025)."},
+        {"Auszahlung", lang,
+         "Die Auszahlung \u201E" + std::string(40, '7') + "\u2026\u201C ist kein Monat der Form MM.JJJJ (etwa 03.2025)."},
+        {"Bearbeitungsgebuehr", "-1", "Die Bearbeitungsgeb\u00FChr darf nicht negativ sein."},
+        {"Bearbeitungsgebuehr", "1,234", "Die Bearbeitungsgeb\u00FChr \u201E1,234\u201C hat mehr als zwei Nachkommastellen (Cent)."},
+        {"Bearbeitungsgebuehr", "1.23.4", "Die Bearbeitungsgeb\u00FChr \u201E1.23.4\u201C ist keine Zahl."},
+        {"Bearbeitungsgebuehr", lang, "Die Bearbeitungsgeb\u00FChr ist zu gro\u00DF (h\u00F6chstens 13 Stellen vor dem Komma)."},
+        {"Disagio", "101", "Das Disagio darf h\u00F6chstens 100 % betragen."},
+        {"Disagio", "abc", "Das Disagio \u201Eabc\u201C ist keine Zahl."},
+    };
+    for (const F& f : faelle) {
+        SCOPED_TRACE(f.name + " " + f.text.substr(0, 20));
+        KreditPlanEingaben e;
+        *kreditPlanFeld(e, f.name) = utf16(f.text);
+        const auto p = berechneTilgungsplan(kredit("10000", "5", "500"), e);
+        EXPECT_EQ(p.meldung, f.meldung);
+        EXPECT_TRUE(p.monate.empty());
+    }
+    // The follow-up's inputs count only with a fixed period; calendar years
+    // for the special repayments only with a payout month.
+    EXPECT_EQ(berechneTilgungsplan(kredit("10000", "5", "500"), eingaben({{"Anschlusszins", "x"}})).meldung, "");
+    EXPECT_EQ(berechneTilgungsplan(kredit("10000", "5", "500"),
+                                   eingaben({{"Zinsbindung", "1"}, {"Anschlusszins", "-1"}}))
+                  .meldung,
+              "Der Anschlusszins darf nicht negativ sein.");
+    EXPECT_EQ(berechneTilgungsplan(kredit("10000", "5", "500"),
+                                   eingaben({{"Auszahlung", "05.2025"}, {"Sondertilgung", "100"}, {"SondertilgungVon", "3"}}))
+                  .meldung,
+              "Das erste Jahr der Sondertilgung muss ein Kalenderjahr zwischen 1000 und 9999 sein.");
+}
+
+TEST(Finanzierung, FollowUpThatNeverRepaysEndsWithAMessage)
+{
+    // Anschlusstilgung 0: the instalment is the interest; a follow-up rate
+    // far above the old instalment: the debt would grow. Both stop at once.
+    for (const auto& e : {eingaben({{"Zinsbindung", "2"}, {"Anschlusstilgung", "0"}}),
+                          eingaben({{"Zinsbindung", "2"}, {"Anschlusszins", "9999"}})}) {
+        const auto verlauf = berechneTilgungsverlauf(kredit("10000", "5", "100"), e);
+        EXPECT_FALSE(verlauf.getilgt);
+        EXPECT_EQ(verlauf.monate.size(), 24u);
+        EXPECT_NE(verlauf.meldung.find("deckt nicht mehr als die Zinsen"), std::string::npos) << verlauf.meldung;
+        const auto plan = berechneTilgungsplan(kredit("10000", "5", "100"), e);
+        EXPECT_EQ(plan.meldung, verlauf.meldung);
+        EXPECT_TRUE(plan.monate.empty());
+    }
+    // With special repayments an instalment of just the interest still ends.
+    const auto p = berechneTilgungsplan(
+        kredit("10000", "5", "100"),
+        eingaben({{"Zinsbindung", "2"}, {"Anschlusstilgung", "0"}, {"Sondertilgung", "2000"}}));
+    EXPECT_EQ(p.meldung, "");
+}
+
+TEST(PlanEingabe, ReadsNumbersAsGermansWriteThem)
+{
+    struct F {
+        const char* text;
+        long long cents; // -1: refused
+    };
+    for (const F& f : {F{"5.000", 500000}, F{"300.000", 30000000}, F{"1.234,56 €", 123456}, F{"1,234.56", 123456},
+                       F{"EUR 250.000", 25000000}, F{" 7 ", 700}, F{"274.11", 27411}, F{"274,1", 27410},
+                       F{"0.500", 50}, F{"1 000 000", 100000000}, F{"12'500", 1250000}, F{"5 Euro", 500},
+                       F{"1.000.000,00", 100000000}, F{"1.00.0", -1}, F{"1,5,0", -1}, F{"1.234.5", -1},
+                       F{"5,-", -1}, F{"€", -1}, F{",", -1}, F{"1e3", -1}, F{"--5", -1}, F{"1,000.000,00", -1}}) {
+        SCOPED_TRACE(f.text);
+        const auto g = leseEuro(utf16(f.text), "Der Betrag");
+        EXPECT_EQ(g.wert.value_or(-1), f.cents) << g.meldung;
+        EXPECT_EQ(g.fehler(), f.cents < 0);
+    }
+    const auto satz = leseProzent(u"3.125 % p.a.", "Der Zins");
+    ASSERT_TRUE(satz.wert);
+    EXPECT_EQ(satz.wert->mantisse, 3125);
+    EXPECT_EQ(satz.wert->stellen, 3);
+    EXPECT_TRUE(leseProzent(u"", "Der Zins").leer());
+    EXPECT_EQ(leseGanzzahl(u"1.200 Monate", "Die Laufzeit", 1, 1200, "Monaten").wert, 1200);
+    EXPECT_EQ(leseGanzzahl(u"12", "Die Laufzeit", 1, 11, "Monaten").meldung,
+              "Die Laufzeit muss zwischen 1 und 11 Monaten liegen.");
+}
+
+} // namespace
+} // namespace pv::test

@@ -1,0 +1,201 @@
+// The key figures as the player prints them, and the offers compared. The
+// period figures are checked against sums taken here over the plan's own
+// rows (which the row tests check against their reference), the totals
+// against Kreditsumme + Gesamtzinsen.
+#include <gtest/gtest.h>
+
+#include "angebote.h"
+#include "csv.h"
+#include "edit.h"
+#include "kennzahlen.h"
+#include "vergleich.h"
+
+namespace pv::test {
+namespace {
+
+KreditDaten kredit(const char* summe, const char* zins, const char* rate, std::uint16_t jahre = 10)
+{
+    return {utf16(summe), utf16(zins), utf16(rate), u"0.00", jahre, 0};
+}
+
+KreditPlanEingaben eingaben(std::initializer_list<std::pair<const char*, const char*>> werte)
+{
+    KreditPlanEingaben e;
+    for (const auto& [name, text] : werte)
+        *kreditPlanFeld(e, name) = utf16(text);
+    return e;
+}
+
+TEST(Kennzahlen, EveryFigureInItsOrder)
+{
+    const auto e = eingaben({{"Zinsbindung", "2"}, {"Anschlusszins", "12"}, {"Anschlusstilgung", "30"},
+                             {"Auszahlung", "12.2025"}, {"Bearbeitungsgebuehr", "120"}, {"Disagio", "2"},
+                             {"RateVorgabe", "274,11"}, {"LaufzeitVorgabe", "24"}});
+    const KreditDaten k = kredit("6000", "9", "274.11");
+    const Kennzahlen z = berechneKennzahlen(k, e);
+    EXPECT_EQ(z.meldung, "");
+    // Independently: the plan's rows summed here.
+    const Tilgungsplan p = berechneTilgungsplan(k, e);
+    std::int64_t zinsen = 0, tilgung = 0;
+    for (const Tilgungsmonat& m : p.monate)
+        if (m.monat <= 24) {
+            zinsen += m.zinsen;
+            tilgung += m.tilgung + m.sondertilgung;
+        }
+    EXPECT_EQ(z.zinsenImZeitraum, zinsen);
+    EXPECT_EQ(tilgung, 600000); // the 24 instalments pay it all
+    EXPECT_EQ(*z.summeAllerZahlungen, 600000 + *z.gesamtzinsen);
+    EXPECT_EQ(kennzahlenText(z), "Auszahlungsbetrag=5760.00\n"
+                                 "Anschlussrate=0.00\n"
+                                 "Zeitraum=24\n"
+                                 "ZinsenImZeitraum=" + centText(zinsen) + "\n"
+                                 "TilgungImZeitraum=6000.00\n"
+                                 "RestschuldNachZeitraum=0.00\n"
+                                 "Gesamtzinsen=" + centText(zinsen) + "\n"
+                                 "SummeAllerZahlungen=" + centText(600000 + zinsen) + "\n"
+                                 "Laufzeit=24\n"
+                                 "SchuldenfreiIm=12.2027\n"
+                                 "Effektivzins=13.91\n"
+                                 "ZinsAusRate=9.001\n");
+}
+
+TEST(Kennzahlen, PeriodOfThePageWithoutAFixedPeriod)
+{
+    const KreditDaten k = kredit("100000.00", "6.00", "666.67", 10);
+    const Kennzahlen z = berechneKennzahlen(k, {});
+    const Tilgungsplan p = berechneTilgungsplan(k, Sondertilgungen{});
+    EXPECT_EQ(z.zeitraum, 120);
+    EXPECT_EQ(z.restschuldNachZeitraum, p.monate[119].restschuld);
+    EXPECT_EQ(*z.tilgungImZeitraum, 10000000 - p.monate[119].restschuld);
+    EXPECT_EQ(z.laufzeit, 278);
+    EXPECT_FALSE(z.anschlussrate);
+    EXPECT_FALSE(z.schuldenfreiIm);
+    EXPECT_EQ(z.effektivzins, 617);
+    const auto werte = kennzahlenWerte(z);
+    EXPECT_EQ(werte[1], (std::pair<std::string, std::string>{"Anschlussrate", ""}));
+    EXPECT_EQ(werte[9], (std::pair<std::string, std::string>{"SchuldenfreiIm", ""}));
+    EXPECT_EQ(werte[11], (std::pair<std::string, std::string>{"ZinsAusRate", ""}));
+    // Period 0: nothing paid yet.
+    const Kennzahlen null = berechneKennzahlen(kredit("1000", "6", "100", 0), {});
+    EXPECT_EQ(null.zinsenImZeitraum, 0);
+    EXPECT_EQ(null.restschuldNachZeitraum, 100000);
+}
+
+TEST(Kennzahlen, DebtNotPaidKeepsThePeriodFiguresOnly)
+{
+    // The instalment pays the interest alone: 1200 months and no end.
+    const Kennzahlen z = berechneKennzahlen(kredit("1200", "12", "12", 5), {});
+    EXPECT_NE(z.meldung, "");
+    EXPECT_EQ(z.zinsenImZeitraum, 60 * 1200);
+    EXPECT_EQ(z.restschuldNachZeitraum, 120000);
+    EXPECT_FALSE(z.laufzeit);
+    EXPECT_FALSE(z.gesamtzinsen);
+    EXPECT_FALSE(z.summeAllerZahlungen);
+    EXPECT_FALSE(z.effektivzins);
+    // A follow-up that never repays: the fixed period's figures stand.
+    const Kennzahlen f = berechneKennzahlen(kredit("10000", "5", "100"),
+                                            eingaben({{"Zinsbindung", "2"}, {"Anschlusstilgung", "0"}}));
+    EXPECT_EQ(f.zeitraum, 24);
+    EXPECT_TRUE(f.restschuldNachZeitraum);
+    EXPECT_FALSE(f.laufzeit);
+    EXPECT_TRUE(f.effektivzins); // the contract as agreed still ends
+    // Bad input: no figure of the plan, the message instead.
+    const Kennzahlen b = berechneKennzahlen(kredit("10000", "5", "100"), eingaben({{"Auszahlung", "13.2025"}}));
+    EXPECT_EQ(b.meldung, "Die Auszahlung: der Monat muss zwischen 1 und 12 liegen.");
+    EXPECT_EQ(kennzahlenText(b), "Auszahlungsbetrag=\nAnschlussrate=\nZeitraum=\nZinsenImZeitraum=\n"
+                                 "TilgungImZeitraum=\nRestschuldNachZeitraum=\nGesamtzinsen=\n"
+                                 "SummeAllerZahlungen=\nLaufzeit=\nSchuldenfreiIm=\nEffektivzins=\nZinsAusRate=\n");
+}
+
+TEST(Angebote, LettersStayAndTheFifthIsRefused)
+{
+    Angebote a;
+    const KreditDaten k = kredit("1000", "5", "100");
+    for (char erwartet : {'A', 'B', 'C', 'D'})
+        EXPECT_EQ(a.merken(k, u"2", {}).buchstabe, erwartet);
+    const auto fuenftes = a.merken(k, u"2", {});
+    EXPECT_EQ(fuenftes.buchstabe, 0);
+    EXPECT_EQ(fuenftes.meldung,
+              "Es lassen sich h\u00F6chstens vier Angebote (A bis D) merken; entfernen Sie zuerst eines.");
+    EXPECT_EQ(a.entfernen("B"), "");
+    EXPECT_EQ(a.entfernen("B"), "Es gibt kein Angebot \u201EB\u201C.");
+    EXPECT_EQ(a.entfernen(std::string(1'000'000, 'x')),
+              "Es gibt kein Angebot \u201E" + std::string(40, 'x') + "\u2026\u201C."); // quoted short
+    EXPECT_EQ(a.merken(k, u"2", {}).buchstabe, 'B');
+    EXPECT_EQ(a.entfernen("A"), "");
+    EXPECT_EQ(a.entfernen("C"), "");
+    std::string briefe;
+    for (const Angebot& x : a.liste())
+        briefe += x.buchstabe;
+    EXPECT_EQ(briefe, "BD");
+    EXPECT_EQ(a.merken(k, u"2", {}).buchstabe, 'A');
+}
+
+TEST(Vergleich, OffersOverTheShortestFixedPeriod)
+{
+    Angebote a;
+    a.merken(kredit("200000", "3.5", "1000"), u"2.5",
+             eingaben({{"Zinsbindung", "10"}, {"Bearbeitungsgebuehr", "500"}, {"Auszahlung", "01.2026"}}));
+    a.merken(kredit("200000", "3.2", "1050"), u"3.1", eingaben({{"Zinsbindung", "15"}, {"Disagio", "1"},
+                                                                   {"Auszahlung", "01.2026"}}));
+    a.merken(kredit("200000", "3.9", "900", 20), u"1.5", eingaben({{"Auszahlung", "01.2026"}}));
+    const Vergleich v = berechneVergleich(a, u"");
+    EXPECT_EQ(v.meldung, "");
+    EXPECT_EQ(v.zeitraum, 120);
+    // Each offer's figures are its own key figures over that period.
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Angebot& x = a.liste()[i];
+        KreditDaten k = x.kredit;
+        KreditPlanEingaben e = x.eingaben;
+        e.zinsbindung = u"";
+        k.jahre = 10;
+        const Kennzahlen z = berechneKennzahlen(k, e); // no fixed period: the page's 10 years
+        EXPECT_EQ(v.zeilen[8].werte[i].wert, *z.zinsenImZeitraum);
+        EXPECT_EQ(v.zeilen[9].werte[i].wert, *z.tilgungImZeitraum);
+        EXPECT_EQ(v.zeilen[10].werte[i].wert, *z.restschuldNachZeitraum);
+        EXPECT_EQ(v.zeilen[11].werte[i].wert, *z.zinsenImZeitraum + v.zeilen[5].werte[i].wert);
+        EXPECT_EQ(v.zeilen[7].werte[i].wert, *z.effektivzins);
+        EXPECT_EQ(v.salden[i].front(), 20000000);
+        EXPECT_EQ(v.salden[i][120], *z.restschuldNachZeitraum);
+    }
+    const std::string csv = csvText(vergleichsTabelle(v));
+    EXPECT_EQ(csv.substr(0, csv.find('\n', csv.find("Zinsbindung"))),
+              "Angebot;A;B;C\n"
+              "Kreditsumme;200000,00;200000,00;200000,00\n"
+              "Sollzins;3,50;3,20;3,90\n"
+              "Anf\u00E4ngliche Tilgung;2,50;3,10;1,50\n"
+              "Monatsrate;1000,00;1050,00;900,00\n"
+              "Zinsbindung;10;15;");
+    std::vector<std::string> namen;
+    for (const auto& z : v.zeilen)
+        namen.push_back(z.name);
+    EXPECT_EQ(namen, (std::vector<std::string>{"Kreditsumme", "Sollzins", "Anf\u00E4ngliche Tilgung", "Monatsrate",
+                                               "Zinsbindung", "Kosten", "Auszahlungsbetrag", "Effektivzins", "Zinsen",
+                                               "Tilgung", "Restschuld", "Aufwand", "Schuldenfrei"}));
+    // Marks: the lowest rate, the lowest costs, the earliest end.
+    EXPECT_EQ(v.zeilen[1].bester, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(v.zeilen[5].bester, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(v.zeilen[0].bester, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(v.zeilen[12].werte[0].text.size(), 7u); // MM.JJJJ
+    EXPECT_EQ(v.zeilen[12].bester, (std::vector<bool>{false, true, false}));
+
+    // A set comparison period wins; a bad one is refused.
+    EXPECT_EQ(berechneVergleich(a, u"5").zeitraum, 60);
+    EXPECT_EQ(berechneVergleich(a, u"0").meldung, "Der Vergleichszeitraum muss zwischen 1 und 100 Jahren liegen.");
+    EXPECT_EQ(berechneVergleich(Angebote{}, u"").meldung, "Es ist noch kein Angebot gemerkt.");
+}
+
+TEST(Vergleich, WithoutFixedPeriodsTheShortestPagePeriod)
+{
+    Angebote a;
+    a.merken(kredit("10000", "5", "500", 3), u"55", {});
+    a.merken(kredit("10000", "5", "500", 1), u"55", {});
+    const Vergleich v = berechneVergleich(a, u"");
+    EXPECT_EQ(v.zeitraum, 12);
+    EXPECT_EQ(v.zeilen[12].werte[0].anzeige(), v.zeilen[12].werte[1].anzeige()); // months, equal: no mark
+    EXPECT_EQ(v.zeilen[12].bester, (std::vector<bool>{false, false}));
+    EXPECT_EQ(v.zeilen[4].werte[0].anzeige(), "");
+}
+
+} // namespace
+} // namespace pv::test
