@@ -3,12 +3,20 @@
 #include <algorithm>
 
 #include "betrag.h"
+#include "deutsche_zahl.h"
+#include "eingabewert.h"
 #include "edit.h"
 #include "kredit_blatt.h"
 
 namespace pv {
 
 namespace {
+
+// An input of only blanks is as empty as an empty one: its default holds.
+bool istLeer(std::u16string_view text)
+{
+    return teileEinheit(text).zahl.empty() && teileEinheit(text).art == Einheit::Keine;
+}
 
 std::string anfuehrung(std::u16string_view text)
 {
@@ -30,53 +38,38 @@ struct Sonderplan {
     }
 };
 
-std::optional<int> ganzeZahl(const std::u16string& text, int von, int bis)
-{
-    const auto d = einfacheZahl(text, 4);
-    if (!d || d->stellen != 0 || d->mantisse < von || d->mantisse > bis)
-        return std::nullopt;
-    return static_cast<int>(d->mantisse);
-}
-
 Sonderplan sonderplan(const Sondertilgungen& s)
 {
     Sonderplan p;
-    if (s.betrag.empty())
+    if (istLeer(s.betrag))
         return p; // no special repayment: the other inputs do not matter
-    std::u16string betrag = s.betrag;
-    for (char16_t& c : betrag)
-        if (c == u',')
-            c = u'.'; // as the form's fields take a comma for the point
-    const auto d = einfacheZahl(betrag);
-    if (!d) {
-        p.meldung = "Die Sondertilgung " + anfuehrung(s.betrag) + " ist keine Zahl.";
+    const auto betrag = liesBetrag(s.betrag, "Die Sondertilgung");
+    if (!betrag) {
+        p.meldung = betrag.meldung;
         return p;
     }
-    if (d->mantisse < 0) {
-        p.meldung = "Die Sondertilgung darf nicht negativ sein.";
-        return p;
-    }
-    p.betrag = gerundet(*d, 2);
-    if (!s.monat.empty()) {
-        const auto m = ganzeZahl(s.monat, 1, 12);
+    p.betrag = *betrag;
+    constexpr int Jahre = HoechsteMonate / 12;
+    if (!istLeer(s.monat)) {
+        const auto m = liesGanzeZahl(s.monat, "Der Monat der Sondertilgung", 1, 12);
         if (!m) {
-            p.meldung = "Der Monat der Sondertilgung muss zwischen 1 und 12 liegen.";
+            p.meldung = m.meldung;
             return p;
         }
         p.monat = *m;
     }
-    if (!s.von.empty()) {
-        const auto v = ganzeZahl(s.von, 1, HoechsteMonate / 12);
+    if (!istLeer(s.von)) {
+        const auto v = liesGanzeZahl(s.von, "Das erste Jahr der Sondertilgung", 1, Jahre);
         if (!v) {
-            p.meldung = "Das erste Jahr der Sondertilgung muss zwischen 1 und 100 liegen.";
+            p.meldung = v.meldung;
             return p;
         }
         p.von = *v;
     }
-    if (!s.bis.empty()) {
-        const auto b = ganzeZahl(s.bis, 1, HoechsteMonate / 12);
+    if (!istLeer(s.bis)) {
+        const auto b = liesGanzeZahl(s.bis, "Das letzte Jahr der Sondertilgung", 1, Jahre);
         if (!b) {
-            p.meldung = "Das letzte Jahr der Sondertilgung muss zwischen 1 und 100 liegen.";
+            p.meldung = b.meldung;
             return p;
         }
         p.bis = *b;
