@@ -26,6 +26,7 @@ template <class T> struct Eingabewert {
 
     explicit operator bool() const { return wert.has_value(); }
     const T& operator*() const { return *wert; }
+    const T* operator->() const { return &*wert; }
 };
 
 // An amount in whole cents, 0 or more; "€", "EUR" or "Euro" may stand at

@@ -211,8 +211,8 @@ TEST(Tilgung, ClearMessagesAndNoRows)
          "Das erste Jahr der Sondertilgung muss eine ganze Zahl von 1 bis 100 sein, nicht \u201E0\u201C."},
         {kredit("1000", "6", "100"), sonder("5", "1", "1", "x"),
          "Das letzte Jahr der Sondertilgung muss eine ganze Zahl von 1 bis 100 sein, nicht \u201Ex\u201C."},
-        {kredit("1000", "6", "100"), sonder("5,005"),
-         "Die Sondertilgung \u201E5,005\u201C hat mehr als zwei Nachkommastellen: Betr\u00E4ge gelten auf den "
+        {kredit("1000", "6", "100"), sonder("1.000,005"),
+         "Die Sondertilgung \u201E1.000,005\u201C hat mehr als zwei Nachkommastellen: Betr\u00E4ge gelten auf den "
          "Cent."},
         {kredit("1000", "6", "100"), sonder("5 %"),
          "Die Sondertilgung \u201E5 %\u201C ist kein Betrag in Euro."},
