@@ -57,21 +57,23 @@ const Seite& renteSeite()
 namespace {
 using B = WertPapierBlatt;
 using enum Feldart;
-// Dates are whole numbers with an upper bound and no lower one.
+using enum Feldsinn;
+// Dates are whole numbers with an upper bound and no lower one. The quote is
+// a percentage of the nominal value: a rate, as far as a paste is concerned.
 // clang-format off
 constexpr Feldzeile<B> Feldzeilen[] = {
-    {.edit = &B::R_Nominalwert, .art = Dezimal, .dezimal = &B::RenteNominalwert, .danach = &B::BerechneRenteKaufpreis},
-    {.edit = &B::R_Kaufkurs, .art = Dezimal, .dezimal = &B::RenteKaufkurs, .danach = &B::R_KaufkursChange},
+    {.edit = &B::R_Nominalwert, .art = Dezimal, .sinn = Betrag, .dezimal = &B::RenteNominalwert, .danach = &B::BerechneRenteKaufpreis},
+    {.edit = &B::R_Kaufkurs, .art = Dezimal, .sinn = Satz, .dezimal = &B::RenteKaufkurs, .danach = &B::R_KaufkursChange},
     // A typed price counts only once taken over; writing the nominal value
     // then runs its change handler, which recomputes the price from it.
-    {.edit = &B::R_Kaufpreis, .art = Dezimal, .dezimal = &B::RenteKaufpreis, .uebernahme = true, .danach = &B::BerechneRenteNominalwert},
-    {.edit = &B::R_tt1, .art = Ganzzahl, .ganz = &B::RenteKaufTag, .grenze = 30, .danach = &B::datumGeaendert},
-    {.edit = &B::R_mm1, .art = Ganzzahl, .ganz = &B::RenteKaufMonat, .grenze = 12, .danach = &B::datumGeaendert},
-    {.edit = &B::R_jj1, .art = Ganzzahl, .ganz = &B::RenteKaufJahr, .grenze = 99, .danach = &B::datumGeaendert},
-    {.edit = &B::R_tt2, .art = Ganzzahl, .ganz = &B::RenteFaelligTag, .grenze = 30, .danach = &B::datumGeaendert},
-    {.edit = &B::R_mm2, .art = Ganzzahl, .ganz = &B::RenteFaelligMonat, .grenze = 12, .danach = &B::datumGeaendert},
-    {.edit = &B::R_jj2, .art = Ganzzahl, .ganz = &B::RenteFaelligJahr, .grenze = 99, .danach = &B::datumGeaendert},
-    {.edit = &B::R_Nominalzins, .art = Dezimal, .dezimal = &B::RenteNominalzins, .danach = &B::BerechneRenteEffektivzins},
+    {.edit = &B::R_Kaufpreis, .art = Dezimal, .sinn = Betrag, .dezimal = &B::RenteKaufpreis, .uebernahme = true, .danach = &B::BerechneRenteNominalwert},
+    {.edit = &B::R_tt1, .art = Ganzzahl, .sinn = Datumsteil, .ganz = &B::RenteKaufTag, .grenze = 30, .danach = &B::datumGeaendert},
+    {.edit = &B::R_mm1, .art = Ganzzahl, .sinn = Datumsteil, .ganz = &B::RenteKaufMonat, .grenze = 12, .danach = &B::datumGeaendert},
+    {.edit = &B::R_jj1, .art = Ganzzahl, .sinn = Datumsteil, .ganz = &B::RenteKaufJahr, .grenze = 99, .danach = &B::datumGeaendert},
+    {.edit = &B::R_tt2, .art = Ganzzahl, .sinn = Datumsteil, .ganz = &B::RenteFaelligTag, .grenze = 30, .danach = &B::datumGeaendert},
+    {.edit = &B::R_mm2, .art = Ganzzahl, .sinn = Datumsteil, .ganz = &B::RenteFaelligMonat, .grenze = 12, .danach = &B::datumGeaendert},
+    {.edit = &B::R_jj2, .art = Ganzzahl, .sinn = Datumsteil, .ganz = &B::RenteFaelligJahr, .grenze = 99, .danach = &B::datumGeaendert},
+    {.edit = &B::R_Nominalzins, .art = Dezimal, .sinn = Satz, .dezimal = &B::RenteNominalzins, .danach = &B::BerechneRenteEffektivzins},
     {.edit = &B::R_Effektivzins},
 };
 

@@ -33,6 +33,18 @@ void Edit::vomBenutzerGeaendert(std::u16string_view neu)
         onChange();
 }
 
+Einfuegung Edit::einfuegung(std::u16string_view zwischenablage, std::size_t markiert) const
+{
+    if (readOnly())
+        return {};
+    EinfuegeZiel ziel;
+    ziel.art = zahlenart;
+    ziel.sinn = sinn;
+    ziel.grenze = beschreibung_.maxLength > 0 ? static_cast<std::size_t>(beschreibung_.maxLength) : 0;
+    ziel.bleibt = text_.size() > markiert ? text_.size() - markiert : 0;
+    return pv::einfuegung(zwischenablage, ziel);
+}
+
 void Edit::geklickt()
 {
     if (onClick)

@@ -27,6 +27,14 @@ public:
     // Which parse the page reads the text with: what a paste must be. Set
     // from the page's field rows.
     Zahlenart zahlenart = Zahlenart::Dezimal;
+    // What its number stands for: which unit a paste may carry, how a lone
+    // separator reads. Set from the page's field rows.
+    Feldsinn sinn = Feldsinn::Zahl;
+
+    // What pasting `zwischenablage` over `markiert` selected characters
+    // does: the window, the scenario player and the tests all ask here. A
+    // read-only edit takes nothing and gives no reason.
+    Einfuegung einfuegung(std::u16string_view zwischenablage, std::size_t markiert) const;
 
     // The handlers, bound by the page (empty: the event has none).
     std::function<void()> onChange;

@@ -25,13 +25,6 @@ std::uint16_t ganzzahlWert(FeldKontext& kontext, const Edit& feld)
     return static_cast<std::uint16_t>(ganzzahlParse(feld.text(), kontext.Fehlercode));
 }
 
-bool istZeitangabe(const Edit& feld)
-{
-    // The fields are named after the unit their row shows beside them.
-    return feld.zahlenart == Zahlenart::Ganzzahl &&
-           (feld.name().ends_with("Jahre") || feld.name().ends_with("Monate"));
-}
-
 void zeigeErgebnis(Edit& feld, Extended wert)
 {
     const int schnitt = feld.beschreibung().schnitt;

@@ -25,9 +25,6 @@ Real6 dezimalWert(FeldKontext& kontext, const Edit& feld);
 // Whole-number fields keep the low 16 bits of the parse: a pasted "-1" is 65535.
 std::uint16_t ganzzahlWert(FeldKontext& kontext, const Edit& feld);
 
-// Years and months: a pasted "12 Jahre" or "3 Monate" loses its unit too.
-bool istZeitangabe(const Edit& feld);
-
 // A computed amount or rate in its result field: two decimals, cut as the
 // field's control row says. The write runs the field's change handler when
 // the text changes.

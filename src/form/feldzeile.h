@@ -1,6 +1,7 @@
 #pragma once
-// A page's edits as rows, one per edit in tab order: what its text means (a
-// computed result, a decimal or a whole number), the model value it is read
+// A page's edits as rows, one per edit in tab order: what its text is (a
+// computed result, a decimal or a whole number) and what its number stands
+// for (an amount, a rate, years, months, part of a date), the model value it is read
 // into, the bound that clamps a whole number, whether typed text counts only
 // once Enter or a click takes it over, and what the page computes then. The
 // page's key, change and click handlers are bound from these rows; the form's
@@ -25,6 +26,7 @@ enum class Feldart { Ergebnis, Dezimal, Ganzzahl };
 template <class Blatt> struct Feldzeile {
     Edit Blatt::*edit;
     Feldart art = Feldart::Ergebnis;
+    Feldsinn sinn = Feldsinn::Zahl;       // what the number stands for (amount, rate, years ...)
     Real6 Blatt::*dezimal = nullptr;      // Dezimal: the model value
     std::uint16_t Blatt::*ganz = nullptr; // Ganzzahl: the model value
     std::uint16_t grenze = 65535;         // Ganzzahl: a larger value is clamped to it
@@ -43,6 +45,7 @@ template <class Blatt> struct Modellwert {
 struct Feld {
     Edit* edit;
     Feldart art;
+    Feldsinn sinn;
     Real6* dezimal;
     std::uint16_t* ganz;
     std::uint16_t grenze;
@@ -78,12 +81,13 @@ std::vector<Feld> bindeFelder(Blatt& blatt, FeldKontext& kontext, std::span<cons
     std::vector<Feld> felder;
     for (const Feldzeile<Blatt>& z : zeilen) {
         Edit& feld = blatt.*z.edit;
-        felder.push_back({&feld, z.art, z.dezimal ? &(blatt.*z.dezimal) : nullptr,
+        felder.push_back({&feld, z.art, z.sinn, z.dezimal ? &(blatt.*z.dezimal) : nullptr,
                           z.ganz ? &(blatt.*z.ganz) : nullptr, z.grenze, z.uebernahme});
         if (z.art == Feldart::Ergebnis)
             continue;
         // A paste is judged by the parse the text is read with.
         feld.zahlenart = z.art == Feldart::Ganzzahl ? Zahlenart::Ganzzahl : Zahlenart::Dezimal;
+        feld.sinn = z.sinn;
         auto uebernimm = [&blatt, &kontext, z] {
             liesEin(blatt, kontext, z);
             (blatt.*z.danach)();

@@ -57,19 +57,20 @@ const Seite& kreditSeite()
 namespace {
 using B = KreditBlatt;
 using enum Feldart;
+using enum Feldsinn;
 // clang-format off
 constexpr Feldzeile<B> Feldzeilen[] = {
-    {.edit = &B::K_Summe, .art = Dezimal, .dezimal = &B::Kreditsumme, .danach = &B::K_SummeChange},
-    {.edit = &B::K_Zins, .art = Dezimal, .dezimal = &B::KreditZins, .danach = &B::K_ZinsChange},
+    {.edit = &B::K_Summe, .art = Dezimal, .sinn = Betrag, .dezimal = &B::Kreditsumme, .danach = &B::K_SummeChange},
+    {.edit = &B::K_Zins, .art = Dezimal, .sinn = Satz, .dezimal = &B::KreditZins, .danach = &B::K_ZinsChange},
     {.edit = &B::K_Effektivzins},
-    {.edit = &B::K_Tilgung, .art = Dezimal, .dezimal = &B::KreditTilgung, .danach = &B::K_SummeChange},
+    {.edit = &B::K_Tilgung, .art = Dezimal, .sinn = Satz, .dezimal = &B::KreditTilgung, .danach = &B::K_SummeChange},
     // The instalment computes only when confirmed, never while it is typed.
-    {.edit = &B::K_Rate, .art = Dezimal, .dezimal = &B::KreditRate, .uebernahme = true, .danach = &B::K_RateClick},
+    {.edit = &B::K_Rate, .art = Dezimal, .sinn = Betrag, .dezimal = &B::KreditRate, .uebernahme = true, .danach = &B::K_RateClick},
     {.edit = &B::K_Gesamt_Jahre},
     {.edit = &B::K_Gesamt_Monate},
-    {.edit = &B::K_Jahre, .art = Ganzzahl, .ganz = &B::KreditJahre, .danach = &B::BerechneKreditRestschuld},
+    {.edit = &B::K_Jahre, .art = Ganzzahl, .sinn = Jahre, .ganz = &B::KreditJahre, .danach = &B::BerechneKreditRestschuld},
     // Twelve months and more belong in the years field.
-    {.edit = &B::K_Monate, .art = Ganzzahl, .ganz = &B::KreditMonate, .grenze = 11, .danach = &B::BerechneKreditRestschuld},
+    {.edit = &B::K_Monate, .art = Ganzzahl, .sinn = Monate, .ganz = &B::KreditMonate, .grenze = 11, .danach = &B::BerechneKreditRestschuld},
     {.edit = &B::K_Restschuld},
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "betrag.h"
+#include "deutsche_zahl.h"
+#include "eingabewert.h"
 #include "plan_eingabe.h"
 #include "edit.h"
 #include "kredit_blatt.h"
@@ -10,6 +12,12 @@
 namespace pv {
 
 namespace {
+
+// An input of only blanks is as empty as an empty one: its default holds.
+bool istLeer(std::u16string_view text)
+{
+    return teileEinheit(text).zahl.empty() && teileEinheit(text).art == Einheit::Keine;
+}
 
 std::string anfuehrung(std::u16string_view text)
 {
@@ -38,62 +46,45 @@ struct Sonderplan {
     }
 };
 
-std::optional<int> ganzeZahl(const std::u16string& text, int von, int bis)
-{
-    const auto d = einfacheZahl(text, 4);
-    if (!d || d->stellen != 0 || d->mantisse < von || d->mantisse > bis)
-        return std::nullopt;
-    return static_cast<int>(d->mantisse);
-}
-
 Sonderplan sonderplan(const Sondertilgungen& s, std::optional<Kalendermonat> auszahlung)
 {
     Sonderplan p;
     p.auszahlung = auszahlung;
-    if (s.betrag.empty())
+    if (istLeer(s.betrag))
         return p; // no special repayment: the other inputs do not matter
-    std::u16string betrag = s.betrag;
-    for (char16_t& c : betrag)
-        if (c == u',')
-            c = u'.'; // as the form's fields take a comma for the point
-    const auto d = einfacheZahl(betrag);
-    if (!d) {
-        p.meldung = "Die Sondertilgung " + anfuehrung(s.betrag) + " ist keine Zahl.";
+    const auto betrag = liesBetrag(s.betrag, "Die Sondertilgung");
+    if (!betrag) {
+        p.meldung = betrag.meldung;
         return p;
     }
-    if (d->mantisse < 0) {
-        p.meldung = "Die Sondertilgung darf nicht negativ sein.";
-        return p;
-    }
-    p.betrag = gerundet(*d, 2);
-    if (!s.monat.empty()) {
-        const auto m = ganzeZahl(s.monat, 1, 12);
+    p.betrag = *betrag;
+    constexpr int Jahre = HoechsteMonate / 12;
+    if (!istLeer(s.monat)) {
+        const auto m = liesGanzeZahl(s.monat, "Der Monat der Sondertilgung", 1, 12);
         if (!m) {
-            p.meldung = "Der Monat der Sondertilgung muss zwischen 1 und 12 liegen.";
+            p.meldung = m.meldung;
             return p;
         }
         p.monat = *m;
     }
     // With a payout month "von" and "bis" are calendar years of four digits.
-    const int erstes = auszahlung ? 1000 : 1, letztes = auszahlung ? 9999 : HoechsteMonate / 12;
-    const std::string bereich =
-        auszahlung ? " muss ein Kalenderjahr zwischen 1000 und 9999 sein." : " muss zwischen 1 und 100 liegen.";
+    const int erstes = auszahlung ? 1000 : 1, letztes = auszahlung ? 9999 : Jahre;
     if (auszahlung) {
         p.von = erstes;
         p.bis = letztes;
     }
-    if (!s.von.empty()) {
-        const auto v = ganzeZahl(s.von, erstes, letztes);
+    if (!istLeer(s.von)) {
+        const auto v = liesGanzeZahl(s.von, "Das erste Jahr der Sondertilgung", erstes, letztes);
         if (!v) {
-            p.meldung = "Das erste Jahr der Sondertilgung" + bereich;
+            p.meldung = v.meldung;
             return p;
         }
         p.von = *v;
     }
-    if (!s.bis.empty()) {
-        const auto b = ganzeZahl(s.bis, erstes, letztes);
+    if (!istLeer(s.bis)) {
+        const auto b = liesGanzeZahl(s.bis, "Das letzte Jahr der Sondertilgung", erstes, letztes);
         if (!b) {
-            p.meldung = "Das letzte Jahr der Sondertilgung" + bereich;
+            p.meldung = b.meldung;
             return p;
         }
         p.bis = *b;

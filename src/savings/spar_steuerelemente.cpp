@@ -43,18 +43,19 @@ const Seite& sparSeite()
 namespace {
 using B = RatenBlatt;
 using enum Feldart;
+using enum Feldsinn;
 // Every input recomputes the final capital; the first one's change handler is
 // the page control's too (THauptFenster::FormularChange).
 // clang-format off
 constexpr Feldzeile<B> Feldzeilen[] = {
-    {.edit = &B::S_Startkapital, .art = Dezimal, .dezimal = &B::SparStartkapital, .danach = &B::BerechneSparEndkapital},
-    {.edit = &B::S_Rate, .art = Dezimal, .dezimal = &B::SparRate, .danach = &B::BerechneSparEndkapital},
-    {.edit = &B::S_Zins, .art = Dezimal, .dezimal = &B::SparZins, .danach = &B::BerechneSparEndkapital},
-    {.edit = &B::S_Jahre, .art = Ganzzahl, .ganz = &B::SparJahre, .danach = &B::BerechneSparEndkapital},
+    {.edit = &B::S_Startkapital, .art = Dezimal, .sinn = Betrag, .dezimal = &B::SparStartkapital, .danach = &B::BerechneSparEndkapital},
+    {.edit = &B::S_Rate, .art = Dezimal, .sinn = Betrag, .dezimal = &B::SparRate, .danach = &B::BerechneSparEndkapital},
+    {.edit = &B::S_Zins, .art = Dezimal, .sinn = Satz, .dezimal = &B::SparZins, .danach = &B::BerechneSparEndkapital},
+    {.edit = &B::S_Jahre, .art = Ganzzahl, .sinn = Jahre, .ganz = &B::SparJahre, .danach = &B::BerechneSparEndkapital},
     // Twelve months and more are a full year.
-    {.edit = &B::S_Monate, .art = Ganzzahl, .ganz = &B::SparMonate, .grenze = 11, .danach = &B::BerechneSparEndkapital},
+    {.edit = &B::S_Monate, .art = Ganzzahl, .sinn = Monate, .ganz = &B::SparMonate, .grenze = 11, .danach = &B::BerechneSparEndkapital},
     // A wanted final capital counts only once taken over, never while typed.
-    {.edit = &B::S_Endkapital, .art = Dezimal, .dezimal = &B::SparEndkapital, .uebernahme = true, .danach = &B::BerechneSparRate},
+    {.edit = &B::S_Endkapital, .art = Dezimal, .sinn = Betrag, .dezimal = &B::SparEndkapital, .uebernahme = true, .danach = &B::BerechneSparRate},
 };
 
 constexpr Modellwert<B> Modellwerte[] = {

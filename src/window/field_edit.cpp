@@ -8,10 +8,10 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QRegularExpression>
+#include <QTimer>
+#include <QToolTip>
+#include <QAccessible>
 
-#include "einfuegen.h"
-#include "feldmuster.h"
 #include "key_character.h"
 
 namespace pv {
@@ -157,27 +157,40 @@ void FieldEdit::pasteFromClipboard(QClipboard::Mode mode)
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
     if (!data || !data->hasText())
         return; // nothing to paste: nothing changes
-    QString clip = data->text();
-    // A single-line edit takes the first line only.
-    const qsizetype lineEnd = clip.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-    if (lineEnd >= 0)
-        clip.truncate(lineEnd);
-    if (clip.isEmpty() && !hasSelectedText())
-        return;
-    const qsizetype kept = text().size() - selectedText().size();
-    EinfuegeZiel ziel;
-    if (limit_ > 0)
-        ziel.platz = static_cast<std::size_t>(qMax<qsizetype>(0, limit_ - kept));
-    ziel.art = edit_.zahlenart;
-    ziel.zeitangabe = istZeitangabe(edit_);
-    const std::optional<std::u16string> pasted = einzufuegenderText(clip.toStdU16String(), ziel);
-    if (!pasted) {
-        // No number, whatever way it is read: the field keeps its text and
-        // nothing is computed from a guess.
+    const QString clip = data->text();
+    const Einfuegung pasted =
+        edit_.einfuegung(clip.toStdU16String(), static_cast<std::size_t>(selectedText().size()));
+    if (!pasted.text) {
+        // No number the field can take whole: it keeps its text and nothing
+        // is computed from a guess. The user is told why.
         QApplication::beep();
+        refusePaste(QString::fromStdString(pasted.grund));
         return;
     }
-    insert(QString::fromStdU16String(*pasted)); // one change, reported through textEdited
+    if (pasted.text->empty() && !hasSelectedText())
+        return; // nothing to paste: nothing changes
+    insert(QString::fromStdU16String(*pasted.text)); // one change, reported through textEdited
+}
+
+void FieldEdit::refusePaste(const QString& reason)
+{
+    if (reason.isEmpty())
+        return;
+    // A beep alone does not say why the field did not change: the reason
+    // stands at the field for a few seconds ...
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), reason, this, rect(), RefusalShownMs);
+    // ... and a screen reader finds it as the field's description meanwhile
+    // (the change is announced to it).
+    if (refusals_ == 0)
+        descriptionBeforeRefusal_ = accessibleDescription();
+    setAccessibleDescription(reason);
+    const int refusal = ++refusals_;
+    QTimer::singleShot(RefusalShownMs, this, [this, refusal] {
+        if (refusal != refusals_)
+            return; // a later refusal is shown now; it restores the description
+        refusals_ = 0;
+        setAccessibleDescription(descriptionBeforeRefusal_);
+    });
 }
 
 QAction* FieldEdit::pasteAction(const QMenu& menu)

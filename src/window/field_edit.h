@@ -26,10 +26,13 @@ public:
     int limit() const { return limit_; }
 
     // Every paste (menu, Shift+Insert, Ctrl+V, middle button): no key filter,
-    // the first line of the clipboard, cut so the text stays within the limit;
-    // a text the field's parse does not take whole is tidied up into a number
-    // or refused with a beep.
+    // the first line of the clipboard, as the form's edit decides it
+    // (Edit::einfuegung): read as a number for the field and inserted whole,
+    // or refused with a beep and the reason shown at the field.
     void pasteFromClipboard(QClipboard::Mode mode = QClipboard::Clipboard);
+
+    // How long a refused paste's reason stays at the field.
+    static constexpr int RefusalShownMs = 4000;
 
     // The context menu the user gets: the edit's own entries with our paste,
     // then the window's (extendMenu). The caller owns it.
@@ -56,11 +59,16 @@ private:
     // the text would grow beyond the limit.
     void typeText(const QString& typed);
     void mirror(const std::u16string& text);
+    // The reason for a refused paste as a tooltip at the field and, while it
+    // is shown, as the field's accessible description.
+    void refusePaste(const QString& reason);
 
     THauptFenster& form_;
     Edit& edit_;
     int limit_;
     bool pressed_ = false;
+    QString descriptionBeforeRefusal_;
+    int refusals_ = 0; // refusals whose reason is still shown
 };
 
 } // namespace pv

@@ -1,22 +1,31 @@
 // Pastes into numeric fields: a clean text goes in as it is, a number as
-// people write it is tidied up, anything else is refused.
+// people write it is read for the field it lands in, anything else is
+// refused with the reason the user is told. Never a cut or a silent guess.
+#include <map>
 #include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "deutsche_zahl.h"
 #include "edit.h"
 #include "einfuegen.h"
+#include "form_driver.h"
 
 namespace pv {
 namespace {
 
+constexpr auto Ganz = Zahlenart::Ganzzahl;
+constexpr auto Dez = Zahlenart::Dezimal;
+constexpr std::nullopt_t Abgelehnt = std::nullopt;
+
 struct Fall {
     const char* eingefuegt;
     std::optional<const char*> ergebnis; // nullopt: refused
-    Zahlenart art = Zahlenart::Dezimal;
-    bool zeitangabe = false;
-    std::size_t platz = 10; // Kreditsumme's limit, the field empty or all selected
+    Feldsinn sinn = Feldsinn::Betrag;
+    Zahlenart art = Dez;
+    std::size_t grenze = 10; // Kreditsumme's limit, the field empty or all selected
+    const char* grund = nullptr; // the reason of a refusal, where it matters
 };
 
 std::ostream& operator<<(std::ostream& os, const Fall& f)
@@ -29,127 +38,180 @@ class Einfuegen : public testing::TestWithParam<Fall> {};
 TEST_P(Einfuegen, FeldDanach)
 {
     const Fall& f = GetParam();
-    const auto text = einzufuegenderText(utf16(f.eingefuegt), {f.art, f.zeitangabe, f.platz});
+    const Einfuegung e = einfuegung(utf16(f.eingefuegt), {f.art, f.sinn, f.grenze, 0});
     if (!f.ergebnis) {
-        EXPECT_FALSE(text.has_value()) << utf8(*text);
+        EXPECT_FALSE(e.text.has_value()) << utf8(*e.text);
+        EXPECT_FALSE(e.grund.empty()); // a refusal always says why
+        if (f.grund) {
+            EXPECT_EQ(e.grund, f.grund);
+        }
     } else {
-        ASSERT_TRUE(text.has_value());
-        EXPECT_EQ(utf8(*text), *f.ergebnis);
+        ASSERT_TRUE(e.text.has_value()) << e.grund;
+        EXPECT_EQ(utf8(*e.text), *f.ergebnis);
+        EXPECT_EQ(e.grund, "");
     }
 }
 
-constexpr auto Ganz = Zahlenart::Ganzzahl;
-constexpr std::nullopt_t Abgelehnt = std::nullopt;
+// Fields as the pages have them.
+constexpr Fall summe(const char* t, std::optional<const char*> e) { return {t, e, Feldsinn::Betrag, Dez, 10}; }
+constexpr Fall zins(const char* t, std::optional<const char*> e) { return {t, e, Feldsinn::Satz, Dez, 5}; }
+constexpr Fall jahre(const char* t, std::optional<const char*> e) { return {t, e, Feldsinn::Jahre, Ganz, 2}; }
+constexpr Fall monate(const char* t, std::optional<const char*> e) { return {t, e, Feldsinn::Monate, Ganz, 2}; }
+constexpr Fall datum(const char* t, std::optional<const char*> e) { return {t, e, Feldsinn::Datumsteil, Ganz, 2}; }
 
 // clang-format off
+// What people paste, and what they mean by it.
+INSTANTIATE_TEST_SUITE_P(WieGemeint, Einfuegen, testing::Values(
+    summe("300.000 EUR", "300000"),
+    summe("€300,000", "300000"),
+    summe("1,500 €", "1500"),
+    summe("2,000 EUR", "2000"),
+    summe("300.000", "300000"),           // parses as 300, but no one pastes three decimals of a Euro
+    summe("-2.000", "-2000"),
+    summe("+1.500", "+1500"),
+    zins("3,125 %", "3.125"),
+    zins("3.125", "3.125"),
+    Fall{"98,765", "98.765", Feldsinn::Satz, Dez, 6},        // R_Kaufkurs
+    Fall{"98.765", "98765", Feldsinn::Betrag, Dez, 10},      // R_Kaufpreis
+    Fall{"0.500", "0.500", Feldsinn::Betrag, Dez, 8},        // S_Rate: a leading 0 is no thousand
+    summe("1.5", "1.5"),
+    summe("12.345.678", "12345678"),
+    summe("300.000,50", "300000.50"),
+    summe("1234.567", "1234.567"),         // four digits before the point: a decimal point
+    Fall{"1,500", "1.500", Feldsinn::Zahl, Dez, 10}));       // a plain number keeps the decimal comma
+
+// Refused, with the reason the field shows.
+INSTANTIATE_TEST_SUITE_P(Abgelehnt, Einfuegen, testing::Values(
+    Fall{"1234567", Abgelehnt, Feldsinn::Satz, Dez, 5, "Zu lang f\u00FCr dieses Feld (h\u00F6chstens 5 Zeichen)"},
+    summe("12345678901", Abgelehnt),
+    jahre("123", Abgelehnt),
+    monate("+100", Abgelehnt),
+    datum("2031", Abgelehnt),              // not 20 (2020): a date in the past
+    Fall{"5 %", Abgelehnt, Feldsinn::Betrag, Dez, 10,
+         "Falsche Einheit \u201E%\u201C: dieses Feld nimmt einen Betrag in Euro"},
+    Fall{"100 €", Abgelehnt, Feldsinn::Satz, Dez, 5,
+         "Falsche Einheit \u201E\u20AC\u201C: dieses Feld nimmt einen Satz in Prozent"},
+    zins("2 p.a.", "2"),
+    jahre("3 Monate", Abgelehnt),          // months are no years
+    monate("3 Jahre", Abgelehnt),
+    datum("5 Jahre", Abgelehnt),
+    datum("5 €", Abgelehnt),
+    summe("12 Jahre", Abgelehnt),
+    Fall{"abc", Abgelehnt, Feldsinn::Betrag, Dez, 10, "Keine Zahl"},
+    Fall{"2,5", Abgelehnt, Feldsinn::Monate, Ganz, 2, "Keine ganze Zahl"},
+    jahre("1.000", Abgelehnt),             // a thousand years do not fit
+    summe("12abc", Abgelehnt),
+    summe("1.2.3", Abgelehnt),
+    summe("1,23,4", Abgelehnt),
+    summe("1500 USD", Abgelehnt),
+    summe("€ 1500 €", Abgelehnt)));        // one unit only
+
 INSTANTIATE_TEST_SUITE_P(Tabelle, Einfuegen, testing::Values(
-    // The table every user meets first.
-    Fall{"1500.00 €", "1500.00"},
-    Fall{"1.500,00 €", "1500.00"},
-    Fall{"1,500.00", "1500.00"},
-    Fall{"EUR 250.000,00", "250000.00"},
-    Fall{"EUR 250.000", "250.000"},   // one point alone stays a decimal point
-    Fall{"2,5", "2.5"},
-    Fall{"1.234", "1.234"},           // clean as it stands
-    Fall{"-5000", "-5000"},
-    Fall{"1e3", "1e3"},
-    Fall{" 7", " 7"},                 // leading blanks parse: kept as they are
-    Fall{"abc", Abgelehnt},
-    Fall{"12abc", Abgelehnt},
-    Fall{"1.2.3", Abgelehnt},
-    Fall{"1,23,4", Abgelehnt},
-    Fall{"12 Jahre", "12", Ganz, true, 2}));
+    summe("1500.00 €", "1500.00"),
+    summe("1.500,00 €", "1500.00"),
+    summe("1,500.00", "1500.00"),
+    summe("EUR 250.000,00", "250000.00"),
+    summe("EUR 250.000", "250000"),
+    summe("2,5", "2.5"),
+    summe("1.234", "1234"),
+    summe("-5000", "-5000"),
+    summe("1e3", "1e3"),
+    summe(" 7", " 7"),                    // leading blanks parse: kept as they are
+    jahre("12 Jahre", "12")));
 
 INSTANTIATE_TEST_SUITE_P(Einheiten, Einfuegen, testing::Values(
-    Fall{"1500 EUR", "1500"},
-    Fall{"1500 eur", "1500"},
-    Fall{"1500 Euro", "1500"},
-    Fall{"EURO 1500", "1500"},
-    Fall{"€1500", "1500"},
-    Fall{"1500€", "1500"},
-    Fall{"6,5 %", "6.5"},
-    Fall{"6,5%", "6.5"},
-    Fall{"6.5 % p.a.", "6.5"},
-    Fall{"6,5 % P.A.", "6.5"},
-    Fall{"6,5 p.a.", "6.5"},
-    Fall{"\u00A0 1500,00\t€ ", "1500.00"},   // blanks of every kind at both ends
-    Fall{"€ 1500 €", Abgelehnt},             // one unit only
-    Fall{"1500 USD", Abgelehnt},
-    Fall{"12 Jahre", Abgelehnt, Zahlenart::Dezimal, false}, // not a time field
-    Fall{"12 Jahre", "12", Ganz, true, 2},
-    Fall{"1 Jahr", "1", Ganz, true, 2},
-    Fall{"11 Monate", "11", Ganz, true, 2},
-    Fall{"1 monat", "1", Ganz, true, 2},
-    Fall{"Jahre 5", "5", Ganz, true, 2},
-    Fall{"12 Jahre", Abgelehnt, Ganz, false, 10},
-    Fall{"12 Jahre", Abgelehnt, Ganz, false, 2})); // "12" after the cut, but only by dropping the rest
+    summe("1500 EUR", "1500"),
+    summe("1500 eur", "1500"),
+    summe("1500 Euro", "1500"),
+    summe("EURO 1500", "1500"),
+    summe("€1500", "1500"),
+    summe("1500€", "1500"),
+    zins("6,5 %", "6.5"),
+    zins("6,5%", "6.5"),
+    zins("6.5 % p.a.", "6.5"),
+    zins("6,5 % P.A.", "6.5"),
+    zins("6,5 p.a.", "6.5"),
+    summe("\u00A0 1500,00\t€ ", "1500.00"),   // blanks of every kind at both ends
+    jahre("1 Jahr", "1"),
+    monate("11 Monate", "11"),
+    monate("1 monat", "1"),
+    jahre("Jahre 5", "5"),
+    Fall{"12 Jahre", Abgelehnt, Feldsinn::Zahl, Ganz, 10}));
 
 INSTANTIATE_TEST_SUITE_P(Gruppen, Einfuegen, testing::Values(
-    Fall{"1.234.567", "1234567"},
-    Fall{"1,234,567", "1234567"},
-    Fall{"1.234.567,89", "1234567.89"},
-    Fall{"1,234,567.89", "1234567.89"},
-    Fall{"1 500,00", "1500.00"},
-    Fall{"1\u00A0500,00", "1500.00"},
-    Fall{"1\u202F500.5", "1500.5"},
-    Fall{"1'500.50", "1500.50"},
-    Fall{"1'500'000", "1500000"},
-    Fall{"1.50,00", Abgelehnt},              // a group of two digits
-    Fall{"1.5000,00", Abgelehnt},            // a group of four
-    Fall{"1.500.00,5", Abgelehnt},
-    Fall{"1,5.00,5", Abgelehnt},             // the decimal separator twice
-    Fall{"1.500,00.5", Abgelehnt},
-    Fall{"1,500.000.0", Abgelehnt},
-    Fall{",5", ".5"},
-    Fall{"1 ,5", Abgelehnt},                 // a blank not between digits
-    Fall{"1  500", Abgelehnt}));
+    summe("1.234.567", "1234567"),
+    summe("1,234,567", "1234567"),
+    summe("1.234.567,89", "1234567.89"),
+    summe("1,234,567.89", "1234567.89"),
+    summe("1 500,00", "1500.00"),
+    summe("1\u00A0500,00", "1500.00"),
+    summe("1\u202F500.5", "1500.5"),
+    summe("1'500.50", "1500.50"),
+    summe("1'500'000", "1500000"),
+    summe("1.50,00", Abgelehnt),              // a group of two digits
+    summe("1.5000,00", Abgelehnt),            // a group of four
+    summe("1.500.00,5", Abgelehnt),
+    summe("1,5.00,5", Abgelehnt),             // the decimal separator twice
+    summe("1.500,00.5", Abgelehnt),
+    summe("1,500.000.0", Abgelehnt),
+    summe(",5", ".5"),
+    summe("1 ,5", Abgelehnt),                 // a blank not between digits
+    summe("1  500", Abgelehnt)));
 
 INSTANTIATE_TEST_SUITE_P(VorzeichenUndExponenten, Einfuegen, testing::Values(
-    Fall{"-1.500,00 €", "-1500.00"},
-    Fall{"+2,5", "+2.5"},
-    Fall{"- 5", Abgelehnt},
-    Fall{"-", Abgelehnt},
-    Fall{"1,5e3", "1.5e3"},
-    Fall{"1,5E-2 %", "1.5E-2"},
-    Fall{"1e", Abgelehnt},
-    Fall{"1e5000", "1e5000"},                // too large: the change handler reports it, as ever
-    Fall{"1,5e5000", "1.5e5000"}));
+    summe("-1.500,00 €", "-1500.00"),
+    summe("+2,5", "+2.5"),
+    summe("- 5", Abgelehnt),
+    summe("-", Abgelehnt),
+    summe("1,5e3", "1.5e3"),
+    zins("1,5E-2 %", Abgelehnt),             // "1.5E-2" has six characters
+    Fall{"1,5E-2 %", "1.5E-2", Feldsinn::Satz, Dez, 6},
+    summe("1e", Abgelehnt),
+    summe("1e5000", "1e5000"),                // too large: the change handler reports it, as ever
+    summe("1,5e5000", "1.5e5000")));
 
 INSTANTIATE_TEST_SUITE_P(Ganzzahlfelder, Einfuegen, testing::Values(
-    Fall{"-1", "-1", Ganz, false, 2},
-    Fall{"$F", "$F", Ganz, false, 2},
-    Fall{"12", "12", Ganz, false, 2},
-    Fall{"123", "12", Ganz, false, 2},       // a clean text is cut as always
-    Fall{"2,5", Abgelehnt, Ganz, false, 2},
-    Fall{"1.000", Abgelehnt, Ganz, false, 2},
-    Fall{"1.000", Abgelehnt, Ganz, false, 5},
-    Fall{"1.000.000", Abgelehnt, Ganz, false, 2},
-    Fall{"1.000.000", "1000000", Ganz, false, 7},
-    Fall{"3 ", "3", Ganz, false, 2},
-    Fall{"x", Abgelehnt, Ganz, false, 2}));
+    datum("-1", "-1"),                        // clean: the field clamps it, as it always has
+    datum("$F", "$F"),
+    jahre("12", "12"),
+    jahre(" 12", "12"),                      // too long with its blank, which the reading drops
+    jahre("1.000", Abgelehnt),
+    Fall{"1.000", "1000", Feldsinn::Jahre, Ganz, 5},       // with room for it, a thousand it is
+    Fall{"1.000.000", "1000000", Feldsinn::Zahl, Ganz, 7},
+    datum("3 ", "3"),
+    datum("x", Abgelehnt)));
 
 INSTANTIATE_TEST_SUITE_P(Laenge, Einfuegen, testing::Values(
-    Fall{"", ""},
-    Fall{"", "", Ganz, false, 0},
-    Fall{"12345678901234", "1234567890"},    // clean after the cut: pasted cut, as always
-    Fall{"1234.5678901", "1234.56789"},
-    Fall{"1500.00 €", Abgelehnt, Zahlenart::Dezimal, false, 5},     // tidied, but too long
-    Fall{"1.500,00 €", "1500.00", Zahlenart::Dezimal, false, 7},
-    Fall{"1.500,00 €", Abgelehnt, Zahlenart::Dezimal, false, 6},
-    Fall{"EUR 250.000,00", "250000.00", Zahlenart::Dezimal, false, 9},
-    Fall{"1500.00 €", Abgelehnt, Zahlenart::Dezimal, false, 0},    // a full field: no room for it
-    Fall{"1500,00", "1500.00", Zahlenart::Dezimal, false, std::size_t(-1)},
-    Fall{"1.234,56 %", Abgelehnt, Zahlenart::Dezimal, false, 5},   // not "1.234": that would be a wrong rate
-    Fall{"12abc", Abgelehnt, Ganz, false, 2},
-    Fall{"1234.5", Abgelehnt, Zahlenart::Dezimal, false, 5},       // "1234." would parse with a failing position
-    Fall{"12\xF0\x9F\x98\x80", Abgelehnt, Zahlenart::Dezimal, false, 3}));  // never "12" and half a character
+    summe("", ""),
+    Fall{"", "", Feldsinn::Jahre, Ganz, 0},
+    summe("12345678901234", Abgelehnt),       // never cut to ten digits
+    summe("1234.5678901", Abgelehnt),
+    Fall{"1500.00 €", Abgelehnt, Feldsinn::Betrag, Dez, 5},    // read, but too long
+    Fall{"1.500,00 €", "1500.00", Feldsinn::Betrag, Dez, 7},
+    Fall{"1.500,00 €", Abgelehnt, Feldsinn::Betrag, Dez, 6},
+    Fall{"EUR 250.000,00", "250000.00", Feldsinn::Betrag, Dez, 9},
+    Fall{"1500,00", "1500.00", Feldsinn::Betrag, Dez, 0},      // no limit
+    zins("1.234,56 %", Abgelehnt),            // not "1.234": that would be a wrong rate
+    zins("1234.5", Abgelehnt),
+    Fall{"12\xF0\x9F\x98\x80", Abgelehnt, Feldsinn::Betrag, Dez, 3})); // never "12" and half a character
 // clang-format on
 
-TEST(EinfuegenNormalisiert, LaesstNichtsAusserTrennernWeg)
+TEST(EinfuegenWasBleibt, DerRestDesFeldesZaehltZurGrenze)
 {
-    EXPECT_EQ(normalisierteZahl(u"1.500,00 €", false), u"1500.00");
-    EXPECT_EQ(normalisierteZahl(u"abc", false), u"abc"); // no number, but no separator fault either
-    EXPECT_EQ(normalisierteZahl(u"1,23,4", false), std::nullopt);
+    // Pasted at the caret beside three characters that stay: two fit a field of five.
+    EXPECT_EQ(einfuegung(u"12", {Dez, Feldsinn::Satz, 5, 3}).text, u"12");
+    const Einfuegung zuviel = einfuegung(u"123", {Dez, Feldsinn::Satz, 5, 3});
+    EXPECT_FALSE(zuviel.text);
+    EXPECT_EQ(zuviel.grund, "Zu lang f\u00FCr dieses Feld (h\u00F6chstens 5 Zeichen)");
+    // A full field takes nothing but an empty paste.
+    EXPECT_FALSE(einfuegung(u"1", {Dez, Feldsinn::Betrag, 10, 10}).text);
+    EXPECT_EQ(einfuegung(u"", {Dez, Feldsinn::Betrag, 10, 10}).text, u"");
+}
+
+TEST(EinfuegenZeile, NurDieErsteZeile)
+{
+    EXPECT_EQ(einfuegung(u"1.500 €\r\n2.000 €", {Dez, Feldsinn::Betrag, 10, 0}).text, u"1500");
+    EXPECT_EQ(einfuegung(u"\n7", {Dez, Feldsinn::Betrag, 10, 0}).text, u"");
 }
 
 TEST(EinfuegenParse, SauberHeisstGanzGelesen)
@@ -159,6 +221,64 @@ TEST(EinfuegenParse, SauberHeisstGanzGelesen)
     EXPECT_FALSE(parstSauber(u"", Zahlenart::Dezimal));
     EXPECT_FALSE(parstSauber(u"12.", Zahlenart::Dezimal));
     EXPECT_TRUE(parstSauber(u"1e99999", Zahlenart::Dezimal));
+}
+
+TEST(DeutscheZahl, EinzelnerTrennerNurMitDreiZiffernDahinter)
+{
+    for (const char16_t* ja : {u"300.000", u"1,500", u"-2.000", u"+999,999", u"1.000"})
+        EXPECT_TRUE(einzelnerTrenner(ja)) << utf8(ja);
+    for (const char16_t* nein : {u"0.500", u"1.5", u"1000.000", u"12.345.678", u"300.000,50", u"1.5000",
+                                 u".500", u"1.50", u"1 500", u"1e3.000"})
+        EXPECT_FALSE(einzelnerTrenner(nein)) << utf8(nein);
+}
+
+// Every input field of every page knows what it stands for, and the row
+// agrees with its parse: what a paste reads depends on it.
+TEST(EinfuegenFelder, JedesEingabefeldHatSeinenSinn)
+{
+    test::FormDriver d;
+    const std::map<std::string, Feldsinn> erwartet = {
+        {"K_Summe", Feldsinn::Betrag}, {"K_Rate", Feldsinn::Betrag}, {"S_Startkapital", Feldsinn::Betrag},
+        {"S_Rate", Feldsinn::Betrag}, {"S_Endkapital", Feldsinn::Betrag}, {"R_Nominalwert", Feldsinn::Betrag},
+        {"R_Kaufpreis", Feldsinn::Betrag}, {"K_Zins", Feldsinn::Satz}, {"K_Tilgung", Feldsinn::Satz},
+        {"S_Zins", Feldsinn::Satz}, {"R_Nominalzins", Feldsinn::Satz}, {"R_Kaufkurs", Feldsinn::Satz},
+        {"K_Jahre", Feldsinn::Jahre}, {"S_Jahre", Feldsinn::Jahre}, {"K_Monate", Feldsinn::Monate},
+        {"S_Monate", Feldsinn::Monate}, {"R_tt1", Feldsinn::Datumsteil}, {"R_mm1", Feldsinn::Datumsteil},
+        {"R_jj1", Feldsinn::Datumsteil}, {"R_tt2", Feldsinn::Datumsteil}, {"R_mm2", Feldsinn::Datumsteil},
+        {"R_jj2", Feldsinn::Datumsteil}};
+    std::size_t eingaben = 0;
+    for (const Feld& f : d.form().feldzeilen()) {
+        if (f.art == Feldart::Ergebnis)
+            continue;
+        ++eingaben;
+        const std::string name(f.edit->name());
+        ASSERT_TRUE(erwartet.count(name)) << name;
+        EXPECT_EQ(f.sinn, erwartet.at(name)) << name;
+        EXPECT_EQ(f.edit->sinn, f.sinn) << name;
+    }
+    EXPECT_EQ(eingaben, erwartet.size());
+}
+
+// The edit's own paste decision: its limit, what stays of its text, and a
+// read-only field that takes nothing and says nothing.
+TEST(EinfuegenFelder, DasEditEntscheidetMitSeinerGrenze)
+{
+    test::FormDriver d;
+    Edit& tilgung = d.feld("K_Tilgung");
+    EXPECT_EQ(tilgung.einfuegung(u"1234567", tilgung.text().size()).grund,
+              "Zu lang f\u00FCr dieses Feld (h\u00F6chstens 5 Zeichen)");
+    EXPECT_EQ(tilgung.einfuegung(u"3,125 %", tilgung.text().size()).text, u"3.125");
+    EXPECT_FALSE(tilgung.einfuegung(u"3,125 %", 0).text); // beside "2.00" there is no room
+    const Einfuegung ergebnis = d.feld("K_Effektivzins").einfuegung(u"5", 0);
+    EXPECT_FALSE(ergebnis.text);
+    EXPECT_EQ(ergebnis.grund, "");
+
+    d.einfuegenWieFenster("K_Summe", "300.000 EUR");
+    EXPECT_EQ(d.text("K_Summe"), "300000");
+    d.einfuegenWieFenster("K_Summe", "5 %");
+    EXPECT_EQ(d.text("K_Summe"), "300000");
+    d.einfuegenWieFenster("R_jj1", "2031");
+    EXPECT_EQ(d.text("R_jj1"), "02");
 }
 
 } // namespace

@@ -147,6 +147,14 @@ TEST(Tilgung, SpecialRepaymentsYearsFromTo)
     ASSERT_EQ(jahre.zeilen.size(), 17u);
     EXPECT_EQ(jahre.zeilen[1][4].anzeige(), "5000.00");
     EXPECT_EQ(jahre.summe[1].anzeige(), "130208.15");
+
+    // The same amount as people write it: never 5.00 Euro.
+    for (const char* betrag : {"5.000", "5.000,00", "5000,00", "5000.00", "5 000 \u20AC", " EUR 5.000 "}) {
+        const auto q = berechneTilgungsplan(kredit("100000.00", "6.00", "666.67"), sonder(betrag, "3", "2", "5"));
+        EXPECT_EQ(q.meldung, "") << betrag;
+        EXPECT_EQ(q.summe.sondertilgungen, 2000000) << betrag;
+        EXPECT_EQ(q.monate.size(), 196u) << betrag;
+    }
 }
 
 TEST(Tilgung, HundredYearsAtMost)
@@ -196,13 +204,18 @@ TEST(Tilgung, ClearMessagesAndNoRows)
         {kredit("1000", "6", "100"), sonder("1e3"), "Die Sondertilgung \u201E1e3\u201C ist keine Zahl."},
         {kredit("1000", "6", "100"), sonder("-5"), "Die Sondertilgung darf nicht negativ sein."},
         {kredit("1000", "6", "100"), sonder("5", "13"),
-         "Der Monat der Sondertilgung muss zwischen 1 und 12 liegen."},
-        {kredit("1000", "6", "100"), sonder("5", "0"),
-         "Der Monat der Sondertilgung muss zwischen 1 und 12 liegen."},
+         "Der Monat der Sondertilgung muss eine ganze Zahl von 1 bis 12 sein, nicht \u201E13\u201C."},
+        {kredit("1000", "6", "100"), sonder("5", "5,5"),
+         "Der Monat der Sondertilgung muss eine ganze Zahl von 1 bis 12 sein, nicht \u201E5,5\u201C."},
         {kredit("1000", "6", "100"), sonder("5", "1", "0"),
-         "Das erste Jahr der Sondertilgung muss zwischen 1 und 100 liegen."},
+         "Das erste Jahr der Sondertilgung muss eine ganze Zahl von 1 bis 100 sein, nicht \u201E0\u201C."},
         {kredit("1000", "6", "100"), sonder("5", "1", "1", "x"),
-         "Das letzte Jahr der Sondertilgung muss zwischen 1 und 100 liegen."},
+         "Das letzte Jahr der Sondertilgung muss eine ganze Zahl von 1 bis 100 sein, nicht \u201Ex\u201C."},
+        {kredit("1000", "6", "100"), sonder("1.000,005"),
+         "Die Sondertilgung \u201E1.000,005\u201C hat mehr als zwei Nachkommastellen: Betr\u00E4ge gelten auf den "
+         "Cent."},
+        {kredit("1000", "6", "100"), sonder("5 %"),
+         "Die Sondertilgung \u201E5 %\u201C ist kein Betrag in Euro."},
         {kredit("1000", "6", "100"), sonder("5", "1", "3", "2"),
          "Das letzte Jahr der Sondertilgung liegt vor dem ersten."},
     };
@@ -212,8 +225,9 @@ TEST(Tilgung, ClearMessagesAndNoRows)
         EXPECT_TRUE(p.monate.empty());
         EXPECT_TRUE(monatsTabelle(p).summe.empty());
     }
-    // Without an amount the other special repayment inputs are not looked at.
+    // Without an amount (blanks are none) the other special repayment inputs are not looked at.
     EXPECT_EQ(berechneTilgungsplan(kredit("1000", "6", "100"), sonder("", "99", "x", "y")).meldung, "");
+    EXPECT_EQ(berechneTilgungsplan(kredit("1000", "6", "100"), sonder("  ", "99", "x", "y")).meldung, "");
 }
 
 TEST(Tilgung, FromTheFormWithTheRemainingDebtMarked)

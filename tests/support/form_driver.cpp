@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "einfuegen.h"
-#include "feldmuster.h"
 #include <stdexcept>
 
 namespace pv::test {
@@ -97,23 +95,12 @@ void FormDriver::einfuegen(const std::string& name, const std::string& s)
 
 void FormDriver::einfuegenWieFenster(const std::string& name, const std::string& s)
 {
-    // As the window pastes over a whole selection: the first line only,
-    // checked and tidied up for the field, or refused (nothing changes).
+    // As the window pastes over a whole selection: what the edit decides,
+    // inserted whole, or refused (nothing changes).
     Edit& e = feld(name);
-    if (e.readOnly())
-        return;
-    std::u16string zeile = utf16(s);
-    if (const std::size_t ende = zeile.find_first_of(u"\r\n"); ende != std::u16string::npos)
-        zeile.resize(ende);
-    if (zeile.empty() && e.text().empty())
-        return;
-    EinfuegeZiel ziel;
-    if (e.maxLength() > 0)
-        ziel.platz = static_cast<std::size_t>(e.maxLength());
-    ziel.art = e.zahlenart;
-    ziel.zeitangabe = istZeitangabe(e);
-    if (const std::optional<std::u16string> geprueft = einzufuegenderText(zeile, ziel))
-        einfuegen(e, *geprueft, -1, true);
+    const Einfuegung einfuegung = e.einfuegung(utf16(s), e.text().size());
+    if (einfuegung.text)
+        einfuegen(e, *einfuegung.text, -1, true);
 }
 
 void FormDriver::enter(const std::string& name)

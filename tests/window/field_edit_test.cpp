@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QTest>
+#include <QToolTip>
 
 #include "translations.h"
 #include "window_fixture.h"
@@ -109,12 +110,13 @@ private slots:
     }
 
     // The context menu's paste and Shift+Insert pass no filter; the pasted
-    // text is cut so the field keeps its limit; the change handler parses it.
+    // text goes in whole, as the form's edit reads it for the field, or not
+    // at all; the change handler parses it.
     void pastesBypassFiltersAndKeepTheLimit()
     {
         WindowFixture f;
         FieldEdit& summe = f.edit("K_Summe");
-        QGuiApplication::clipboard()->setText(QStringLiteral("120000.0000001"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("120.000 EUR"));
         summe.setFocus();
         summe.selectAll();
         std::unique_ptr<QMenu> menu(summe.createEditMenu());
@@ -122,7 +124,7 @@ private slots:
         QVERIFY(paste);
         QVERIFY(paste->text().startsWith(QStringLiteral("Einf"))); // Qt's own texts in German
         paste->trigger();
-        QCOMPARE(summe.text(), QStringLiteral("120000.000")); // a clean number once cut: pasted as cut
+        QCOMPARE(summe.text(), QStringLiteral("120000")); // thousands, as meant
         QCOMPARE(f.text("K_Rate"), QStringLiteral("800.00")); // 120000 Euro at 6 + 2 percent
 
         summe.selectAll();
@@ -133,12 +135,55 @@ private slots:
 
         FieldEdit& jahre = f.edit("K_Jahre"); // full: "10" of 2
         caretToEnd(jahre);
-        QGuiApplication::clipboard()->setText(QStringLiteral("345"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("3"));
         QTest::keyClick(&jahre, Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(jahre.text(), QStringLiteral("10"));
         jahre.setSelection(1, 1);
         QTest::keyClick(&jahre, Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(jahre.text(), QStringLiteral("13"));
+    }
+
+    // A refused paste changes nothing and says why: a tooltip at the field,
+    // and the same text as its accessible description while it is shown.
+    void refusedPasteSaysWhy_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("too long") << "K_Tilgung" << "1234567"
+                                  << QString::fromUtf8("Zu lang für dieses Feld (höchstens 5 Zeichen)");
+        QTest::newRow("never cut") << "K_Summe" << "12345678901"
+                                   << QString::fromUtf8("Zu lang für dieses Feld (höchstens 10 Zeichen)");
+        QTest::newRow("no number") << "K_Summe" << "abc" << "Keine Zahl";
+        QTest::newRow("percent in an amount")
+            << "K_Summe" << "5 %" << QString::fromUtf8("Falsche Einheit „%“: dieses Feld nimmt einen Betrag in Euro");
+        QTest::newRow("two-digit year") << "R_jj1" << "2031"
+                                        << QString::fromUtf8("Zu lang für dieses Feld (höchstens 2 Zeichen)");
+    }
+
+    void refusedPasteSaysWhy()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, pasted);
+        QFETCH(QString, reason);
+        WindowFixture f;
+        const QByteArray name = field.toUtf8();
+        FieldEdit& edit = f.edit(name.constData());
+        const QString before = edit.text();
+        const QString description = edit.accessibleDescription();
+        QGuiApplication::clipboard()->setText(pasted);
+        edit.setFocus();
+        edit.selectAll();
+        QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(edit.text(), before);
+        QVERIFY(f.recorder.meldungen.empty());
+        QTRY_COMPARE(QToolTip::text(), reason);
+        QCOMPARE(edit.accessibleDescription(), reason);
+        // Once the tooltip is gone, the field's own description is back (one
+        // row waits for it).
+        if (QByteArray(QTest::currentDataTag()) != "too long")
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(edit.accessibleDescription(), description, FieldEdit::RefusalShownMs + 2000);
     }
 
     // A result may be longer than what the user may type into its field.

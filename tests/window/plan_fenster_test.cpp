@@ -150,7 +150,7 @@ private slots:
         QTest::keyClicks(plan.eingabe("SondertilgungMonat"), QStringLiteral("3")); // 33
         QTRY_VERIFY(plan.meldung()->isVisible());
         QCOMPARE(plan.meldung()->text(),
-                 QStringLiteral("Der Monat der Sondertilgung muss zwischen 1 und 12 liegen."));
+                 QString::fromUtf8("Der Monat der Sondertilgung muss eine ganze Zahl von 1 bis 12 sein, nicht „33“."));
         QCOMPARE(plan.haupttabelle()->model()->rowCount(), 0);
     }
 
