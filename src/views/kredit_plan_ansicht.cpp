@@ -50,12 +50,12 @@ std::string summenInWorten(const Tilgungsplan& plan, const KreditBlatt& k)
 
 } // namespace
 
-PlanAnsicht kreditPlanAnsicht(const KreditBlatt& k, const Sondertilgungen& sonder)
+PlanAnsicht kreditPlanAnsicht(const KreditBlatt& k, const KreditPlanEingaben& eingaben)
 {
+    const Sondertilgungen& sonder = eingaben.sonder;
     const Tilgungsplan plan = berechneTilgungsplan(kreditDaten(k), sonder);
     PlanAnsicht a;
     a.blatt = Blatt::Kredit;
-    a.moeglich.eigeneEingaben = true;
     a.kopf = "Kreditsumme " + utf8(k.K_Summe.text()) + " Euro, Nominalzins " + utf8(k.K_Zins.text()) +
              " % p.a., Monatsrate " + utf8(k.K_Rate.text()) + " Euro";
     a.eingaben = sondertilgungInWorten(sonder);

@@ -26,19 +26,22 @@ PlanAnsicht planAnsicht(const THauptFenster& form, Blatt rechenblatt, const Plan
     PlanAnsicht a;
     switch (rechenblatt) {
     case Blatt::Sparen:
-        a = sparPlanAnsicht(form.Sparen);
+        a = sparPlanAnsicht(form.Sparen, eingaben.sparen);
         break;
     case Blatt::Rente:
         a = rentenPlanAnsicht(form.Rente);
         break;
     case Blatt::Kredit:
     case Blatt::Info:
-        a = kreditPlanAnsicht(form.Kredit, eingaben.sonder);
+        a = kreditPlanAnsicht(form.Kredit, eingaben.kredit);
         break;
     }
     a.titel = planTitel(a.blatt);
     a.fensterTitel = a.titel + " \u2013 " + std::string(THauptFenster::Caption);
     a.moeglich.exportieren = a.moeglich.drucken = !a.haupt.tabelle.zeilen.empty();
+    a.moeglich.eigeneEingaben = false;
+    for (const PlanEingabe& e : planEingabeFelder())
+        a.moeglich.eigeneEingaben = a.moeglich.eigeneEingaben || e.blatt == a.blatt;
     return a;
 }
 

@@ -7,6 +7,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "blatt.h"
 #include "diagramm.h"
@@ -39,6 +41,9 @@ struct PlanAnsicht {
     std::string summen;      // the totals in words
     std::string hinweis;     // how the plan relates to the page
     Diagramm diagramm;
+    // The key figures as the player's `kennzahlen` prints them, in their
+    // order: "Name" and its value ("" when undefined). Empty: the plan has none.
+    std::vector<std::pair<std::string, std::string>> kennzahlen;
     PlanAktionen moeglich;
 };
 

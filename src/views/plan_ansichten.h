@@ -10,8 +10,8 @@ class KreditBlatt;
 class RatenBlatt;
 class WertPapierBlatt;
 
-PlanAnsicht kreditPlanAnsicht(const KreditBlatt& seite, const Sondertilgungen& sonder);
-PlanAnsicht sparPlanAnsicht(const RatenBlatt& seite);
+PlanAnsicht kreditPlanAnsicht(const KreditBlatt& seite, const KreditPlanEingaben& eingaben);
+PlanAnsicht sparPlanAnsicht(const RatenBlatt& seite, const SparPlanEingaben& eingaben);
 PlanAnsicht rentenPlanAnsicht(const WertPapierBlatt& seite);
 
 // "1234.56 Euro"

@@ -1,5 +1,7 @@
 #include "plan_eingaben.h"
 
+#include "tilgungsplan.h"
+
 namespace pv {
 
 namespace {
@@ -15,19 +17,20 @@ static_assert(SondertilgungStandardMonat == 12 && SondertilgungStandardVon == 1,
 const std::vector<PlanEingabe>& planEingabeFelder()
 {
     static const std::vector<PlanEingabe> felder{
-        {"Sondertilgung", "&Sondertilgung je Jahr:", "Euro", 10, {}, Blatt::Kredit, &Sondertilgungen::betrag},
-        {"SondertilgungMonat", "im &Monat", {}, 2, StandardMonat, Blatt::Kredit, &Sondertilgungen::monat},
-        {"SondertilgungVon", "&von Jahr", {}, 3, StandardVon, Blatt::Kredit, &Sondertilgungen::von},
-        {"SondertilgungBis", "&bis Jahr", {}, 3, {}, Blatt::Kredit, &Sondertilgungen::bis},
+        {"Sondertilgung", "&Sondertilgung je Jahr:", "Euro", 10, {}, Blatt::Kredit, 0},
+        {"SondertilgungMonat", "im &Monat", {}, 2, StandardMonat, Blatt::Kredit, 0},
+        {"SondertilgungVon", "&von Jahr", {}, 3, StandardVon, Blatt::Kredit, 0},
+        {"SondertilgungBis", "&bis Jahr", {}, 3, {}, Blatt::Kredit, 0},
     };
     return felder;
 }
 
 std::u16string* eingabeText(PlanEingaben& eingaben, std::string_view name)
 {
-    for (const PlanEingabe& e : planEingabeFelder())
-        if (e.name == name)
-            return &(eingaben.sonder.*e.text);
+    if (std::u16string* text = kreditPlanFeld(eingaben.kredit, name))
+        return text;
+    if (const auto feld = sparPlanEingabe(name))
+        return &(eingaben.sparen.**feld);
     return nullptr;
 }
 

@@ -1,19 +1,22 @@
 #pragma once
 // The plan window's own inputs, as the user typed them, and the one table
-// that names them: the window builds its edits from it and the player's
-// `plan NAME TEXT` finds them by it.
+// that lays them out: the window builds its edits from it (one row of edits
+// per `zeile` of a page, shown with that page's plan) and the player's
+// `plan NAME TEXT` finds them by their names.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "blatt.h"
-#include "tilgungsplan.h"
+#include "kredit_plan_eingaben.h"
+#include "spar_eingaben.h"
 
 namespace pv {
 
 struct PlanEingaben {
-    Sondertilgungen sonder;
+    KreditPlanEingaben kredit;
+    SparPlanEingaben sparen;
 };
 
 struct PlanEingabe {
@@ -23,7 +26,7 @@ struct PlanEingabe {
     int zeichen;                   // how many digits it is wide
     std::string_view platzhalter;  // what empty means, shown greyed; or empty
     Blatt blatt;                   // the page whose plan it shapes
-    std::u16string Sondertilgungen::*text;
+    int zeile;                     // its row among that page's inputs, from 0
 };
 
 // In the order they stand in the window.

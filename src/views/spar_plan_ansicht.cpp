@@ -6,7 +6,7 @@
 
 namespace pv {
 
-PlanAnsicht sparPlanAnsicht(const RatenBlatt& s)
+PlanAnsicht sparPlanAnsicht(const RatenBlatt& s, const SparPlanEingaben&)
 {
     const Sparplan plan = berechneSparplan(s);
     PlanAnsicht a;

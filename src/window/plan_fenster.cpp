@@ -1,5 +1,7 @@
 #include "plan_fenster.h"
 
+#include <algorithm>
+
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -68,26 +70,34 @@ PlanFenster::PlanFenster(const THauptFenster& form, std::function<Blatt()> reche
     kopf_->setTextFormat(Qt::PlainText);
     spalte->addWidget(kopf_);
 
-    // The plan window's own inputs (the loan's special repayments), each
-    // with its label and unit, in one row.
-    sonderZeile_ = new QWidget(this);
-    auto* zeile = new QHBoxLayout(sonderZeile_);
-    zeile->setContentsMargins(0, 0, 0, 0);
+    // The plan window's own inputs: for each page, rows of edits with their
+    // labels and units, shown with that page's plan.
     for (const PlanEingabe& e : planEingabeFelder()) {
-        QLineEdit* feld = kleinesFeld(sonderZeile_, qs(e.name), e.zeichen);
+        auto gleich = [&e](const EingabeZeile& z) { return z.blatt == e.blatt && z.zeile == e.zeile; };
+        auto z = std::find_if(eingabeZeilen_.begin(), eingabeZeilen_.end(), gleich);
+        if (z == eingabeZeilen_.end()) {
+            auto* w = new QWidget(this);
+            auto* reihe = new QHBoxLayout(w);
+            reihe->setContentsMargins(0, 0, 0, 0);
+            reihe->addStretch(1);
+            spalte->addWidget(w);
+            eingabeZeilen_.push_back({e.blatt, e.zeile, w});
+            z = eingabeZeilen_.end() - 1;
+        }
+        auto* reihe = static_cast<QHBoxLayout*>(z->widget->layout());
+        QLineEdit* feld = kleinesFeld(z->widget, qs(e.name), e.zeichen);
         if (!e.platzhalter.empty())
             feld->setPlaceholderText(qs(e.platzhalter));
-        auto* l = new QLabel(qs(e.beschriftung), sonderZeile_);
+        auto* l = new QLabel(qs(e.beschriftung), z->widget);
         l->setBuddy(feld);
-        zeile->addWidget(l);
-        zeile->addWidget(feld);
+        const int vorDemEnde = reihe->count() - 1; // before the stretch
+        reihe->insertWidget(vorDemEnde, l);
+        reihe->insertWidget(vorDemEnde + 1, feld);
         if (!e.einheit.empty())
-            zeile->addWidget(new QLabel(qs(e.einheit), sonderZeile_));
+            reihe->insertWidget(vorDemEnde + 2, new QLabel(qs(e.einheit), z->widget));
         connect(feld, &QLineEdit::textChanged, this, [this] { vormerken(); });
         eingaben_.push_back(feld);
     }
-    zeile->addStretch(1);
-    spalte->addWidget(sonderZeile_);
 
     meldung_ = new QLabel(this);
     meldung_->setObjectName(QStringLiteral("Meldung"));
@@ -112,6 +122,11 @@ PlanFenster::PlanFenster(const THauptFenster& form, std::function<Blatt()> reche
     hinweis_ = new QLabel(this);
     hinweis_->setWordWrap(true);
     spalte->addWidget(hinweis_);
+    kennzahlen_ = new QLabel(this);
+    kennzahlen_->setObjectName(QStringLiteral("Kennzahlen"));
+    kennzahlen_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    kennzahlen_->hide();
+    spalte->addWidget(kennzahlen_);
 
     diagramm_ = new PlanDiagramm(this);
     spalte->addWidget(diagramm_);
@@ -182,7 +197,8 @@ void PlanFenster::aktualisieren()
 void PlanFenster::zeige(const PlanAnsicht& a)
 {
     setWindowTitle(qs(a.fensterTitel));
-    sonderZeile_->setVisible(a.moeglich.eigeneEingaben);
+    for (const EingabeZeile& z : eingabeZeilen_)
+        z.widget->setVisible(z.blatt == a.blatt);
     jahre_->setVisible(a.jahre.has_value());
     kopf_->setText(qs(a.kopf));
     meldung_->setText(qs(a.meldung));
@@ -193,6 +209,11 @@ void PlanFenster::zeige(const PlanAnsicht& a)
     diagramm_->setze(a.diagramm);
     summen_->setText(qs(a.summen));
     hinweis_->setText(qs(a.hinweis));
+    QString zahlen;
+    for (const auto& [name, wert] : a.kennzahlen)
+        zahlen += (zahlen.isEmpty() ? QString() : QStringLiteral("\n")) + qs(name) + QStringLiteral(": ") + qs(wert);
+    kennzahlen_->setText(zahlen);
+    kennzahlen_->setVisible(!zahlen.isEmpty());
     meldung_->setVisible(!a.meldung.empty());
     exportieren_->setEnabled(a.moeglich.exportieren);
     drucken_->setEnabled(a.moeglich.drucken);

@@ -68,6 +68,7 @@ public:
     PlanDiagramm* diagramm() const { return diagramm_; }
     QLabel* meldung() const { return meldung_; }
     QLabel* summen() const { return summen_; }
+    QLabel* kennzahlen() const { return kennzahlen_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -85,8 +86,13 @@ private:
     QTimer* folgen_;
     bool veraltet_ = true;
 
-    QWidget* sonderZeile_;
-    std::vector<QLineEdit*> eingaben_; // as planEingabeFelder() lists them
+    struct EingabeZeile {
+        Blatt blatt;
+        int zeile;
+        QWidget* widget;
+    };
+    std::vector<EingabeZeile> eingabeZeilen_; // shown with their page's plan
+    std::vector<QLineEdit*> eingaben_;        // as planEingabeFelder() lists them
     QLabel* kopf_;
     QLabel* meldung_;
     QSplitter* tabellen_;
@@ -96,6 +102,7 @@ private:
     PlanTabellenModell* jahresModell_;
     QLabel* summen_;
     QLabel* hinweis_;
+    QLabel* kennzahlen_;
     PlanDiagramm* diagramm_;
     QPushButton *exportieren_, *drucken_, *pdf_;
 };

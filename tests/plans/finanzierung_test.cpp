@@ -315,7 +315,7 @@ TEST(Finanzierung, BadInputGivesAGermanMessageAndNoRows)
     EXPECT_EQ(berechneTilgungsplan(kredit("10000", "5", "500"),
                                    eingaben({{"Auszahlung", "05.2025"}, {"Sondertilgung", "100"}, {"SondertilgungVon", "3"}}))
                   .meldung,
-              "Das erste Jahr der Sondertilgung muss ein Kalenderjahr zwischen 1000 und 9999 sein.");
+              "Das erste Jahr der Sondertilgung muss eine ganze Zahl von 1000 bis 9999 sein, nicht \u201E3\u201C.");
 }
 
 TEST(Finanzierung, FollowUpThatNeverRepaysEndsWithAMessage)

@@ -61,7 +61,7 @@ TEST_F(Plan, LoanMarksTheMonthOfNachLaufzeitAndNamesItsBalance)
 
 TEST_F(Plan, LoanChartHasAYearPerBarWithSpecialRepaymentsInTheRepayment)
 {
-    eingaben.sonder.betrag = u"5000";
+    eingaben.kredit.sonder.betrag = u"5000";
     const PlanAnsicht a = ansicht(Blatt::Kredit);
     ASSERT_TRUE(a.jahre);
     const Tabelle& jahre = a.jahre->tabelle;
@@ -81,14 +81,14 @@ TEST_F(Plan, LoanChartHasAYearPerBarWithSpecialRepaymentsInTheRepayment)
 
 TEST_F(Plan, SpecialRepaymentInputsInWordsKeepWhatWasTyped)
 {
-    eingaben.sonder = {u"2.500", u"3", u"2", u"7"};
+    eingaben.kredit.sonder = {u"2.500", u"3", u"2", u"7"};
     EXPECT_EQ(ansicht(Blatt::Kredit).eingaben, "Sondertilgung 2.500 Euro je Jahr im Monat 3, von Jahr 2 bis Jahr 7");
 }
 
 TEST_F(Plan, AMessageTakesThePlacesOfTotalsAndButtons)
 {
     for (const char* falsch : {"abc", "-5"}) {
-        eingaben.sonder.betrag = utf16(falsch);
+        eingaben.kredit.sonder.betrag = utf16(falsch);
         const PlanAnsicht a = ansicht(Blatt::Kredit);
         EXPECT_FALSE(a.meldung.empty()) << falsch;
         EXPECT_TRUE(a.haupt.tabelle.zeilen.empty()) << falsch;

@@ -26,7 +26,7 @@ TEST(PlanDruckHtml, LoanPrintsEverythingTheWindowShows)
     FormDriver d;
     d.form().FormActivate();
     PlanEingaben e;
-    e.sonder.betrag = u"1000";
+    e.kredit.sonder.betrag = u"1000";
     const PlanAnsicht a = planAnsicht(d.form(), Blatt::Kredit, e);
     const std::string h = druckHtml(a, 500, 160);
     EXPECT_EQ(h.rfind("<h2>Tilgungsplan \u2013 Pennaventa 2.0</h2><p>" + html(a.kopf) + "</p><p>" + a.eingaben + "</p>", 0),
@@ -44,7 +44,7 @@ TEST(PlanDruckHtml, AMessagePrintsBoldAndOtherPlansHaveOneTable)
     FormDriver d;
     d.form().FormActivate();
     PlanEingaben e;
-    e.sonder.betrag = u"x<y";
+    e.kredit.sonder.betrag = u"x<y";
     const std::string kredit = druckHtml(planAnsicht(d.form(), Blatt::Kredit, e), 1, 1);
     EXPECT_NE(kredit.find("<p><b>"), std::string::npos);
     EXPECT_EQ(kredit.find("x<y"), std::string::npos); // escaped wherever it is echoed
