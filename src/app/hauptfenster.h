@@ -1,7 +1,7 @@
 #pragma once
 // The window's whole logic, without any toolkit: the three calculator pages,
 // the Info page, the start-up reset and the event dispatch with its fault
-// boundary. The Qt window (qt/) draws it and delivers the user's events here.
+// boundary. The Qt window (src/window) draws it and delivers the user's events here.
 
 #include <functional>
 #include <string>

@@ -24,7 +24,7 @@ class Effektivzins : public ::testing::TestWithParam<Fall> {};
 TEST_P(Effektivzins, SchaetzungenUndErgebnis)
 {
     const Fall& f = GetParam();
-    RentenBlatt r;
+    WertPapierFall r;
     r.blatt.RenteNominalwert = wert("10000");
     r.blatt.RenteKaufkurs = wert(f.kurs);
     r.blatt.RenteNominalzins = wert(f.kupon);
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Effektivzins, KnappUeberPariWirdIteriert)
 {
-    RentenBlatt r;
+    WertPapierFall r;
     r.blatt.RenteKaufkurs = wert("100.01");
     r.blatt.RenteNominalzins = wert("6");
     r.setzeDaten({1, 1, 2}, {1, 1, 5});
@@ -131,7 +131,7 @@ class EffektivzinsFehler : public ::testing::TestWithParam<Fehlerfall> {};
 TEST_P(EffektivzinsFehler, LaesstZinsUndTextStehen)
 {
     const Fehlerfall& f = GetParam();
-    RentenBlatt r;
+    WertPapierFall r;
     r.blatt.RenteEffektivzins = wert("4.5");
     r.blatt.R_Effektivzins.setText(u"4.50");
     r.blatt.RenteKaufkurs = wert(f.kurs);
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Effektivzins, ZinsJenseitsDerGanzzahlrundungBleibtUngerundet)
 {
     // Quote 0.01, coupon 0.01, one day: about 359964100 %.
-    RentenBlatt r;
+    WertPapierFall r;
     r.blatt.R_Effektivzins.setText(u"4.50");
     r.blatt.RenteKaufkurs = wert("0.01");
     r.blatt.RenteNominalzins = wert("0.01");

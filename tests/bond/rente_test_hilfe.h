@@ -13,7 +13,7 @@ struct Datum3 {
     std::uint16_t tag, monat, jahr;
 };
 
-struct RentenBlatt {
+struct WertPapierFall {
     Aufzeichnung aufzeichnung;
     FeldKontext kontext{aufzeichnung};
     WertPapierBlatt blatt{kontext};

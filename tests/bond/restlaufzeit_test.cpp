@@ -16,7 +16,7 @@ class Restlaufzeit : public ::testing::TestWithParam<Laufzeitfall> {};
 TEST_P(Restlaufzeit, ZaehltDreissigTageMonateUndDreihundertsechzigTageJahre)
 {
     const Laufzeitfall& f = GetParam();
-    RentenBlatt r;
+    WertPapierFall r;
     r.setzeDaten(f.kauf, f.faellig);
     EXPECT_EQ(r.blatt.RenteRestlaufzeitJahre, f.jahre);
     EXPECT_EQ(r.blatt.RenteRestlaufzeitTage, f.tage);

@@ -1,7 +1,10 @@
 # Fails when a file of a lower layer includes one of a higher layer (or a
-# page includes another page), when a core file includes a Qt header, or when
+# page includes another page), when a core file includes a Qt header, when
 # two folders hold a header of the same name (every include is by file name
-# alone, so the name must say which folder it means).
+# alone, so the name must say which folder it means), and inside the window
+# when two of its classes include each other (a.cpp includes b.h while b.cpp
+# includes a.h: a tie both ways; `main_window*.cpp` count as one) or a class
+# other than the main window and `main.cpp` includes `main_window.h`.
 #   cmake -DROOT=<source dir> -P check_layers.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -15,11 +18,12 @@ set(rank_bond 2)
 set(rank_plans 3)
 set(rank_app 3)
 set(rank_print_preview 3) # Qt, but none of ours
-set(rank_window 4)
-set(rank_replay 5)
-set(qt_free numeric form loan savings bond plans app)
+set(rank_views 4)
+set(rank_window 5)
+set(rank_replay 6)
+set(qt_free numeric form loan savings bond plans app views)
 
-set(layers numeric form loan savings bond plans app print_preview window)
+set(layers numeric form loan savings bond plans app views print_preview window)
 set(dirs)
 foreach(layer IN LISTS layers)
   list(APPEND dirs "src/${layer}")
@@ -32,7 +36,18 @@ function(layer_of path out)
   set(${out} "${name}" PARENT_SCOPE)
 endfunction()
 
+# A class of the window: its file's name without the extension; the main
+# window's several files are one class.
+function(window_class_of path out)
+  get_filename_component(stem "${path}" NAME_WE)
+  if(stem MATCHES "^main_window")
+    set(stem "main_window")
+  endif()
+  set(${out} "${stem}" PARENT_SCOPE)
+endfunction()
+
 set(problems "")
+set(window_ties)
 set(files)
 foreach(dir IN LISTS dirs)
   file(GLOB headers RELATIVE "${ROOT}" "${ROOT}/${dir}/*.h")
@@ -69,6 +84,17 @@ foreach(f IN LISTS files)
         continue() # not one of the layers' headers (generated, or a library's)
       endif()
       layer_of("${target}" theirs)
+      if(mine STREQUAL "window" AND theirs STREQUAL "window")
+        window_class_of("${f}" from)
+        window_class_of("${target}" to)
+        if(NOT from STREQUAL to)
+          list(APPEND window_ties "${from}>${to}")
+          set(tie_${from}_${to} "${f}")
+        endif()
+        if(to STREQUAL "main_window" AND NOT from STREQUAL "main_window" AND NOT from STREQUAL "main")
+          string(APPEND problems "${f} includes main_window.h: only the main window and main.cpp may; give the class a small interface or a callback\n")
+        endif()
+      endif()
       if(NOT DEFINED rank_${theirs})
         string(APPEND problems "${f}: includes ${target}, which belongs to no layer\n")
       elseif(NOT theirs STREQUAL mine AND NOT rank_${theirs} LESS rank_${mine})
@@ -76,6 +102,15 @@ foreach(f IN LISTS files)
       endif()
     endif()
   endforeach()
+endforeach()
+
+foreach(tie IN LISTS window_ties)
+  string(REPLACE ">" ";" ends "${tie}")
+  list(GET ends 0 a)
+  list(GET ends 1 b)
+  if("${b}>${a}" IN_LIST window_ties AND a STRLESS b)
+    string(APPEND problems "${tie_${a}_${b}} and ${tie_${b}_${a}}: ${a} and ${b} include each other; one of them should not know the other\n")
+  endif()
 endforeach()
 
 list(LENGTH files count)
