@@ -376,19 +376,6 @@ std::int32_t truncateToInt32(ExtendedBits x)
     return alsInt32(z.negativ, z.e <= -64 ? 0 : z.m >> -z.e);
 }
 
-ExtendedBits integerPart(ExtendedBits x)
-{
-    if (x.istNull())
-        return x;
-    const Zerlegt z = zerlege(x);
-    if (z.e >= 0)
-        return x;
-    if (z.e <= -64)
-        return null(z.negativ);
-    const std::uint64_t m = x.signifikand & ~((std::uint64_t{1} << -z.e) - 1);
-    return m == 0 ? null(z.negativ) : ExtendedBits{m, x.vorzeichenExponent};
-}
-
 int compare(ExtendedBits a, ExtendedBits b)
 {
     if (a.istNull() && b.istNull())

@@ -38,8 +38,6 @@ double powerToDouble(double base, std::uint16_t exponent);
 // outside that range the result faults with invalid operation.
 std::int32_t roundToInt32(ExtendedBits x);
 std::int32_t truncateToInt32(ExtendedBits x);
-// The fraction cut off, sign kept (so -0.5 gives -0).
-ExtendedBits integerPart(ExtendedBits x);
 
 // -1, 0 or 1; -0 and +0 are equal.
 int compare(ExtendedBits a, ExtendedBits b);

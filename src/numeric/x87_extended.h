@@ -137,10 +137,6 @@ inline std::int32_t truncateToInt32(ExtendedBits x)
 {
     return detail::alsInt32(std::trunc(lade(x)));
 }
-inline ExtendedBits integerPart(ExtendedBits x)
-{
-    return speichere(std::trunc(lade(x)));
-}
 
 inline int compare(ExtendedBits a, ExtendedBits b)
 {

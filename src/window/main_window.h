@@ -53,7 +53,7 @@ public:
     // first use, shown by F9 and the context menus' plan entries.
     PlanFenster& planFenster();
     void zeigePlan();
-    // Adds "Tilgungsplan…", "Sparplan…" or "Zahlungsplan…" to a context menu.
+    // Adds the entry that opens the plan of the page shown (planTitel) to a context menu.
     void planEintraege(QMenu& menu);
     // The calculator page shown last: "Info" has no plan of its own.
     Blatt letzteRechenseite() const { return letzteRechenseite_; }

@@ -115,7 +115,7 @@ PlanFenster::PlanFenster(const THauptFenster& form, std::function<Blatt()> reche
     spalte->addWidget(tabellen_, 1);
 
     summen_ = new QLabel(this);
-    summen_->setObjectName(QStringLiteral("Summen"));
+    summen_->setObjectName(QStringLiteral("Totals"));
     summen_->setWordWrap(true);
     summen_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     spalte->addWidget(summen_);

@@ -1,6 +1,6 @@
 #pragma once
 // A plan's table for a QTableView: numbers right-aligned with a point, as
-// the form shows them, the "Summe" row in bold at the end, and one row
+// the form shows them, the totals row in bold at the end, and one row
 // marked (the loan's balance after the form's period).
 
 #include <QAbstractTableModel>

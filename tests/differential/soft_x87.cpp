@@ -92,9 +92,6 @@ template <typename Backend> Outcome run(Operation op, ExtendedBits a, ExtendedBi
         case Operation::TruncateToInt32:
             o.other = static_cast<std::uint32_t>(Backend::truncateToInt32(a));
             break;
-        case Operation::IntegerPart:
-            o.bits = Backend::integerPart(a);
-            break;
         case Operation::Compare:
             o.other = static_cast<std::uint64_t>(Backend::compare(a, b) + 1);
             break;
@@ -114,7 +111,6 @@ struct Soft {
     static ExtendedBits fromDouble(double d) { return soft::fromDouble(d); }
     static std::int32_t roundToInt32(ExtendedBits a) { return soft::roundToInt32(a); }
     static std::int32_t truncateToInt32(ExtendedBits a) { return soft::truncateToInt32(a); }
-    static ExtendedBits integerPart(ExtendedBits a) { return soft::integerPart(a); }
     static int compare(ExtendedBits a, ExtendedBits b) { return soft::compare(a, b); }
 };
 
@@ -128,7 +124,6 @@ struct X87 {
     static ExtendedBits fromDouble(double d) { return x87::fromDouble(d); }
     static std::int32_t roundToInt32(ExtendedBits a) { return x87::roundToInt32(a); }
     static std::int32_t truncateToInt32(ExtendedBits a) { return x87::truncateToInt32(a); }
-    static ExtendedBits integerPart(ExtendedBits a) { return x87::integerPart(a); }
     static int compare(ExtendedBits a, ExtendedBits b) { return x87::compare(a, b); }
 };
 
@@ -365,7 +360,7 @@ std::string operationName(Operation op)
 {
     static const char* const names[OperationCount] = {
         "add",         "subtract",       "multiply",          "divide",       "ln",      "to double",
-        "from double", "round to int32", "truncate to int32", "integer part", "compare", "Real6 load"};
+        "from double", "round to int32", "truncate to int32", "compare", "Real6 load"};
     return names[static_cast<int>(op)];
 }
 
@@ -389,7 +384,7 @@ void runSoftX87Sweeps(Report& report)
                                  Operation::Compare})
                 check(report, op, a, b);
         for (Operation op : {Operation::Ln, Operation::ToDouble, Operation::RoundToInt32,
-                             Operation::TruncateToInt32, Operation::IntegerPart})
+                             Operation::TruncateToInt32})
             check(report, op, a, {});
     }
     // The 32-bit ends and every half between -40 and 40, with neighbours.
@@ -403,7 +398,7 @@ void runSoftX87Sweeps(Report& report)
                 h.signifikand += static_cast<std::uint64_t>(ulp);
                 h = value(h.negativ(), h.exponentFeld(), h.signifikand);
                 for (Operation op :
-                     {Operation::RoundToInt32, Operation::TruncateToInt32, Operation::IntegerPart})
+                     {Operation::RoundToInt32, Operation::TruncateToInt32})
                     check(report, op, h, {});
             }
     // ln of 2^k for every k, and of the values one unit either side of 1.
@@ -439,7 +434,6 @@ void runSoftX87Random(Report& report, std::uint64_t seed, std::uint64_t rounds)
         const ExtendedBits i = integerOperand(rng);
         check(report, Operation::RoundToInt32, i, {});
         check(report, Operation::TruncateToInt32, i, {});
-        check(report, Operation::IntegerPart, rng.chance(50) ? i : a, {});
         check(report, Operation::Real6Load, {rng.next(), 0}, {});
     }
 }

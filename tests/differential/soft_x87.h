@@ -21,11 +21,10 @@ enum class Operation {
     FromDouble,
     RoundToInt32,
     TruncateToInt32,
-    IntegerPart,
     Compare,
     Real6Load
 };
-constexpr int OperationCount = 12;
+constexpr int OperationCount = 11;
 std::string operationName(Operation op);
 
 // One operation on both back ends; an empty string when they agree, else
