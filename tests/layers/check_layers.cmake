@@ -7,6 +7,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 # Lowest first; folders of one rank may not include each other.
+set(rank_io 0) # files and streams: nothing of ours below it
 set(rank_numeric 0)
 set(rank_form 1)
 set(rank_loan 2)
@@ -15,11 +16,12 @@ set(rank_bond 2)
 set(rank_plans 3)
 set(rank_app 3)
 set(rank_print_preview 3) # Qt, but none of ours
+set(rank_scenario 4) # the actions, the scenario reader and the form driver
 set(rank_window 4)
 set(rank_replay 5)
-set(qt_free numeric form loan savings bond plans app)
+set(qt_free io numeric form loan savings bond plans app scenario)
 
-set(layers numeric form loan savings bond plans app print_preview window)
+set(layers io numeric form loan savings bond plans app scenario print_preview window)
 set(dirs)
 foreach(layer IN LISTS layers)
   list(APPEND dirs "src/${layer}")
