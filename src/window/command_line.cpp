@@ -103,8 +103,9 @@ CommandLine readCommandLine(int argc, char** argv, const ProgramInfo& info)
         return result;
     }
     if (parser.isSet(help) || parser.isSet(version)) {
-        writeTo(stdout, parser.isSet(help) ? helpText(info) : info.name + " " + PENNAVENTA_VERSION + "\n");
-        result.exitCode = beendeAusgabe(info.name, 0); // 1 when the text did not arrive
+        const std::string text = parser.isSet(help) ? helpText(info) : info.name + " " + PENNAVENTA_VERSION + "\n";
+        std::fwrite(text.data(), 1, text.size(), stdout); // flushed, and checked, by beendeAusgabe
+        result.exitCode = beendeAusgabe(info.name, 0);    // 1 when the text did not arrive
         return result;
     }
     return result;

@@ -86,7 +86,7 @@ TEST(Quote, NamenErscheinenHarmlos)
     };
     for (const auto& [name, erwartet] : faelle)
         EXPECT_EQ(inAnfuehrung(name), erwartet);
-    EXPECT_EQ(quoted(std::string(50, 'x')), "'" + std::string(40, 'x') + "…'");
+    EXPECT_EQ(pv::quoted(std::string(50, 'x')), "'" + std::string(40, 'x') + "…'");
 }
 
 } // namespace

@@ -7,17 +7,21 @@
 set -u
 replay=$1 program=$2 work=$3 part=${4:-}
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
-export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen
+export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 failed=0
-fail() { echo "FAILED: $*"; failed=1; }
+fail() { echo "FAILED: $*" >&2; failed=1; }
 
-# run NAME EXPECTED_CODE STDERR_REGEX COMMAND...: the code and standard error.
+# [TO=FILE] run NAME EXPECTED_CODE STDERR_REGEX COMMAND...: the code and
+# standard error; standard output goes to "out", or to FILE.
 run() {
   local name=$1 code=$2 pattern=$3
   shift 3
-  "$@" >"$work/out" 2>"$work/err"
+  "$@" >"${TO:-$work/out}" 2>"$work/err"
   local got=$?
-  if [ "$got" != "$code" ] || ! grep -qE -- "$pattern" "$work/err"; then
+  # "none": no message about a file.
+  if [ "$got" != "$code" ] || { [ "$pattern" = none ] && grep -q "lässt sich" "$work/err"; } ||
+     { [ "$pattern" != none ] && ! grep -qE -- "$pattern" "$work/err"; }; then
     fail "$name: exit $got (wanted $code), stderr: $(head -c 300 "$work/err")"
   fi
 }
@@ -75,7 +79,7 @@ run "shot /dev/full" 1 "^line 1: „/dev/full“ lässt sich nicht schreiben: Ke
 mkfifo pipe
 cat pipe >from_pipe &
 reader=$!
-run "export into a FIFO" 0 "^$" "$replay" <(printf '%sexport pipe\n' "$plan")
+run "export into a FIFO" 0 none "$replay" <(printf '%sexport pipe\n' "$plan")
 wait $reader
 [ -p pipe ] || fail "the FIFO was replaced"
 head -1 from_pipe | grep -q "^Monat;" || fail "the FIFO's reader got: $(head -c 100 from_pipe)"
@@ -84,7 +88,7 @@ run "export into a FIFO without reader" 1 "„pipe“ lässt sich nicht schreibe
 [ -p pipe ] || fail "the FIFO was replaced"
 
 # /dev/null (as root: writable, and a device): written into, never replaced.
-run "export /dev/null" 0 "^$" "$replay" <(printf '%sexport /dev/null\n' "$plan")
+run "export /dev/null" 0 none "$replay" <(printf '%sexport /dev/null\n' "$plan")
 [ -c /dev/null ] || fail "/dev/null is no longer a device"
 
 # A name with an escape sequence reaches the terminal escaped.
@@ -100,14 +104,14 @@ run "a folder as standard input" 2 "^pennaventa-replay: die Standardeingabe läs
   "$replay" </tmp
 
 # Standard output that takes nothing: exit 1 and a message.
-run "player output to /dev/full" 1 "^pennaventa-replay: Standardausgabe: Kein Platz mehr auf dem Gerät$" \
-  "$replay" <(printf 'show\n') >/dev/full
-run "help to /dev/full" 1 "^pennaventa: Standardausgabe: Kein Platz mehr auf dem Gerät$" "$program" --help >/dev/full
-run "version to /dev/full" 1 "^pennaventa-replay: Standardausgabe:" "$replay" --version >/dev/full
+TO=/dev/full run "player output to /dev/full" 1 "^pennaventa-replay: Standardausgabe: Kein Platz mehr auf dem Gerät$" \
+  "$replay" <(printf 'show\n')
+TO=/dev/full run "help to /dev/full" 1 "^pennaventa: Standardausgabe: Kein Platz mehr auf dem Gerät$" "$program" --help
+TO=/dev/full run "version to /dev/full" 1 "^pennaventa-replay: Standardausgabe:" "$replay" --version
 
 # A huge scenario with a bad last line: found while reading, in bounded
 # memory, from a file and from a pipe.
-yes 'show K_Summe' | head -c 100000000 >huge.scn
+yes 'show K_Summe' | head -n 7700000 >huge.scn # 100 MB
 echo 'jump' >>huge.scn
 lines=$(wc -l <huge.scn)
 measure=()

@@ -2,6 +2,7 @@
 // file as it was and no temporary file behind, and says why in German.
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -209,6 +210,26 @@ TEST_F(Ordner, ZieleDieKeineDateienSindWerdenNichtErsetzt)
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 
+// Reads a FIFO opened without blocking (so that a writer finds a reader)
+// until its writer closes it, or until `genug` bytes came.
+std::string liesBisZumEnde(int fd, std::size_t genug)
+{
+    std::string gelesen;
+    char puffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, puffer, sizeof puffer);
+        if (n > 0) {
+            gelesen.append(puffer, static_cast<std::size_t>(n));
+            if (gelesen.size() >= genug)
+                return gelesen;
+        } else if (n == 0 && !gelesen.empty()) {
+            return gelesen; // the writer closed
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1)); // no writer yet, or nothing yet
+        }
+    }
+}
+
 TEST_F(Ordner, EineFifoWirdBeschriebenOderAbgelehntNieErsetzt)
 {
     const fs::path fifo = dir / "rohr";
@@ -221,16 +242,7 @@ TEST_F(Ordner, EineFifoWirdBeschriebenOderAbgelehntNieErsetzt)
     std::string gelesen;
     const int leser = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(leser, 0);
-    std::thread lesen([&] {
-        fcntl(leser, F_SETFL, 0);
-        char puffer[4096];
-        for (;;) {
-            const ssize_t n = ::read(leser, puffer, sizeof puffer);
-            if (n <= 0)
-                break;
-            gelesen.append(puffer, static_cast<std::size_t>(n));
-        }
-    });
+    std::thread lesen([&] { gelesen = liesBisZumEnde(leser, std::string::npos); });
     const auto ergebnis = schreibeDatei(fifo, text);
     // The writer closed: the reader sees the end.
     lesen.join();
@@ -243,9 +255,7 @@ TEST_F(Ordner, EineFifoWirdBeschriebenOderAbgelehntNieErsetzt)
     const int kurz = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(kurz, 0);
     std::thread gehen([&] {
-        fcntl(kurz, F_SETFL, 0);
-        char puffer[100];
-        [[maybe_unused]] const ssize_t n = ::read(kurz, puffer, sizeof puffer);
+        liesBisZumEnde(kurz, 100);
         ::close(kurz);
     });
     const auto abgebrochen = schreibeDatei(fifo, std::string(10000000, 'z'));
