@@ -9,6 +9,7 @@
 
 #include "action.h"
 #include "form_driver.h"
+#include "test_helpers.h"
 
 namespace pv::test {
 

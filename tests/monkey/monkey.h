@@ -11,6 +11,7 @@
 
 #include "action.h"
 #include "form_driver.h"
+#include "test_helpers.h"
 #include "splitmix.h"
 
 namespace pv::monkey {
