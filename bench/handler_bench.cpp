@@ -16,7 +16,7 @@
 
 namespace {
 
-using pv::test::FormDriver;
+using pv::FormDriver;
 using Eingaben = std::vector<std::pair<const char*, const char*>>;
 
 void jeTaste(benchmark::State& state, int tasten)

@@ -7,6 +7,9 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include "quote.h"
+#include "standard_streams.h"
+
 namespace pv {
 
 namespace {
@@ -74,30 +77,36 @@ CommandLine readCommandLine(int argc, char** argv, const ProgramInfo& info)
 
     CommandLine result;
     if (!parser.parse(arguments)) {
-        QString problem = parser.errorText();
-        if (!parser.unknownOptionNames().isEmpty())
-            problem = QStringLiteral("unbekannte Option „%1“.").arg(parser.unknownOptionNames().front());
-        else if (problem.contains(QStringLiteral("Missing value")))
-            problem = QStringLiteral("einer Option fehlt ihr Wert.");
-        usageError(info, problem.toStdString());
+        std::string problem = parser.errorText().toStdString();
+        if (!parser.unknownOptionNames().isEmpty()) {
+            problem = "unbekannte Option " + inAnfuehrung(parser.unknownOptionNames().front().toStdString()) + ".";
+        } else if (problem.find("Missing value") != std::string::npos) {
+            // Qt says "Missing value after '<option as written>'."
+            const std::size_t from = problem.find('\''), to = problem.rfind('\'');
+            problem = from != std::string::npos && to > from
+                          ? "der Option " + inAnfuehrung(problem.substr(from + 1, to - from - 1)) +
+                                " fehlt ihr Wert."
+                          : "einer Option fehlt ihr Wert.";
+        } else {
+            problem = escaped(problem);
+        }
+        usageError(info, problem);
         result.exitCode = 2;
-        return result;
-    }
-    if (parser.isSet(help)) {
-        writeTo(stdout, helpText(info));
-        result.exitCode = 0;
-        return result;
-    }
-    if (parser.isSet(version)) {
-        writeTo(stdout, info.name + " " + PENNAVENTA_VERSION + "\n");
-        result.exitCode = 0;
         return result;
     }
     for (const QString& p : parser.positionalArguments())
         result.positional.push_back(p.toLocal8Bit().toStdString());
+    // Also beside --help or --version: a surplus argument is a mistake to say.
     if (static_cast<int>(result.positional.size()) > info.maxPositional) {
         usageError(info, "zu viele Argumente.");
         result.exitCode = 2;
+        return result;
+    }
+    if (parser.isSet(help) || parser.isSet(version)) {
+        const std::string text = parser.isSet(help) ? helpText(info) : info.name + " " + PENNAVENTA_VERSION + "\n";
+        std::fwrite(text.data(), 1, text.size(), stdout); // flushed, and checked, by beendeAusgabe
+        result.exitCode = beendeAusgabe(info.name, 0);    // 1 when the text did not arrive
+        return result;
     }
     return result;
 }

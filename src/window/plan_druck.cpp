@@ -1,11 +1,12 @@
 // The plan on paper: heading, totals, the chart and the tables, laid out by
 // a text document so that long plans break across pages by themselves.
+#include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -14,6 +15,7 @@
 #include "plan_fenster.h"
 #include "print_preview_loader.h"
 #include "qt_text.h"
+#include "schreibe_datei.h"
 
 namespace pv {
 
@@ -43,23 +45,28 @@ void PlanFenster::druckeAuf(QPagedPaintDevice& geraet)
     doc.print(&geraet);
 }
 
-bool PlanFenster::druckeNachPdf(const QString& datei)
+bool PlanFenster::druckeNachPdf(const QString& datei, QString* fehler)
 {
-    // Written aside and put in place when complete: a file that cannot be
-    // written is reported, and an older file of that name stays as it was.
+    // Made in memory, then written whole or not at all: a file that cannot
+    // be written is reported, and an older file of that name stays as it was.
     aktualisieren(); // the title names the plan shown
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
+    QByteArray bytes;
     {
+        QBuffer puffer(&bytes);
+        puffer.open(QIODevice::WriteOnly);
         // What a high-resolution printer writing PDF gave: A4, 1200 dpi.
-        QPdfWriter pdf(&f);
+        QPdfWriter pdf(&puffer);
         pdf.setResolution(1200);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setTitle(windowTitle());
         druckeAuf(pdf);
     }
-    return f.commit();
+    const std::optional<std::string> grund =
+        schreibeDatei(QFile::encodeName(datei).toStdString(),
+                      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (grund && fehler)
+        *fehler = QString::fromStdString(*grund);
+    return !grund;
 }
 
 void PlanFenster::druckenMitVorschau(const QStringList& orte)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -9,7 +10,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTableView>
@@ -21,6 +21,7 @@
 #include "plan_tabellen_modell.h"
 #include "print_preview_loader.h"
 #include "qt_text.h"
+#include "schreibe_datei.h"
 
 namespace pv {
 
@@ -263,15 +264,10 @@ std::string PlanFenster::csv()
 
 bool PlanFenster::exportiere(const QString& datei, QString* fehler)
 {
-    const std::string text = csv();
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly) || f.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
-        !f.commit()) {
-        if (fehler)
-            *fehler = f.errorString();
-        return false;
-    }
-    return true;
+    const std::optional<std::string> grund = schreibeDatei(QFile::encodeName(datei).toStdString(), csv());
+    if (grund && fehler)
+        *fehler = QString::fromStdString(*grund);
+    return !grund;
 }
 
 void PlanFenster::exportierenMitDialog()
@@ -293,10 +289,11 @@ void PlanFenster::pdfMitDialog()
     const QString vorschlag = qs(planTitel(ansicht_.blatt)).toLower() + QStringLiteral(".pdf");
     const QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Plan als PDF speichern"),
                                                        vorschlag, QStringLiteral("PDF-Dateien (*.pdf)"));
-    if (!datei.isEmpty() && !druckeNachPdf(datei))
-        QMessageBox::warning(
-            this, windowTitle(),
-            QStringLiteral("Die Datei \u201E%1\u201C lie\u00DF sich nicht schreiben.").arg(datei));
+    QString fehler;
+    if (!datei.isEmpty() && !druckeNachPdf(datei, &fehler))
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("Die Datei \u201E%1\u201C lie\u00DF sich nicht schreiben: %2.")
+                                 .arg(datei, fehler));
 }
 
 } // namespace pv

@@ -53,12 +53,14 @@ public:
 
     // The CSV text of the shown page's plan as the export writes it.
     std::string csv();
-    // Writes it; false (and `fehler` set) when the file cannot be written.
+    // Writes it whole or not at all (schreibe_datei.h); false, and `fehler`
+    // set to the German reason, when the file cannot be written.
     bool exportiere(const QString& datei, QString* fehler = nullptr);
     // The printout, as the print preview shows it, on a printer or a PDF.
     void druckeAuf(QPagedPaintDevice& geraet);
-    // False when the file cannot be written (an older one stays as it was).
-    bool druckeNachPdf(const QString& datei);
+    // False, and `fehler` set to the reason, when the file cannot be written
+    // (an older one stays as it was).
+    bool druckeNachPdf(const QString& datei, QString* fehler = nullptr);
     // The print preview from the module in the first of `orte` that has it
     // (printPreviewDirs() for the button); a message box says why when none.
     void druckenMitVorschau(const QStringList& orte);

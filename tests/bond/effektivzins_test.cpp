@@ -6,6 +6,7 @@
 
 #include "rente_test_hilfe.h"
 #include "long_double.h"
+#include "test_helpers.h"
 
 namespace pv::test {
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rente_test_hilfe.h"
+#include "test_helpers.h"
 
 namespace pv::test {
 namespace {

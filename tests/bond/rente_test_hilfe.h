@@ -4,6 +4,7 @@
 #include <string>
 
 #include "form_driver.h"
+#include "test_helpers.h"
 #include "parse.h"
 #include "rente_blatt.h"
 

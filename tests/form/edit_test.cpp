@@ -8,6 +8,7 @@
 
 #include "edit.h"
 #include "form_driver.h"
+#include "test_helpers.h"
 
 namespace pv {
 namespace {

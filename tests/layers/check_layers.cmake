@@ -10,6 +10,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 # Lowest first; folders of one rank may not include each other.
+set(rank_io 0) # files and streams: nothing of ours below it
 set(rank_numeric 0)
 set(rank_form 1)
 set(rank_loan 2)
@@ -18,12 +19,13 @@ set(rank_bond 2)
 set(rank_plans 3)
 set(rank_app 3)
 set(rank_print_preview 3) # Qt, but none of ours
+set(rank_scenario 4) # the actions, the scenario reader and the form driver
 set(rank_views 4)
 set(rank_window 5)
 set(rank_replay 6)
-set(qt_free numeric form loan savings bond plans app views)
+set(qt_free io numeric form loan savings bond plans app scenario views)
 
-set(layers numeric form loan savings bond plans app views print_preview window)
+set(layers io numeric form loan savings bond plans app scenario views print_preview window)
 set(dirs)
 foreach(layer IN LISTS layers)
   list(APPEND dirs "src/${layer}")

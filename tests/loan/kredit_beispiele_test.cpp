@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kredit_schritte.h"
+#include "test_helpers.h"
 
 namespace pv::test {
 namespace {

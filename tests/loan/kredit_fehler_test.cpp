@@ -10,6 +10,7 @@
 #include "kredit_schritte.h"
 #include "parse.h"
 #include "long_double.h"
+#include "test_helpers.h"
 
 namespace pv::test {
 namespace {

@@ -7,73 +7,51 @@
 #include <utility>
 #include <vector>
 
+#include "action.h"
 #include "form_driver.h"
+#include "test_helpers.h"
 
 namespace pv::test {
 
-struct Schritt {
-    enum class Art { Setze, Tippe, Leere, Einfuegen, Enter, Klick, Rueck } art;
-    std::string feld;
-    std::string text;
-};
+// A step is a player's action (action.h) on a field.
+using Schritt = replay::Action;
+using replay::Kind;
 
 inline Schritt setze(std::string feld, std::string text)
 {
-    return {Schritt::Art::Setze, std::move(feld), std::move(text)};
+    return {Kind::Set, 0, std::move(feld), std::move(text), {}};
 }
 inline Schritt tippe(std::string feld, std::string text)
 {
-    return {Schritt::Art::Tippe, std::move(feld), std::move(text)};
+    return {Kind::Type, 0, std::move(feld), std::move(text), {}};
 }
 inline Schritt leere(std::string feld)
 {
-    return {Schritt::Art::Leere, std::move(feld), {}};
+    return {Kind::Clear, 0, std::move(feld), {}, {}};
 }
+// The form's own paste: any text, cut to the field's limit, no check.
 inline Schritt einfuegen(std::string feld, std::string text)
 {
-    return {Schritt::Art::Einfuegen, std::move(feld), std::move(text)};
+    return {Kind::PasteUnchecked, 0, std::move(feld), std::move(text), {}};
 }
 inline Schritt enter(std::string feld)
 {
-    return {Schritt::Art::Enter, std::move(feld), {}};
+    return {Kind::Enter, 0, std::move(feld), {}, {}};
 }
 inline Schritt klicke(std::string feld)
 {
-    return {Schritt::Art::Klick, std::move(feld), {}};
+    return {Kind::Click, 0, std::move(feld), {}, {}};
 }
 // Backspace once with the caret at the end.
 inline Schritt rueck(std::string feld)
 {
-    return {Schritt::Art::Rueck, std::move(feld), {}};
+    return {Kind::Backspace, 0, std::move(feld), {}, {}};
 }
 
 inline void spiele(FormDriver& d, const std::vector<Schritt>& schritte)
 {
-    for (const Schritt& s : schritte) {
-        switch (s.art) {
-        case Schritt::Art::Setze:
-            d.setze(s.feld, s.text);
-            break;
-        case Schritt::Art::Tippe:
-            d.tippe(s.feld, s.text);
-            break;
-        case Schritt::Art::Leere:
-            d.leere(s.feld);
-            break;
-        case Schritt::Art::Einfuegen:
-            d.einfuegen(s.feld, s.text);
-            break;
-        case Schritt::Art::Enter:
-            d.enter(s.feld);
-            break;
-        case Schritt::Art::Klick:
-            d.klicke(s.feld);
-            break;
-        case Schritt::Art::Rueck:
-            d.tippe(s.feld, "\b");
-            break;
-        }
-    }
+    for (const Schritt& s : schritte)
+        d.spiele(s);
 }
 
 // A case: the steps from the start state, the texts expected afterwards and

@@ -9,6 +9,7 @@
 #include "parse.h"
 #include "real6.h"
 #include "long_double.h"
+#include "test_helpers.h"
 
 namespace pv::test {
 namespace {

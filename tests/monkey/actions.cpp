@@ -164,7 +164,7 @@ std::u16string randomPaste(Rng& rng)
     }
 }
 
-std::string takeOverField(Rng& rng, test::FormDriver& form)
+std::string takeOverField(Rng& rng, FormDriver& form)
 {
     const std::vector<const Feld*> fields = takeOverFields(form.form());
     return std::string(fields[rng.below(fields.size())]->edit->name());
@@ -174,37 +174,38 @@ std::string takeOverField(Rng& rng, test::FormDriver& form)
 
 std::string Action::scenario() const
 {
+    const std::string word(replay::actionKind(kind).word);
     switch (kind) {
     case Key: {
         const std::string where = selectAll    ? " over the whole text"
                                   : caret >= 0 ? " at " + std::to_string(caret)
                                                : "";
         if (key == 13 && where.empty())
-            return "enter " + field;
+            return std::string(replay::actionKind(Kind::Enter).word) + " " + field;
         if (key == 8 && where.empty())
-            return "backspace " + field;
+            return std::string(replay::actionKind(Kind::Backspace).word) + " " + field;
         if (where.empty() && key >= 0x20 && key != 0x7F && (key < 0xD800 || key > 0xDFFF))
-            return "type " + field + " " + utf8(std::u16string(1, key));
+            return word + " " + field + " " + utf8(std::u16string(1, key));
         char buf[16];
         std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(key));
         return "# key " + std::string(buf) + " into " + field + where;
     }
     case Paste:
         if (selectAll && text.find_first_of(u"\r\n") == std::u16string::npos)
-            return "paste " + field + " " + utf8(text);
+            return std::string(replay::actionKind(Kind::Paste).word) + " " + field + " " + utf8(text);
         return "# paste \"" + narrow(text) + "\" into " + field +
                (selectAll ? " over the whole text" : " at " + std::to_string(caret));
     case Clear:
-        return "clear " + field;
     case Click:
-        return "click " + field;
+        return word + " " + field;
     case Page:
-        return std::string("page ") + pageNames[page];
+        return word + " " + pageNames[page];
+    default:
+        return "";
     }
-    return "";
 }
 
-Action nextAction(Rng& rng, test::FormDriver& form, int shownPage)
+Action nextAction(Rng& rng, FormDriver& form, int shownPage)
 {
     const auto& fields = form.form().felder();
     Action a;

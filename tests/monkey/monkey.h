@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "action.h"
 #include "form_driver.h"
+#include "test_helpers.h"
 #include "splitmix.h"
 
 namespace pv::monkey {
@@ -19,7 +21,12 @@ using Rng = test::SplitMix;
 // One user action. `scenario` is the action in the scenario player's
 // language where it has one ("type K_Zins 5"), else a comment ("# ...").
 struct Action {
-    enum Kind { Key, Paste, Clear, Click, Page } kind = Key;
+    // The players' kinds (action.h). A key is a one-key `type` at any caret,
+    // a paste the form's own (no check) at any caret.
+    using Kind = replay::Kind;
+    static constexpr Kind Key = Kind::Type, Paste = Kind::PasteUnchecked, Clear = Kind::Clear,
+                          Click = Kind::Click, Page = Kind::Page;
+    Kind kind = Key;
     std::string field;      // empty for Page
     char16_t key = 0;       // Key
     std::u16string text;    // Paste
@@ -30,7 +37,7 @@ struct Action {
 };
 
 // Draws the next action from the generator, given the form as it is.
-Action nextAction(Rng& rng, test::FormDriver& form, int shownPage);
+Action nextAction(Rng& rng, FormDriver& form, int shownPage);
 
 // What one run found.
 struct Findings {

@@ -14,8 +14,8 @@ namespace pv::monkey {
 
 class Player {
 public:
-    Player() : form_(std::make_unique<test::FormDriver>()) {}
-    test::FormDriver& form() { return *form_; }
+    Player() : form_(std::make_unique<FormDriver>()) {}
+    FormDriver& form() { return *form_; }
     int shownPage() const { return page_; }
 
     // What the key-press handler made of the last key, for the filter check.
@@ -57,7 +57,7 @@ public:
         case Action::Click:
             form_->klicke(a.field);
             break;
-        case Action::Page:
+        default:
             break;
         }
     }
@@ -74,7 +74,7 @@ private:
         form_->einfuegen(e, text, caret, selectAll);
     }
 
-    std::unique_ptr<test::FormDriver> form_;
+    std::unique_ptr<FormDriver> form_;
     KeyOutcome lastKey_;
     int page_ = 0; // "Kredit" is shown at start
 };

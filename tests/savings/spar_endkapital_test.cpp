@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "spar_fall.h"
+#include "test_helpers.h"
 
 namespace pv::test {
 namespace {

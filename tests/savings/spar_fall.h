@@ -7,6 +7,7 @@
 #include <string>
 
 #include "form_driver.h"
+#include "test_helpers.h"
 #include "parse.h"
 #include "real6.h"
 

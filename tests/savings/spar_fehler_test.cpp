@@ -3,6 +3,7 @@
 
 #include "extended.h"
 #include "spar_fall.h"
+#include "test_helpers.h"
 
 namespace pv::test {
 namespace {

@@ -1,14 +1,19 @@
-# A malformed line of ten million bytes: the player refuses it (exit code 2,
+# A malformed line of a million bytes: the player refuses it (exit code 2,
 # nothing on standard output) with one short line on standard error that
 # quotes the word's first 40 characters, wherever on the line the word stands.
-string(REPEAT "x" 10000000 word)
+# A line of ten million bytes is over the limit of a line (1 MiB) and refused
+# as such, its start quoted the same way.
+string(REPEAT "x" 1000000 word)
+string(REPEAT "x" 10000000 huge)
 string(REPEAT "x" 40 shown)
 string(REPEAT "x" 33 rest) # after the 7 characters of K_Summe
+string(REPEAT "x" 27 typed) # after the 13 of "type K_Summe "
 set(cases
-    "${word}|line 1: unknown action '${shown}…'"
-    "show K_Summe ${word}|line 1: unknown field '${shown}…'"
-    "clear K_Summe${word}|line 1: unknown field 'K_Summe${rest}…'"
-    "date ${word}|line 1: bad date '${shown}…'")
+    "${word}|line 1: unbekannte Aktion '${shown}…'"
+    "show K_Summe ${word}|line 1: unbekanntes Feld '${shown}…'"
+    "clear K_Summe${word}|line 1: unbekanntes Feld 'K_Summe${rest}…'"
+    "date ${word}|line 1: ungültiges Datum '${shown}…'"
+    "type K_Summe ${huge}|line 1: Zeile länger als 1048576 Bytes: 'type K_Summe ${typed}…'")
 set(file "${WORK_DIR}/long_word.scn")
 foreach(case IN LISTS cases)
   string(FIND "${case}" "|" bar REVERSE)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "aufzeichnung.h"
 #include "edit.h"
 #include "fault.h"
 #include "parse.h"
@@ -44,11 +45,7 @@ template <class Schritt> std::optional<FaultKind> faultVon(Schritt&& schritt)
 }
 
 // Keeps every reported fault's message instead of showing it.
-class Aufzeichnung : public FaultReporter {
-public:
-    void melde(const Fault& fault) override { meldungen.push_back(fault.meldungstext()); }
-    std::vector<std::string> meldungen;
-};
+using pv::Aufzeichnung;
 
 inline const std::string Ungueltig = "Fehler bei Gleitkomma-Operation.";
 inline const std::string DurchNull = "Gleitkommadivision durch Null.";

@@ -28,6 +28,6 @@ endif()
 
 file(WRITE ${WORK}/bad.scn "shot ${WORK}/no/such/folder/x.png\nshow K_Zins\n")
 execute_process(COMMAND ${REPLAY} ${WORK}/bad.scn RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 1 OR NOT out STREQUAL "K_Zins=6.00\n" OR NOT err MATCHES "cannot write")
+if(NOT rc EQUAL 1 OR NOT out STREQUAL "K_Zins=6.00\n" OR NOT err MATCHES "line 1: „[^\n]*/no/such/folder/x.png“ lässt sich nicht schreiben: Datei oder Ordner nicht vorhanden\n")
   message(FATAL_ERROR "an unwritable picture: exit ${rc}, output '${out}', errors '${err}'")
 endif()

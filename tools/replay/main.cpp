@@ -1,12 +1,10 @@
 // pennaventa-replay [FILE]: plays a scenario of user actions (FILE, or
 // standard input) against Pennaventa's window on Qt's offscreen platform and
 // prints what the user would see. A malformed scenario plays nothing: its
-// first bad line is reported on standard error and the exit code is 2.
+// first bad line is reported on standard error and the exit code is 2. A
+// file it cannot write, or standard output that takes nothing more, ends it
+// with exit code 1.
 #include <cstdio>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
 #include <string>
 
 #include <QApplication>
@@ -16,7 +14,8 @@
 #include "command_line.h"
 #include "main_window.h"
 #include "player.h"
-#include "scenario.h"
+#include "scenario_reader.h"
+#include "standard_streams.h"
 #include "system_clock.h"
 #include "translations.h"
 
@@ -47,25 +46,12 @@ int main(int argc, char** argv)
     const pv::CommandLine line = pv::readCommandLine(argc, argv, info);
     if (line.exitCode)
         return *line.exitCode;
-    std::string input;
-    if (!line.positional.empty()) {
-        const std::string& name = line.positional.front();
-        std::ifstream file(name, std::ios::binary);
-        if (!file) {
-            std::cerr << "pennaventa-replay: cannot read " << name << "\n";
-            return 2;
-        }
-        input.assign(std::istreambuf_iterator<char>(file), {});
-    } else {
-        input.assign(std::istreambuf_iterator<char>(std::cin), {});
+    pv::replay::ScenarioReader scenario;
+    const auto file = line.positional.empty() ? std::nullopt : std::optional<std::string>(line.positional.front());
+    if (auto problem = scenario.open(info.name, file)) {
+        std::fputs((*problem + "\n").c_str(), stderr);
+        return pv::beendeAusgabe(info.name, 2);
     }
-
-    const auto parsed = pv::replay::parseScenario(input);
-    if (const auto* bad = std::get_if<pv::replay::Malformed>(&parsed)) {
-        std::cerr << "line " << bad->line << ": " << bad->reason << "\n";
-        return 2;
-    }
-    const auto& scenario = std::get<pv::replay::Scenario>(parsed);
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -76,8 +62,8 @@ int main(int argc, char** argv)
 
     PrintingReporter reporter;
     pv::Uhr uhr = pv::systemDate;
-    if (scenario.date)
-        uhr = [d = *scenario.date] { return d; };
+    if (scenario.date())
+        uhr = [d = *scenario.date()] { return d; };
     pv::MainWindow window(uhr, reporter);
     window.show();
     window.activateWindow();
@@ -86,8 +72,9 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
 
     pv::replay::Player player(window, stdout);
-    for (const auto& action : scenario.actions)
-        player.play(action);
-    std::fflush(stdout);
-    return player.allWritten() ? 0 : 1;
+    if (auto problem = scenario.play([&](const pv::replay::Action& action) { player.play(action); })) {
+        std::fputs((*problem + "\n").c_str(), stderr);
+        return pv::beendeAusgabe(info.name, 2);
+    }
+    return pv::beendeAusgabe(info.name, player.allWritten() ? 0 : 1);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QAction>
+#include <QBuffer>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -15,6 +16,8 @@
 #include "field_edit.h"
 #include "page_tabs.h"
 #include "plan_fenster.h"
+#include "quote.h"
+#include "schreibe_datei.h"
 
 namespace pv::replay {
 
@@ -70,19 +73,15 @@ void Player::play(const Action& a)
         window_.planFenster().eingabe(a.field)->setText(
             QString::fromUtf8(a.text.data(), qsizetype(a.text.size())));
         break;
-    case Kind::Export: {
-        QString error;
-        if (!window_.planFenster().exportiere(QString::fromUtf8(a.text.data(), qsizetype(a.text.size())),
-                                              &error)) {
-            std::fprintf(stderr, "line %d: cannot write %s: %s\n", a.line, a.text.c_str(),
-                         error.toUtf8().constData());
-            allWritten_ = false; // a file asked for and not written is no success
-        }
+    case Kind::Export:
+        written(a, schreibeDatei(a.text, window_.planFenster().csv()));
         break;
-    }
     case Kind::Shot:
-        shot(a.text);
+        written(a, schreibeDatei(a.text, shot()));
         break;
+    case Kind::Date:
+    case Kind::PasteUnchecked:
+        break; // read before the window opens; no scenario word
     }
     QCoreApplication::processEvents();
 }
@@ -197,15 +196,27 @@ void Player::show(const std::vector<std::string>& names)
     }
 }
 
-void Player::shot(const std::string& file)
+std::string Player::shot()
 {
     // The window's own pixels at the ratio it is shown at: a 2x picture under
-    // QT_SCALE_FACTOR=2. A failed write must not pass for a picture taken.
-    const QString path = QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
-    if (!window_.grab().save(path, "PNG")) {
-        std::fprintf(stderr, "pennaventa-replay: cannot write %s\n", file.c_str());
-        allWritten_ = false;
-    }
+    // QT_SCALE_FACTOR=2.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    window_.grab().save(&buffer, "PNG");
+    return png.toStdString();
+}
+
+void Player::written(const Action& a, const std::optional<std::string>& reason)
+{
+    // A file asked for and not written is no success: said at once, the
+    // scenario plays on, and the exit code is 1.
+    if (!reason)
+        return;
+    const std::string line = "line " + std::to_string(a.line) + ": " + inAnfuehrung(a.text) +
+                             " lässt sich nicht schreiben: " + *reason + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    allWritten_ = false;
 }
 
 void Player::model()

@@ -4,6 +4,8 @@
 // menu for pastes. Prints what `show` and `model` ask for.
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include <QChar>
 
@@ -20,7 +22,7 @@ class Player {
 public:
     Player(MainWindow& window, std::FILE* out) : window_(window), out_(out) {}
     void play(const Action& action);
-    // False once a picture could not be written.
+    // False once a picture or an exported plan could not be written.
     bool allWritten() const { return allWritten_; }
 
 private:
@@ -34,7 +36,8 @@ private:
     void paste(FieldEdit& edit, const std::string& utf8);
     void show(const std::vector<std::string>& names);
     void model();
-    void shot(const std::string& file);
+    std::string shot(); // the PNG's bytes
+    void written(const Action& action, const std::optional<std::string>& reason);
     void print(const std::string& line);
 
     MainWindow& window_;

@@ -9,13 +9,11 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <string>
 
 #include "form_driver.h"
-#include "scenario.h"
+#include "scenario_reader.h"
+#include "standard_streams.h"
 
 namespace {
 
@@ -62,28 +60,9 @@ public:
     {
         if (!a.field.empty() && a.kind != Kind::Page)
             zeige(seiteVon(a.field));
+        if (pv::replay::actionKind(a.kind).scope == pv::replay::Scope::WindowOnly)
+            return; // the window's own (their scenarios are the window's)
         switch (a.kind) {
-        case Kind::Type:
-            driver_.tippe(a.field, a.text);
-            break;
-        case Kind::Clear:
-            driver_.leere(a.field);
-            break;
-        case Kind::Set:
-            driver_.setze(a.field, a.text);
-            break;
-        case Kind::Paste:
-            driver_.einfuegenWieFenster(a.field, a.text);
-            break;
-        case Kind::Enter:
-            driver_.enter(a.field);
-            break;
-        case Kind::Backspace:
-            driver_.tippe(a.field, "\b");
-            break;
-        case Kind::Click:
-            driver_.klicke(a.field);
-            break;
         case Kind::Page:
             zeige(seiteMitCaption(a.field));
             break;
@@ -94,10 +73,9 @@ public:
             for (const auto& [name, wert] : driver_.form().modell())
                 druckeZeile(name + "=" + wert);
             break;
-        case Kind::Plan:
-        case Kind::Export:
-        case Kind::Shot:
-            break; // the window's own: they print nothing (their scenarios are the window's)
+        default:
+            driver_.spiele(a); // an action on a field
+            break;
         }
         meldungen();
     }
@@ -131,7 +109,7 @@ private:
             druckeZeile("MESSAGE " + m);
     }
 
-    pv::test::FormDriver driver_;
+    pv::FormDriver driver_;
     int aktuell_ = 0;
 };
 
@@ -139,30 +117,20 @@ private:
 
 int main(int argc, char** argv)
 {
+    const std::string program = "pennaventa-replay-core";
     if (argc > 2) {
-        std::cerr << "usage: pennaventa-replay-core [FILE]\n";
+        std::fputs("pennaventa-replay-core: zu viele Argumente.\nAufruf: pennaventa-replay-core [DATEI]\n", stderr);
         return 2;
     }
-    std::string input;
-    if (argc == 2) {
-        std::ifstream file(argv[1], std::ios::binary);
-        if (!file) {
-            std::cerr << "pennaventa-replay-core: cannot read " << argv[1] << "\n";
-            return 2;
-        }
-        input.assign(std::istreambuf_iterator<char>(file), {});
-    } else {
-        input.assign(std::istreambuf_iterator<char>(std::cin), {});
-    }
-    const auto parsed = pv::replay::parseScenario(input);
-    if (const auto* bad = std::get_if<pv::replay::Malformed>(&parsed)) {
-        std::cerr << "line " << bad->line << ": " << bad->reason << "\n";
+    pv::replay::ScenarioReader scenario;
+    if (auto problem = scenario.open(program, argc == 2 ? std::optional<std::string>(argv[1]) : std::nullopt)) {
+        std::fputs((*problem + "\n").c_str(), stderr);
         return 2;
     }
-    const auto& scenario = std::get<pv::replay::Scenario>(parsed);
-    Runner runner(scenario.date ? *scenario.date : heute());
-    for (const auto& action : scenario.actions)
-        runner.play(action);
-    std::fflush(stdout);
-    return 0;
+    Runner runner(scenario.date() ? *scenario.date() : heute());
+    if (auto problem = scenario.play([&](const pv::replay::Action& a) { runner.play(a); })) {
+        std::fputs((*problem + "\n").c_str(), stderr);
+        return pv::beendeAusgabe(program, 2);
+    }
+    return pv::beendeAusgabe(program, 0);
 }

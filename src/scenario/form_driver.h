@@ -1,6 +1,6 @@
 #pragma once
 // Drives the toolkit-free form the way a user at the keyboard would, for the
-// core's tests, the monkey and the form's fuzzer: keys through the key-press
+// toolkit-free player, the core's tests, the monkey and the form's fuzzer: keys through the key-press
 // handler, the accepted key applied as a single-line edit applies it (at the
 // caret or over the selection, within MaxLength), the change handler on every
 // change; faults recorded instead of shown.
@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "action.h"
+#include "aufzeichnung.h"
 #include "edit.h"
 #include "hauptfenster.h"
 #include "keys.h"
-#include "test_helpers.h"
 
-namespace pv::test {
+namespace pv {
 
 class FormDriver {
 public:
@@ -42,6 +43,10 @@ public:
     void einfuegenWieFenster(const std::string& name, const std::string& utf8);
     void enter(const std::string& name);
     void klicke(const std::string& name);
+    // An action on a field (Type, Clear, Set, Paste, PasteUnchecked, Enter,
+    // Backspace, Click), as the toolkit-free player plays it; the page it
+    // shows is the caller's (seitenwechsel).
+    void spiele(const replay::Action& aktion);
     void seitenwechsel() { form_.FormularChange(); }
 
     // The single-line edit itself. A key through the key-press handler; an
@@ -57,4 +62,4 @@ private:
     THauptFenster form_;
 };
 
-} // namespace pv::test
+} // namespace pv

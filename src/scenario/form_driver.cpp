@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <optional>
-
 #include <stdexcept>
 
-namespace pv::test {
+#include "einfuegen.h"
+#include "feldmuster.h"
+
+namespace pv {
 
 FormDriver::FormDriver(Datum heute) : form_([heute] { return heute; }, aufzeichnung_)
 {
@@ -113,4 +115,37 @@ void FormDriver::klicke(const std::string& name)
     form_.klick(feld(name));
 }
 
-} // namespace pv::test
+void FormDriver::spiele(const replay::Action& a)
+{
+    using replay::Kind;
+    switch (a.kind) {
+    case Kind::Type:
+        tippe(a.field, a.text);
+        break;
+    case Kind::Clear:
+        leere(a.field);
+        break;
+    case Kind::Set:
+        setze(a.field, a.text);
+        break;
+    case Kind::Paste:
+        einfuegenWieFenster(a.field, a.text);
+        break;
+    case Kind::PasteUnchecked:
+        einfuegen(a.field, a.text);
+        break;
+    case Kind::Enter:
+        enter(a.field);
+        break;
+    case Kind::Backspace:
+        tippe(a.field, "\b");
+        break;
+    case Kind::Click:
+        klicke(a.field);
+        break;
+    default:
+        throw std::invalid_argument("no action on a field: " + std::string(replay::actionKind(a.kind).word));
+    }
+}
+
+} // namespace pv
