@@ -236,7 +236,7 @@ TEST(DeutscheZahl, EinzelnerTrennerNurMitDreiZiffernDahinter)
 // agrees with its parse: what a paste reads depends on it.
 TEST(EinfuegenFelder, JedesEingabefeldHatSeinenSinn)
 {
-    test::FormDriver d;
+    FormDriver d;
     const std::map<std::string, Feldsinn> erwartet = {
         {"K_Summe", Feldsinn::Betrag}, {"K_Rate", Feldsinn::Betrag}, {"S_Startkapital", Feldsinn::Betrag},
         {"S_Rate", Feldsinn::Betrag}, {"S_Endkapital", Feldsinn::Betrag}, {"R_Nominalwert", Feldsinn::Betrag},
@@ -263,7 +263,7 @@ TEST(EinfuegenFelder, JedesEingabefeldHatSeinenSinn)
 // read-only field that takes nothing and says nothing.
 TEST(EinfuegenFelder, DasEditEntscheidetMitSeinerGrenze)
 {
-    test::FormDriver d;
+    FormDriver d;
     Edit& tilgung = d.feld("K_Tilgung");
     EXPECT_EQ(tilgung.einfuegung(u"1234567", tilgung.text().size()).grund,
               "Zu lang f\u00FCr dieses Feld (h\u00F6chstens 5 Zeichen)");
