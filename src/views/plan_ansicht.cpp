@@ -39,6 +39,7 @@ PlanAnsicht planAnsicht(const THauptFenster& form, Blatt rechenblatt, const Plan
     a.titel = planTitel(a.blatt);
     a.fensterTitel = a.titel + " \u2013 " + std::string(THauptFenster::Caption);
     a.moeglich.exportieren = a.moeglich.drucken = !a.haupt.tabelle.zeilen.empty();
+    a.moeglich.nebenExportieren = a.neben && !a.neben->tabelle.tabelle.zeilen.empty();
     a.moeglich.eigeneEingaben = false;
     for (const PlanEingabe& e : planEingabeFelder())
         a.moeglich.eigeneEingaben = a.moeglich.eigeneEingaben || e.blatt == a.blatt;
@@ -48,6 +49,13 @@ PlanAnsicht planAnsicht(const THauptFenster& form, Blatt rechenblatt, const Plan
 std::string planCsv(const PlanAnsicht& ansicht)
 {
     return csvText(ansicht.haupt.tabelle);
+}
+
+std::optional<std::string> nebenCsv(const PlanAnsicht& ansicht)
+{
+    if (!ansicht.moeglich.nebenExportieren)
+        return std::nullopt;
+    return csvText(ansicht.neben->tabelle.tabelle);
 }
 
 } // namespace pv
