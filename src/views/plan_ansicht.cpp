@@ -51,11 +51,17 @@ std::string planCsv(const PlanAnsicht& ansicht)
     return csvText(ansicht.haupt.tabelle);
 }
 
-std::optional<std::string> nebenCsv(const PlanAnsicht& ansicht)
+NebenCsv nebenCsv(const PlanAnsicht& ansicht)
 {
-    if (!ansicht.moeglich.nebenExportieren)
-        return std::nullopt;
-    return csvText(ansicht.neben->tabelle.tabelle);
+    if (ansicht.moeglich.nebenExportieren)
+        return {csvText(ansicht.neben->tabelle.tabelle), {}};
+    if (!ansicht.neben)
+        return {std::nullopt, "Nur der Sparplan hat einen Entnahmeplan"};
+    std::string warum = ansicht.neben->meldung.empty() ? "Der " + ansicht.neben->titel + " hat keine Zeilen"
+                                                       : ansicht.neben->meldung;
+    if (!warum.empty() && warum.back() == '.')
+        warum.pop_back();
+    return {std::nullopt, warum};
 }
 
 } // namespace pv

@@ -69,7 +69,12 @@ PlanAnsicht planAnsicht(const THauptFenster& form, Blatt rechenblatt, const Plan
 
 // The CSV file the export writes: the main table.
 std::string planCsv(const PlanAnsicht& ansicht);
-// The CSV file the further plan's export writes; none without its rows.
-std::optional<std::string> nebenCsv(const PlanAnsicht& ansicht);
+// The CSV file the further plan's export writes, or why there is none (a
+// German sentence without its full stop, to stand in a longer message).
+struct NebenCsv {
+    std::optional<std::string> text;
+    std::string warumNicht;
+};
+NebenCsv nebenCsv(const PlanAnsicht& ansicht);
 
 } // namespace pv

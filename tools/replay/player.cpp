@@ -80,6 +80,21 @@ void Player::play(const Action& a)
         }
         break;
     }
+    case Kind::ExportEntnahme: {
+        QString error;
+        if (!window_.planFenster().exportiereNeben(QString::fromUtf8(a.text.data(), qsizetype(a.text.size())),
+                                                   &error)) {
+            std::fprintf(stderr, "line %d: cannot write %s: %s\n", a.line, a.text.c_str(),
+                         error.toUtf8().constData());
+            allWritten_ = false; // a file asked for and not written is no success
+        }
+        break;
+    }
+    case Kind::Kennzahlen:
+        window_.planFenster().aktualisieren();
+        for (const auto& [name, value] : window_.planFenster().ansicht().kennzahlen)
+            print(name + "=" + value);
+        break;
     case Kind::Shot:
         shot(a.text);
         break;

@@ -96,6 +96,8 @@ public:
             break;
         case Kind::Plan:
         case Kind::Export:
+        case Kind::ExportEntnahme:
+        case Kind::Kennzahlen:
         case Kind::Shot:
             break; // the window's own: they print nothing (their scenarios are the window's)
         }

@@ -99,8 +99,10 @@ std::vector<std::string> pageNames()
 }
 
 // The plan window's own inputs.
-const std::vector<std::string> planInputs = {"Sondertilgung", "SondertilgungMonat", "SondertilgungVon",
-                                             "SondertilgungBis"};
+const std::vector<std::string> planInputs = {
+    "Sondertilgung", "SondertilgungMonat", "SondertilgungVon", "SondertilgungBis",
+    "Dynamik",       "Steuersatz",         "Sparerpauschbetrag", "Inflation",
+    "Entnahmekapital", "Entnahme",         "Entnahmezins",     "Entnahmedauer"};
 
 bool contains(const std::vector<std::string>& list, std::string_view s)
 {
@@ -219,11 +221,15 @@ std::variant<Scenario, Malformed> parseScenario(std::string_view input)
                 return bad("unknown plan input " + quoted(input));
             a.field = input;
             a.text = text.value_or("");
-        } else if (word == "export" || word == "shot") {
-            a.kind = word == "export" ? Kind::Export : Kind::Shot;
+        } else if (word == "export" || word == "export-entnahme" || word == "shot") {
+            a.kind = word == "export" ? Kind::Export : word == "shot" ? Kind::Shot : Kind::ExportEntnahme;
             if (args.empty())
                 return bad("missing file name");
             a.text = args;
+        } else if (word == "kennzahlen") {
+            a.kind = Kind::Kennzahlen;
+            if (!args.empty())
+                return bad("unexpected text after 'kennzahlen'");
         } else if (word == "model") {
             a.kind = Kind::Model;
             if (!args.empty())

@@ -12,13 +12,13 @@
 
 namespace pv::replay {
 
-enum class Kind { Type, Clear, Set, Paste, Enter, Backspace, Click, Page, Show, Model, Plan, Export, Shot };
+enum class Kind { Type, Clear, Set, Paste, Enter, Backspace, Click, Page, Show, Model, Plan, Export, Shot, ExportEntnahme, Kennzahlen };
 
 struct Action {
     Kind kind;
     int line;
     std::string field;               // the field acted on; the page's caption for Page; Plan: the input
-    std::string text;                // Type, Set, Paste, Plan: verbatim, UTF-8; Export, Shot: the file
+    std::string text;                // Type, Set, Paste, Plan: verbatim, UTF-8; Export, ExportEntnahme, Shot: the file
     std::vector<std::string> fields; // Show: the fields named, none for all
 };
 
