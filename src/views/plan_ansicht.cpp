@@ -55,10 +55,16 @@ NebenCsv nebenCsv(const PlanAnsicht& ansicht)
 {
     if (ansicht.moeglich.nebenExportieren)
         return {csvText(ansicht.neben->tabelle.tabelle), {}};
-    if (!ansicht.neben)
-        return {std::nullopt, "Nur der Sparplan hat einen Entnahmeplan"};
-    std::string warum = ansicht.neben->meldung.empty() ? "Der " + ansicht.neben->titel + " hat keine Zeilen"
-                                                       : ansicht.neben->meldung;
+    std::string warum;
+    if (!ansicht.meldung.empty())
+        warum = ansicht.meldung; // no plan, so nothing follows from it
+    else if (ansicht.neben)
+        warum = ansicht.neben->meldung.empty() ? "Der " + ansicht.neben->titel + " hat keine Zeilen"
+                                               : ansicht.neben->meldung;
+    else if (ansicht.blatt == Blatt::Sparen)
+        warum = "Ohne Entnahme oder Entnahmedauer gibt es keinen Entnahmeplan";
+    else
+        warum = "Nur der Sparplan hat einen Entnahmeplan";
     if (!warum.empty() && warum.back() == '.')
         warum.pop_back();
     return {std::nullopt, warum};

@@ -64,7 +64,10 @@ std::string eingabenInWorten(const SparPlanEingaben& e)
     for (const Teil& t : teile) {
         if (t.text.empty())
             continue;
-        text += (text.empty() ? "" : ", ") + std::string(t.vor) + utf8(t.text) + t.nach;
+        // A unit typed with the number ("25 %", "500 Euro") stands for itself.
+        const std::size_t ende = t.text.find_last_not_of(u' ');
+        const bool mitEinheit = ende != std::u16string::npos && (t.text[ende] < u'0' || t.text[ende] > u'9');
+        text += (text.empty() ? "" : ", ") + std::string(t.vor) + utf8(t.text) + (mitEinheit ? "" : t.nach);
     }
     return text;
 }
