@@ -1,7 +1,7 @@
 #include "spar_annahmen.h"
 
 #include "edit.h"
-#include "eingabezahl.h"
+#include "eingabewert.h"
 #include "zinsrechnung.h"
 
 namespace pv {
@@ -12,29 +12,36 @@ struct Fehler {
     std::string meldung;
 };
 
-Dezimal zahl(std::u16string_view text, Zahlart art, std::string_view was)
+// A text far longer than any number is refused before it is read: its
+// message must not quote a million characters back at the user.
+constexpr std::size_t HoechsteLaenge = 100;
+
+void nichtZuLang(std::u16string_view text, std::string_view was)
 {
-    Eingabezahl e = leseEingabezahl(text, art, was);
-    if (!e.wert)
-        throw Fehler{std::move(e.meldung)};
-    if (e.wert->mantisse < 0)
-        throw Fehler{std::string(was) + " darf nicht negativ sein."};
-    return *e.wert;
+    if (text.size() > HoechsteLaenge)
+        throw Fehler{std::string(was) + " ist zu lang f\u00FCr eine Zahl."};
 }
 
-std::int64_t cents(Dezimal d, std::string_view was)
+template <class T> T gelesen(Eingabewert<T> e)
 {
-    if (d.stellen > 2)
-        throw Fehler{std::string(was) + " hat mehr als zwei Nachkommastellen; ein Konto f\u00FChrt ganze Cent."};
-    const std::int64_t c = gerundet(d, 2);
-    if (c > HoechsterBetrag)
-        throw Fehler{std::string(was) + " ist gr\u00F6\u00DFer, als der Plan rechnet (eine Billion Euro)."};
-    return c;
+    if (!e)
+        throw Fehler{std::move(e.meldung)};
+    return *e;
+}
+
+Dezimal satz(std::u16string_view text, std::string_view was)
+{
+    nichtZuLang(text, was);
+    return gelesen(liesSatz(text, was));
 }
 
 std::int64_t betrag(std::u16string_view text, std::string_view was)
 {
-    return cents(zahl(text, Zahlart::Betrag, was), was);
+    nichtZuLang(text, was);
+    const std::int64_t c = gelesen(liesBetrag(text, was));
+    if (c > HoechsterBetrag)
+        throw Fehler{std::string(was) + " ist gr\u00F6\u00DFer, als der Plan rechnet (eine Billion Euro)."};
+    return c;
 }
 
 std::int64_t positiverBetrag(std::u16string_view text, std::string_view was)
@@ -60,6 +67,17 @@ Dezimal seitenwert(std::u16string text, std::string_view was)
     return *d;
 }
 
+// The page's amount in cents: the form shows two decimals at most.
+std::int64_t cents(Dezimal d, std::string_view was)
+{
+    if (d.stellen > 2)
+        throw Fehler{std::string(was) + " hat mehr als zwei Nachkommastellen; ein Konto f\u00FChrt ganze Cent."};
+    const std::int64_t c = gerundet(d, 2);
+    if (c > HoechsterBetrag)
+        throw Fehler{std::string(was) + " ist gr\u00F6\u00DFer, als der Plan rechnet (eine Billion Euro)."};
+    return c;
+}
+
 bool mehrAls(Dezimal d, int ganz)
 {
     __int128 grenze = ganz;
@@ -80,27 +98,26 @@ SparAnnahmen lies(const SparDaten& seite, const SparPlanEingaben& e)
     a.monate = seite.monate;
 
     if (!e.dynamik.empty())
-        a.dynamik = zahl(e.dynamik, Zahlart::Prozent, "Die Dynamik");
+        a.dynamik = satz(e.dynamik, "Die Dynamik");
     if (!e.steuersatz.empty()) {
         a.mitSteuer = true;
-        a.steuersatz = zahl(e.steuersatz, Zahlart::Prozent, "Der Steuersatz");
+        a.steuersatz = satz(e.steuersatz, "Der Steuersatz");
         if (mehrAls(a.steuersatz, 100))
             throw Fehler{"Der Steuersatz darf h\u00F6chstens 100 % sein."};
     }
     if (!e.sparerpauschbetrag.empty())
         a.pauschbetrag = betrag(e.sparerpauschbetrag, "Der Sparerpauschbetrag");
     if (!e.inflation.empty())
-        a.inflation = zahl(e.inflation, Zahlart::Prozent, "Die Inflation");
+        a.inflation = satz(e.inflation, "Die Inflation");
     if (!e.entnahmekapital.empty())
         a.entnahmekapital = positiverBetrag(e.entnahmekapital, "Das Entnahmekapital");
     if (!e.entnahme.empty())
         a.entnahme = positiverBetrag(e.entnahme, "Die Entnahme");
-    a.entnahmezins = e.entnahmezins.empty() ? a.zins : zahl(e.entnahmezins, Zahlart::Prozent, "Der Entnahmezins");
+    a.entnahmezins = e.entnahmezins.empty() ? a.zins : satz(e.entnahmezins, "Der Entnahmezins");
     if (!e.entnahmedauer.empty()) {
-        const Dezimal d = zahl(e.entnahmedauer, Zahlart::Jahre, "Die Entnahmedauer");
-        if (d.stellen != 0 || d.mantisse < 1 || d.mantisse > HoechsteJahre)
-            throw Fehler{"Die Entnahmedauer muss zwischen 1 und 100 Jahren liegen."};
-        a.entnahmedauer = static_cast<int>(d.mantisse);
+        nichtZuLang(e.entnahmedauer, "Die Entnahmedauer");
+        a.entnahmedauer =
+            gelesen(liesGanzeZahl(e.entnahmedauer, "Die Entnahmedauer", 1, HoechsteJahre, Zeiteinheit::Jahre));
     }
     return a;
 }

@@ -43,6 +43,8 @@ enum class Scope { Both, WindowOnly };
     X(Plan, "plan", PlanText, WindowOnly)             \
     X(Export, "export", File, WindowOnly)             \
     X(Shot, "shot", File, WindowOnly)                 \
+    X(ExportEntnahme, "export-entnahme", File, WindowOnly) \
+    X(Kennzahlen, "kennzahlen", None, WindowOnly)     \
     /* The form's own paste, without the window's check: no scenario word. */ \
     X(PasteUnchecked, "", FieldText, Both)
 

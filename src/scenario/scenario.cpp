@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "plan_eingaben.h"
 #include "quote.h"
 
 namespace pv::replay {
@@ -98,9 +99,12 @@ std::vector<std::string> pageNames()
     return names;
 }
 
-// The plan window's own inputs.
-const std::vector<std::string> planInputs = {"Sondertilgung", "SondertilgungMonat", "SondertilgungVon",
-                                             "SondertilgungBis"};
+// The plan window's own inputs, by the one table the window builds them from.
+bool istPlanEingabe(std::string_view name)
+{
+    const auto& felder = planEingabeFelder();
+    return std::any_of(felder.begin(), felder.end(), [name](const PlanEingabe& e) { return e.name == name; });
+}
 
 bool contains(const std::vector<std::string>& list, std::string_view s)
 {
@@ -208,7 +212,7 @@ ScenarioParser::Result ScenarioParser::line(std::string_view line)
         const auto [input, text] = splitWord(rest.value_or(""));
         if (input.empty())
             return bad("Planeingabe fehlt");
-        if (!contains(planInputs, input))
+        if (!istPlanEingabe(input))
             return bad("unbekannte Planeingabe " + quoted(input));
         a.field = input;
         a.text = text.value_or("");

@@ -39,6 +39,7 @@ PlanAnsicht planAnsicht(const THauptFenster& form, Blatt rechenblatt, const Plan
     a.titel = planTitel(a.blatt);
     a.fensterTitel = a.titel + " \u2013 " + std::string(THauptFenster::Caption);
     a.moeglich.exportieren = a.moeglich.drucken = !a.haupt.tabelle.zeilen.empty();
+    a.moeglich.nebenExportieren = a.neben && !a.neben->tabelle.tabelle.zeilen.empty();
     a.moeglich.eigeneEingaben = false;
     for (const PlanEingabe& e : planEingabeFelder())
         a.moeglich.eigeneEingaben = a.moeglich.eigeneEingaben || e.blatt == a.blatt;
@@ -48,6 +49,25 @@ PlanAnsicht planAnsicht(const THauptFenster& form, Blatt rechenblatt, const Plan
 std::string planCsv(const PlanAnsicht& ansicht)
 {
     return csvText(ansicht.haupt.tabelle);
+}
+
+NebenCsv nebenCsv(const PlanAnsicht& ansicht)
+{
+    if (ansicht.moeglich.nebenExportieren)
+        return {csvText(ansicht.neben->tabelle.tabelle), {}};
+    std::string warum;
+    if (!ansicht.meldung.empty())
+        warum = ansicht.meldung; // no plan, so nothing follows from it
+    else if (ansicht.neben)
+        warum = ansicht.neben->meldung.empty() ? "Der " + ansicht.neben->titel + " hat keine Zeilen"
+                                               : ansicht.neben->meldung;
+    else if (ansicht.blatt == Blatt::Sparen)
+        warum = "Ohne Entnahme oder Entnahmedauer gibt es keinen Entnahmeplan";
+    else
+        warum = "Nur der Sparplan hat einen Entnahmeplan";
+    if (!warum.empty() && warum.back() == '.')
+        warum.pop_back();
+    return {std::nullopt, warum};
 }
 
 } // namespace pv

@@ -24,8 +24,21 @@ struct PlanTabelle {
     int markiert = -1; // the row to stand out (the loan's "Nach Laufzeit" month), or -1
 };
 
+// A further plan computed from the main one and shown beside it (the
+// savings plan's withdrawal plan): its heading, its result in a sentence or
+// why there is none, its table, and how its own export is offered.
+struct NebenPlan {
+    std::string titel;     // "Entnahmeplan"
+    std::string ergebnis;  // the result in words; empty when none
+    std::string meldung;   // why there is no table; empty when there is one
+    PlanTabelle tabelle;
+    std::string exportKnopf; // the button's text, "&" before the mnemonic
+    std::string dateiname;   // the name the export suggests
+};
+
 struct PlanAktionen {
     bool exportieren = false, drucken = false; // a plan with rows to write
+    bool nebenExportieren = false;             // a further plan with rows to write
     bool eigeneEingaben = false;               // the plan window's own inputs apply (the loan's)
 };
 
@@ -38,6 +51,7 @@ struct PlanAnsicht {
     std::string meldung;     // why there is no plan; empty when there is one
     PlanTabelle haupt;       // the months (loan), the years (savings), the payments (bond)
     std::optional<PlanTabelle> jahre; // the loan's yearly overview
+    std::optional<NebenPlan> neben;   // the savings plan's withdrawal plan
     std::string summen;      // the totals in words
     std::string hinweis;     // how the plan relates to the page
     Diagramm diagramm;
@@ -55,5 +69,12 @@ PlanAnsicht planAnsicht(const THauptFenster& form, Blatt rechenblatt, const Plan
 
 // The CSV file the export writes: the main table.
 std::string planCsv(const PlanAnsicht& ansicht);
+// The CSV file the further plan's export writes, or why there is none (a
+// German sentence without its full stop, to stand in a longer message).
+struct NebenCsv {
+    std::optional<std::string> text;
+    std::string warumNicht;
+};
+NebenCsv nebenCsv(const PlanAnsicht& ansicht);
 
 } // namespace pv

@@ -64,11 +64,27 @@ std::string druckHtml(const PlanAnsicht& a, int bildBreite, int bildHoehe)
     if (!a.meldung.empty())
         h += "<p><b>" + html(a.meldung) + "</b></p>";
     h += "<p>" + html(a.summen) + "</p><p><i>" + html(a.hinweis) + "</i></p>";
+    if (!a.kennzahlen.empty()) {
+        h += "<h3>Kennzahlen</h3><p>";
+        for (std::size_t i = 0; i < a.kennzahlen.size(); ++i)
+            h += (i ? "<br>" : "") + html(a.kennzahlen[i].first) + ": " + html(a.kennzahlen[i].second);
+        h += "</p>";
+    }
     h += "<p><img src=\"" + std::string(DiagrammBild) + "\" width=\"" + std::to_string(bildBreite) +
          "\" height=\"" + std::to_string(bildHoehe) + "\"></p>";
     if (a.jahre && !a.jahre->tabelle.zeilen.empty())
         h += "<h3>Jahres\u00FCbersicht</h3>" + tabellenHtml(a.jahre->tabelle) + "<h3>Monate</h3>";
     h += tabellenHtml(a.haupt.tabelle, a.haupt.markiert);
+    // The further plan follows the main one, as it follows from it.
+    if (a.neben) {
+        h += "<h3>" + html(a.neben->titel) + "</h3>";
+        if (!a.neben->meldung.empty())
+            h += "<p><b>" + html(a.neben->meldung) + "</b></p>";
+        if (!a.neben->ergebnis.empty())
+            h += "<p>" + html(a.neben->ergebnis) + "</p>";
+        if (!a.neben->tabelle.tabelle.zeilen.empty())
+            h += tabellenHtml(a.neben->tabelle.tabelle, a.neben->tabelle.markiert);
+    }
     return h;
 }
 

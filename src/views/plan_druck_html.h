@@ -1,8 +1,9 @@
 #pragma once
 // The plan on paper as rich text: the title, the heading, the plan window's
-// own inputs, the message or the totals and the note, the chart's place and
-// the tables. A text document lays it out, so long plans break across pages
-// by themselves; the chart is a picture the printout adds under `DiagrammBild`.
+// own inputs, the message or the totals and the note, the key figures, the
+// chart's place, the tables and a further plan (the withdrawal plan). A text
+// document lays it out, so long plans break across pages by themselves; the
+// chart is a picture the printout adds under `DiagrammBild`.
 
 #include <string>
 #include <string_view>

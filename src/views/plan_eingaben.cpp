@@ -9,6 +9,10 @@ namespace {
 // The greyed default of an empty input: the number it stands for.
 constexpr std::string_view StandardMonat = "12";
 constexpr std::string_view StandardVon = "1";
+// What the savings plan takes for an empty input.
+constexpr std::string_view StandardPauschbetrag = "0";
+constexpr std::string_view StandardEntnahmekapital = "Endkapital";
+constexpr std::string_view StandardEntnahmezins = "Sparzins";
 static_assert(SondertilgungStandardMonat == 12 && SondertilgungStandardVon == 1,
               "the placeholders show the defaults of the special repayments");
 
@@ -21,6 +25,16 @@ const std::vector<PlanEingabe>& planEingabeFelder()
         {"SondertilgungMonat", "im &Monat", {}, 2, StandardMonat, Blatt::Kredit, 0},
         {"SondertilgungVon", "&von Jahr", {}, 3, StandardVon, Blatt::Kredit, 0},
         {"SondertilgungBis", "&bis Jahr", {}, 3, {}, Blatt::Kredit, 0},
+        // The savings plan: how the instalment rises, tax and today's money;
+        // below them the withdrawal plan that follows the saving.
+        {"Dynamik", "D&ynamik:", "% p.a.", 6, {}, Blatt::Sparen, 0},
+        {"Steuersatz", "S&teuersatz:", "%", 7, {}, Blatt::Sparen, 0},
+        {"Sparerpauschbetrag", "Sparerpauschbetra&g:", "Euro je Jahr", 8, StandardPauschbetrag, Blatt::Sparen, 0},
+        {"Inflation", "Infl&ation:", "% p.a.", 6, {}, Blatt::Sparen, 0},
+        {"Entnahmekapital", "Entnahme&kapital:", "Euro", 12, StandardEntnahmekapital, Blatt::Sparen, 1},
+        {"Entnahme", "E&ntnahme:", "Euro im Monat", 10, {}, Blatt::Sparen, 1},
+        {"Entnahmezins", "Entnahme&zins:", "% p.a.", 6, StandardEntnahmezins, Blatt::Sparen, 1},
+        {"Entnahmedauer", "Entnahmeda&uer:", "Jahre", 3, {}, Blatt::Sparen, 1},
     };
     return felder;
 }

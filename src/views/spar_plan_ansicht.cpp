@@ -1,23 +1,19 @@
-// The savings plan in words: one row per year, the totals, the chart of
-// deposits and interest.
+// The savings plan in words: one row per year, the totals, the chart, the
+// key figures and, when asked for, the withdrawal plan beside it. While
+// none of the window's own inputs is set it is the page's own plan, shown
+// as it always was.
 #include "plan_ansichten.h"
+#include "spar_auswertung.h"
 #include "spar_blatt.h"
 #include "sparplan.h"
 
 namespace pv {
 
-PlanAnsicht sparPlanAnsicht(const RatenBlatt& s, const SparPlanEingaben&)
-{
-    const Sparplan plan = berechneSparplan(s);
-    PlanAnsicht a;
-    a.blatt = Blatt::Sparen;
-    a.kopf = "Startkapital " + utf8(s.S_Startkapital.text()) + " Euro, Monatsrate " + utf8(s.S_Rate.text()) +
-             " Euro, Jahreszins " + utf8(s.S_Zins.text()) + " % p.a., Laufzeit " + std::to_string(s.SparJahre) +
-             " Jahre " + std::to_string(s.SparMonate) + " Monate";
-    a.meldung = plan.meldung;
-    a.haupt.tabelle = sparTabelle(plan);
+namespace {
 
-    Diagramm& d = a.diagramm;
+// The page's plan: deposits and interest stacked, their sum the capital.
+void seitenDiagramm(Diagramm& d, const Sparplan& plan)
+{
     d.untenName = "Einzahlungen";
     d.obenName = "Zinsen";
     std::int64_t einzahlungen = 0;
@@ -27,12 +23,109 @@ PlanAnsicht sparPlanAnsicht(const RatenBlatt& s, const SparPlanEingaben&)
         d.unten.push_back(static_cast<double>(einzahlungen) / 100);
         d.oben.push_back(static_cast<double>(j.kapital - einzahlungen) / 100);
     }
-    if (!plan.meldung.empty())
+}
+
+// The bank account: the capital; with Inflation its part in today's money
+// below and what inflation takes of it on top, so that each bar stays as
+// high as the capital.
+void kontoDiagramm(Diagramm& d, const SparAuswertung& w)
+{
+    const bool heute = !w.kapitalHeute.empty();
+    d.untenName = heute ? "Kapital heute" : "Kapital";
+    if (heute)
+        d.obenName = "Kaufkraftverlust";
+    for (std::size_t i = 0; i < w.kapital.size(); ++i) {
+        d.kategorien.push_back(w.jahre[i]);
+        const std::int64_t unten = heute && i < w.kapitalHeute.size() ? w.kapitalHeute[i] : w.kapital[i];
+        d.unten.push_back(static_cast<double>(unten) / 100);
+        if (heute)
+            d.oben.push_back(static_cast<double>(w.kapital[i] - unten) / 100);
+    }
+}
+
+// The window's own inputs that are set, as typed, for the heading and the printout.
+std::string eingabenInWorten(const SparPlanEingaben& e)
+{
+    struct Teil {
+        const std::u16string& text;
+        const char *vor, *nach;
+    };
+    const Teil teile[] = {
+        {e.dynamik, "Dynamik ", " % p.a."},
+        {e.steuersatz, "Steuersatz ", " %"},
+        {e.sparerpauschbetrag, "Sparerpauschbetrag ", " Euro je Jahr"},
+        {e.inflation, "Inflation ", " % p.a."},
+        {e.entnahmekapital, "Entnahmekapital ", " Euro"},
+        {e.entnahme, "Entnahme ", " Euro im Monat"},
+        {e.entnahmezins, "Entnahmezins ", " % p.a."},
+        {e.entnahmedauer, "Entnahmedauer ", " Jahre"},
+    };
+    std::string text;
+    for (const Teil& t : teile) {
+        if (t.text.empty())
+            continue;
+        // A unit typed with the number ("25 %", "500 Euro") stands for itself.
+        const std::size_t ende = t.text.find_last_not_of(u' ');
+        const bool mitEinheit = ende != std::u16string::npos && (t.text[ende] < u'0' || t.text[ende] > u'9');
+        text += (text.empty() ? "" : ", ") + std::string(t.vor) + utf8(t.text) + (mitEinheit ? "" : t.nach);
+    }
+    return text;
+}
+
+std::vector<std::pair<std::string, std::string>> kennzahlenPaare(const SparKennzahlen& k)
+{
+    std::vector<std::pair<std::string, std::string>> paare;
+    for (const std::string& zeile : kennzahlenZeilen(k)) {
+        const std::size_t gleich = zeile.find('=');
+        paare.emplace_back(zeile.substr(0, gleich), zeile.substr(gleich + 1));
+    }
+    return paare;
+}
+
+std::optional<NebenPlan> entnahmeplan(const SparAuswertung& w, const SparPlanEingaben& e)
+{
+    NebenPlan n;
+    n.titel = "Entnahmeplan";
+    n.exportKnopf = "Entnahmeplan e&xportieren\u2026";
+    n.dateiname = "entnahmeplan.csv";
+    if (w.mitEntnahme) {
+        n.ergebnis = w.entnahmeErgebnis;
+        n.meldung = w.entnahmeMeldung;
+        n.tabelle.tabelle = w.entnahmeTabelle;
+        return n;
+    }
+    // Capital or rate of a withdrawal given, but not what to draw: say what is missing.
+    if (w.meldung.empty() && (!e.entnahmekapital.empty() || !e.entnahmezins.empty())) {
+        n.meldung = "F\u00FCr einen Entnahmeplan fehlt die Entnahme im Monat oder die Entnahmedauer.";
+        return n;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+PlanAnsicht sparPlanAnsicht(const RatenBlatt& s, const SparPlanEingaben& eingaben)
+{
+    const SparWerte werte{s.SparStartkapital, s.SparRate, s.SparZins, s.SparJahre, s.SparMonate};
+    const SparAuswertung w = werteSparplanAus(sparDaten(s), werte, eingaben);
+    PlanAnsicht a;
+    a.blatt = Blatt::Sparen;
+    a.kopf = "Startkapital " + utf8(s.S_Startkapital.text()) + " Euro, Monatsrate " + utf8(s.S_Rate.text()) +
+             " Euro, Jahreszins " + utf8(s.S_Zins.text()) + " % p.a., Laufzeit " + std::to_string(s.SparJahre) +
+             " Jahre " + std::to_string(s.SparMonate) + " Monate";
+    a.eingaben = eingabenInWorten(eingaben);
+    a.meldung = w.meldung;
+    a.haupt.tabelle = w.sparTabelle;
+    if (w.bankkonto)
+        kontoDiagramm(a.diagramm, w);
+    else
+        seitenDiagramm(a.diagramm, berechneSparplan(werte));
+    a.kennzahlen = kennzahlenPaare(w.kennzahlen);
+    a.neben = entnahmeplan(w, eingaben);
+    if (!w.meldung.empty())
         return a;
-    a.summen = "Summe: Einzahlungen " + euro(plan.summeEinzahlungen) + ", Zinsen " + euro(plan.summeZinsen) +
-               ", Endkapital " + euro(plan.jahre.back().kapital) + ".";
-    a.hinweis = "Das Kapital jeder Zeile ist das Endkapital, das die Seite \u201ESparen\u201C "
-                "f\u00FCr diese Laufzeit zeigt; Zeile 0 ist das Startkapital.";
+    a.summen = w.summen;
+    a.hinweis = w.hinweis;
     return a;
 }
 

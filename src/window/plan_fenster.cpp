@@ -113,6 +113,30 @@ PlanFenster::PlanFenster(const THauptFenster& form, std::function<Blatt()> reche
     jahre_ = tabellenansicht(tabellen_, jahresModell_, QStringLiteral("Jahre"));
     tabellen_->addWidget(haupt_);
     tabellen_->addWidget(jahre_);
+    neben_ = new QWidget(tabellen_);
+    neben_->setObjectName(QStringLiteral("Neben"));
+    auto* nebenSpalte = new QVBoxLayout(neben_);
+    nebenSpalte->setContentsMargins(0, 0, 0, 0);
+    nebenTitel_ = new QLabel(neben_);
+    nebenTitel_->setTextFormat(Qt::PlainText);
+    QFont fett = nebenTitel_->font();
+    fett.setBold(true);
+    nebenTitel_->setFont(fett);
+    nebenErgebnis_ = new QLabel(neben_);
+    nebenErgebnis_->setObjectName(QStringLiteral("NebenErgebnis"));
+    nebenErgebnis_->setWordWrap(true);
+    nebenErgebnis_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    nebenMeldung_ = new QLabel(neben_);
+    nebenMeldung_->setObjectName(QStringLiteral("NebenMeldung"));
+    nebenMeldung_->setWordWrap(true);
+    nebenMeldung_->setStyleSheet(QStringLiteral("color: #cc0000; font-weight: bold;"));
+    nebenModell_ = new PlanTabellenModell(this);
+    nebenTabelle_ = tabellenansicht(neben_, nebenModell_, QStringLiteral("Nebenplan"));
+    nebenSpalte->addWidget(nebenTitel_);
+    nebenSpalte->addWidget(nebenMeldung_);
+    nebenSpalte->addWidget(nebenErgebnis_);
+    nebenSpalte->addWidget(nebenTabelle_, 1);
+    tabellen_->addWidget(neben_);
     spalte->addWidget(tabellen_, 1);
 
     summen_ = new QLabel(this);
@@ -134,16 +158,20 @@ PlanFenster::PlanFenster(const THauptFenster& form, std::function<Blatt()> reche
 
     auto* knoepfe = new QHBoxLayout;
     exportieren_ = new QPushButton(QStringLiteral("&Exportieren\u2026"), this);
+    nebenExportieren_ = new QPushButton(this); // its text comes with the further plan
+    nebenExportieren_->setObjectName(QStringLiteral("NebenExportieren"));
     drucken_ = new QPushButton(QStringLiteral("&Drucken\u2026"), this);
     pdf_ = new QPushButton(QStringLiteral("Als &PDF\u2026"), this);
     auto* schliessen = new QPushButton(QStringLiteral("Schl&ie\u00DFen"), this);
     knoepfe->addWidget(exportieren_);
+    knoepfe->addWidget(nebenExportieren_);
     knoepfe->addWidget(drucken_);
     knoepfe->addWidget(pdf_);
     knoepfe->addStretch(1);
     knoepfe->addWidget(schliessen);
     spalte->addLayout(knoepfe);
     connect(exportieren_, &QPushButton::clicked, this, [this] { exportierenMitDialog(); });
+    connect(nebenExportieren_, &QPushButton::clicked, this, [this] { nebenExportierenMitDialog(); });
     connect(drucken_, &QPushButton::clicked, this, [this] { druckenMitVorschau(printPreviewDirs()); });
     connect(pdf_, &QPushButton::clicked, this, [this] { pdfMitDialog(); });
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
@@ -205,6 +233,17 @@ void PlanFenster::zeige(const PlanAnsicht& a)
     meldung_->setText(qs(a.meldung));
     hauptModell_->setze(a.haupt.tabelle, a.haupt.markiert);
     jahresModell_->setze(a.jahre ? a.jahre->tabelle : Tabelle{});
+    neben_->setVisible(a.neben.has_value());
+    nebenExportieren_->setVisible(a.neben.has_value());
+    if (a.neben) {
+        nebenTitel_->setText(qs(a.neben->titel));
+        nebenErgebnis_->setText(qs(a.neben->ergebnis));
+        nebenErgebnis_->setVisible(!a.neben->ergebnis.empty());
+        nebenMeldung_->setText(qs(a.neben->meldung));
+        nebenMeldung_->setVisible(!a.neben->meldung.empty());
+        nebenExportieren_->setText(qs(a.neben->exportKnopf));
+    }
+    nebenModell_->setze(a.neben ? a.neben->tabelle.tabelle : Tabelle{}, a.neben ? a.neben->tabelle.markiert : -1);
     if (a.haupt.markiert >= 0)
         haupt_->scrollTo(hauptModell_->index(a.haupt.markiert, 0), QAbstractItemView::PositionAtCenter);
     diagramm_->setze(a.diagramm);
@@ -217,10 +256,12 @@ void PlanFenster::zeige(const PlanAnsicht& a)
     kennzahlen_->setVisible(!zahlen.isEmpty());
     meldung_->setVisible(!a.meldung.empty());
     exportieren_->setEnabled(a.moeglich.exportieren);
+    nebenExportieren_->setEnabled(a.moeglich.nebenExportieren);
     drucken_->setEnabled(a.moeglich.drucken);
     pdf_->setEnabled(a.moeglich.drucken);
     spaltenbreiten(haupt_);
     spaltenbreiten(jahre_);
+    spaltenbreiten(nebenTabelle_);
 }
 
 void PlanFenster::spaltenbreiten(QTableView* view)
@@ -264,7 +305,25 @@ std::string PlanFenster::csv()
 
 bool PlanFenster::exportiere(const QString& datei, QString* fehler)
 {
-    const std::optional<std::string> grund = schreibeDatei(QFile::encodeName(datei).toStdString(), csv());
+    return schreibe(datei, csv(), fehler);
+}
+
+bool PlanFenster::exportiereNeben(const QString& datei, QString* fehler)
+{
+    aktualisieren();
+    const NebenCsv csv = nebenCsv(ansicht_);
+    if (!csv.text) {
+        if (fehler)
+            *fehler = qs(csv.warumNicht);
+        return false;
+    }
+    return schreibe(datei, *csv.text, fehler);
+}
+
+bool PlanFenster::schreibe(const QString& datei, const std::string& text, QString* fehler)
+{
+    // Written whole or not at all; an older file of that name stays as it was.
+    const std::optional<std::string> grund = schreibeDatei(QFile::encodeName(datei).toStdString(), text);
     if (grund && fehler)
         *fehler = QString::fromStdString(*grund);
     return !grund;
@@ -279,6 +338,22 @@ void PlanFenster::exportierenMitDialog()
         return;
     QString fehler;
     if (!exportiere(datei, &fehler))
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("Die Datei \u201E%1\u201C lie\u00DF sich nicht schreiben: %2.")
+                                 .arg(datei, fehler));
+}
+
+void PlanFenster::nebenExportierenMitDialog()
+{
+    if (!ansicht_.neben)
+        return;
+    const QString datei =
+        QFileDialog::getSaveFileName(this, qs(ansicht_.neben->titel) + QStringLiteral(" exportieren"),
+                                     qs(ansicht_.neben->dateiname), QStringLiteral("CSV-Dateien (*.csv)"));
+    if (datei.isEmpty())
+        return;
+    QString fehler;
+    if (!exportiereNeben(datei, &fehler))
         QMessageBox::warning(this, windowTitle(),
                              QStringLiteral("Die Datei \u201E%1\u201C lie\u00DF sich nicht schreiben: %2.")
                                  .arg(datei, fehler));

@@ -56,6 +56,9 @@ public:
     // Writes it whole or not at all (schreibe_datei.h); false, and `fehler`
     // set to the German reason, when the file cannot be written.
     bool exportiere(const QString& datei, QString* fehler = nullptr);
+    // The further plan's CSV (the withdrawal plan) the same way; false (and
+    // `fehler` set) also when there is no such plan with rows.
+    bool exportiereNeben(const QString& datei, QString* fehler = nullptr);
     // The printout, as the print preview shows it, on a printer or a PDF.
     void druckeAuf(QPagedPaintDevice& geraet);
     // False, and `fehler` set to the reason, when the file cannot be written
@@ -67,6 +70,8 @@ public:
 
     QTableView* haupttabelle() const { return haupt_; }
     QTableView* jahrestabelle() const { return jahre_; }
+    QTableView* nebentabelle() const { return nebenTabelle_; }
+    QPushButton* nebenExportKnopf() const { return nebenExportieren_; }
     PlanDiagramm* diagramm() const { return diagramm_; }
     QLabel* meldung() const { return meldung_; }
     QLabel* summen() const { return summen_; }
@@ -80,6 +85,8 @@ private:
     PlanEingaben eingaben() const;
     void spaltenbreiten(QTableView* view);
     void exportierenMitDialog();
+    void nebenExportierenMitDialog();
+    bool schreibe(const QString& datei, const std::string& text, QString* fehler);
     void pdfMitDialog();
 
     const THauptFenster& form_;
@@ -102,11 +109,15 @@ private:
     QTableView* jahre_;
     PlanTabellenModell* hauptModell_;
     PlanTabellenModell* jahresModell_;
+    QWidget* neben_; // the further plan: its heading, result, message and table
+    QLabel *nebenTitel_, *nebenErgebnis_, *nebenMeldung_;
+    QTableView* nebenTabelle_;
+    PlanTabellenModell* nebenModell_;
     QLabel* summen_;
     QLabel* hinweis_;
     QLabel* kennzahlen_;
     PlanDiagramm* diagramm_;
-    QPushButton *exportieren_, *drucken_, *pdf_;
+    QPushButton *exportieren_, *nebenExportieren_, *drucken_, *pdf_;
 };
 
 } // namespace pv

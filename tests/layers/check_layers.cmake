@@ -19,13 +19,13 @@ set(rank_bond 2)
 set(rank_plans 3)
 set(rank_app 3)
 set(rank_print_preview 3) # Qt, but none of ours
-set(rank_scenario 4) # the actions, the scenario reader and the form driver
 set(rank_views 4)
+set(rank_scenario 5) # the actions, the scenario reader and the form driver
 set(rank_window 5)
 set(rank_replay 6)
 set(qt_free io numeric form loan savings bond plans app scenario views)
 
-set(layers io numeric form loan savings bond plans app scenario views print_preview window)
+set(layers io numeric form loan savings bond plans app views scenario print_preview window)
 set(dirs)
 foreach(layer IN LISTS layers)
   list(APPEND dirs "src/${layer}")

@@ -155,13 +155,19 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Plan nicht."},
         Schlecht{"Steuersatz", u"101", "Der Steuersatz darf h\u00F6chstens 100 % sein."},
         Schlecht{"Sparerpauschbetrag", u"1,2,3", "Der Sparerpauschbetrag \u201E1,2,3\u201C ist keine Zahl."},
-        Schlecht{"Sparerpauschbetrag", u"0,125", "Der Sparerpauschbetrag hat mehr als zwei Nachkommastellen; ein "
-                                                 "Konto f\u00FChrt ganze Cent."},
+        Schlecht{"Sparerpauschbetrag", u"0,125", "Der Sparerpauschbetrag \u201E0,125\u201C hat mehr als zwei "
+                                                 "Nachkommastellen: Betr\u00E4ge gelten auf den Cent."},
         Schlecht{"Inflation", u"1e3", "Die Inflation \u201E1e3\u201C ist keine Zahl."},
         Schlecht{"Entnahme", u"0", "Die Entnahme muss gr\u00F6\u00DFer als 0 sein."},
-        Schlecht{"Entnahmedauer", u"2,5 Jahre", "Die Entnahmedauer \u201E2,5 Jahre\u201C ist keine ganze Zahl von "
-                                                "Jahren."},
-        Schlecht{"Entnahmedauer", u"101", "Die Entnahmedauer muss zwischen 1 und 100 Jahren liegen."},
+        Schlecht{"Entnahmedauer", u"2,5 Jahre", "Die Entnahmedauer muss eine ganze Zahl von 1 bis 100 sein, nicht "
+                                                "\u201E2,5 Jahre\u201C."},
+        Schlecht{"Entnahmedauer", u"101", "Die Entnahmedauer muss eine ganze Zahl von 1 bis 100 sein, nicht "
+                                          "\u201E101\u201C."},
+        Schlecht{"Entnahmedauer", std::u16string(1'000'000, u'1'), "Die Entnahmedauer ist zu lang f\u00FCr eine Zahl."},
+        Schlecht{"Entnahme", u"5 %", "Die Entnahme \u201E5 %\u201C ist kein Betrag in Euro."},
+        Schlecht{"Entnahme", u"-100", "Die Entnahme darf nicht negativ sein."},
+        Schlecht{"Entnahmezins", u"3,1234567", "Der Entnahmezins \u201E3,1234567\u201C hat mehr als 6 "
+                                               "Nachkommastellen."},
         Schlecht{"Entnahmekapital", u"9999999999999", "Das Entnahmekapital ist gr\u00F6\u00DFer, als der Plan "
                                                        "rechnet (eine Billion Euro)."}));
 

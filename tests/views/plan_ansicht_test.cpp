@@ -3,12 +3,17 @@
 // and which buttons make sense.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <set>
+
 #include "betrag.h"
 #include "form_driver.h"
 #include "plan_ansicht.h"
 
 namespace pv::test {
 namespace {
+
+using Paare = std::vector<std::pair<std::string, std::string>>;
 
 struct Plan : ::testing::Test {
     Plan() { d.form().FormActivate(); }
@@ -33,7 +38,7 @@ TEST_F(Plan, TitlesFollowThePageAndInfoShowsTheLoan)
         EXPECT_EQ(a.titel, f.titel);
         EXPECT_EQ(a.fensterTitel, std::string(f.titel) + " \u2013 Pennaventa 2.0");
         EXPECT_EQ(a.jahre.has_value(), f.gezeigt == Blatt::Kredit);
-        EXPECT_EQ(a.moeglich.eigeneEingaben, f.gezeigt == Blatt::Kredit);
+        EXPECT_EQ(a.moeglich.eigeneEingaben, f.gezeigt != Blatt::Rente);
     }
 }
 
@@ -118,6 +123,172 @@ TEST_F(Plan, SavingsTotalsAndChartAddUp)
     EXPECT_EQ(skaliert(a.diagramm.unten.back() + a.diagramm.oben.back(), 2),
               gerundet(*einfacheZahl(d.form().Sparen.S_Endkapital.text()), 2));
     EXPECT_EQ(a.diagramm.kategorien.front(), "0");
+    // Without an input of the window: the page's plan in figures, no withdrawal plan.
+    EXPECT_EQ(a.kennzahlen, (Paare{{"Einzahlungen", "4000.00"},
+                                   {"Zinsen", centText(gerundet(*einfacheZahl(utf16(endkapital)), 2) - 400000)},
+                                   {"Steuern", "0.00"},
+                                   {"Endkapital", endkapital},
+                                   {"EndkapitalHeute", ""},
+                                   {"EntnahmeMonate", ""},
+                                   {"EntnahmeMoeglich", ""}}));
+    EXPECT_FALSE(a.neben);
+    EXPECT_TRUE(a.eingaben.empty());
+    EXPECT_FALSE(nebenCsv(a).text);
+}
+
+// The savings plan with the window's inputs, against figures worked out by
+// hand below, year by year as a bank books them.
+struct Sparkonto : Plan {
+    Sparkonto()
+    {
+        d.setze("S_Startkapital", "1000");
+        d.setze("S_Rate", "100");
+        d.setze("S_Zins", "6");
+        d.setze("S_Jahre", "2");
+        d.setze("S_Monate", "0");
+    }
+};
+
+TEST_F(Sparkonto, DynamikTaxAndTodaysMoneyInTableChartAndKeyFigures)
+{
+    eingaben.sparen.dynamik = u"10";
+    eingaben.sparen.steuersatz = u"25 %";
+    eingaben.sparen.sparerpauschbetrag = u"50";
+    eingaben.sparen.inflation = u"2";
+    const PlanAnsicht a = ansicht(Blatt::Sparen);
+    ASSERT_EQ(a.meldung, "");
+    // Year 1: 1000 x 6 % + 100 x 0.5 % x (12 + 11 + ... + 1) = 60 + 39 = 99.00 interest,
+    //   tax (99 - 50) x 25 % = 12.25, capital 1000 + 1200 + 99 - 12.25 = 2286.75.
+    // Year 2, instalment 110: 2286.75 x 6 % + 110 x 0.5 % x 78 = 137.205 + 42.90 = 180.11,
+    //   tax (180.11 - 50) x 25 % = 32.5275 = 32.53, capital 3754.33;
+    //   today 3754.33 / 1.02^2 = 3608.5448... = 3608.54.
+    EXPECT_EQ(planCsv(a), "Jahr;Einzahlungen;Zinsen;Kapital;Steuern;Kapital heute\n"
+                          "0;1000,00;0,00;1000,00;0,00;1000,00\n"
+                          "1;1200,00;99,00;2286,75;12,25;2241,91\n"
+                          "2;1320,00;180,11;3754,33;32,53;3608,54\n"
+                          "Summe;3520,00;279,11;;44,78;\n");
+    EXPECT_EQ(a.kennzahlen, (Paare{{"Einzahlungen", "3520.00"},
+                                   {"Zinsen", "279.11"},
+                                   {"Steuern", "44.78"},
+                                   {"Endkapital", "3754.33"},
+                                   {"EndkapitalHeute", "3608.54"},
+                                   {"EntnahmeMonate", ""},
+                                   {"EntnahmeMoeglich", ""}}));
+    // Each bar as high as the capital, today's part below.
+    EXPECT_EQ(a.diagramm.untenName, "Kapital heute");
+    EXPECT_EQ(a.diagramm.kategorien, (std::vector<std::string>{"0", "1", "2"}));
+    EXPECT_DOUBLE_EQ(a.diagramm.unten.back(), 3608.54);
+    EXPECT_NEAR(a.diagramm.unten.back() + a.diagramm.oben.back(), 3754.33, 1e-9);
+    EXPECT_NE(a.hinweis.find("wie eine Bank"), std::string::npos) << a.hinweis;
+    EXPECT_EQ(a.eingaben, "Dynamik 10 % p.a., Steuersatz 25 %, Sparerpauschbetrag 50 Euro je Jahr, Inflation 2 % p.a.");
+    EXPECT_FALSE(a.neben);
+}
+
+TEST_F(Sparkonto, WithoutInflationTheChartIsTheCapital)
+{
+    eingaben.sparen.dynamik = u"0";
+    const PlanAnsicht a = ansicht(Blatt::Sparen);
+    EXPECT_EQ(a.diagramm.untenName, "Kapital");
+    EXPECT_TRUE(a.diagramm.oben.empty());
+    // 1000 + 1200 + 99.00, then 2299 x 6 % + 39 = 176.94: 3675.94.
+    EXPECT_DOUBLE_EQ(a.diagramm.unten.back(), 3675.94);
+    EXPECT_EQ(planCsv(a).substr(0, planCsv(a).find('\n')), "Jahr;Einzahlungen;Zinsen;Kapital");
+}
+
+TEST_F(Sparkonto, WithdrawalPlanBesideTheSavings)
+{
+    struct Fall {
+        const char *kapital, *entnahme, *zins, *dauer;
+        const char *monate, *moeglich; // the key figures
+        const char* csv;               // the withdrawal export; "" for none
+    } faelle[] = {
+        // 10,000 at 0 % for a year: eleven times 833.33, then the 833.37 left.
+        {"10000", "", "0", "1", "", "833.33", "Jahr;Entnahmen;Zinsen;Steuern;Kapital\n1;10000,00;0,00;0,00;0,00\n"
+                                               "Summe;10000,00;0,00;0,00;\n"},
+        // 3000 a month from 10,000 at 0 %: three full months and 1000 in the fourth.
+        {"10000", "3000", "0", "", "4", "", "Jahr;Entnahmen;Zinsen;Steuern;Kapital\n1;10000,00;0,00;0,00;0,00\n"
+                                            "Summe;10000,00;0,00;0,00;\n"},
+        // 1200 a year at 0 % from 2400: two years, the second ending at 0.00.
+        {"2400", "100", "0", "", "24", "", "Jahr;Entnahmen;Zinsen;Steuern;Kapital\n1;1200,00;0,00;0,00;1200,00\n"
+                                           "2;1200,00;0,00;0,00;0,00\nSumme;2400,00;0,00;0,00;\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.entnahme) + "/" + f.dauer);
+        eingaben.sparen = {};
+        eingaben.sparen.entnahmekapital = utf16(f.kapital);
+        eingaben.sparen.entnahme = utf16(f.entnahme);
+        eingaben.sparen.entnahmezins = utf16(f.zins);
+        eingaben.sparen.entnahmedauer = utf16(f.dauer);
+        const PlanAnsicht a = ansicht(Blatt::Sparen);
+        ASSERT_EQ(a.meldung, "");
+        ASSERT_TRUE(a.neben);
+        EXPECT_EQ(a.neben->titel, "Entnahmeplan");
+        EXPECT_EQ(a.neben->meldung, "");
+        EXPECT_FALSE(a.neben->ergebnis.empty());
+        EXPECT_EQ(a.kennzahlen.at(5), (std::pair<std::string, std::string>{"EntnahmeMonate", f.monate}));
+        EXPECT_EQ(a.kennzahlen.at(6), (std::pair<std::string, std::string>{"EntnahmeMoeglich", f.moeglich}));
+        EXPECT_TRUE(a.moeglich.nebenExportieren);
+        EXPECT_EQ(nebenCsv(a).text.value_or("none"), f.csv);
+    }
+}
+
+TEST_F(Sparkonto, InterestAlonePayingTheWithdrawalLastsForeverAndShowsAHundredYears)
+{
+    eingaben.sparen.entnahmekapital = u"120.000";
+    eingaben.sparen.entnahme = u"500";
+    eingaben.sparen.entnahmezins = u"6";
+    const PlanAnsicht a = ansicht(Blatt::Sparen);
+    ASSERT_TRUE(a.neben);
+    EXPECT_EQ(a.kennzahlen.at(5).second, "unbegrenzt");
+    EXPECT_EQ(a.neben->tabelle.tabelle.zeilen.size(), 100u);
+    EXPECT_NE(a.neben->ergebnis.find("unbegrenzt"), std::string::npos) << a.neben->ergebnis;
+}
+
+TEST_F(Sparkonto, AWithdrawalWithoutAmountOrDurationSaysWhatIsMissing)
+{
+    eingaben.sparen.entnahmekapital = u"5000";
+    PlanAnsicht a = ansicht(Blatt::Sparen);
+    ASSERT_TRUE(a.neben);
+    EXPECT_EQ(a.neben->meldung, "F\u00FCr einen Entnahmeplan fehlt die Entnahme im Monat oder die Entnahmedauer.");
+    EXPECT_FALSE(a.moeglich.nebenExportieren);
+    EXPECT_EQ(nebenCsv(a).warumNicht,
+              "F\u00FCr einen Entnahmeplan fehlt die Entnahme im Monat oder die Entnahmedauer");
+    // A wrong input of the savings plan: its message, no rows to write, no withdrawal plan.
+    eingaben.sparen.dynamik = u"viel";
+    a = ansicht(Blatt::Sparen);
+    EXPECT_EQ(a.meldung, "Die Dynamik \u201Eviel\u201C ist keine Zahl.");
+    EXPECT_FALSE(a.moeglich.exportieren);
+    EXPECT_FALSE(a.neben);
+    EXPECT_EQ(nebenCsv(a).warumNicht, "Die Dynamik \u201Eviel\u201C ist keine Zahl");
+    eingaben.sparen = {};
+    EXPECT_EQ(nebenCsv(ansicht(Blatt::Sparen)).warumNicht,
+              "Ohne Entnahme oder Entnahmedauer gibt es keinen Entnahmeplan");
+    EXPECT_EQ(nebenCsv(ansicht(Blatt::Kredit)).warumNicht, "Nur der Sparplan hat einen Entnahmeplan");
+}
+
+TEST(PlanEingabeFelder, EveryInputReachesItsTextAndMnemonicsDifferOnAPage)
+{
+    PlanEingaben e;
+    for (Blatt b : {Blatt::Kredit, Blatt::Sparen}) {
+        std::set<char> buchstaben;
+        int anzahl = 0;
+        for (const PlanEingabe& f : planEingabeFelder()) {
+            if (f.blatt != b)
+                continue;
+            ++anzahl;
+            SCOPED_TRACE(std::string(f.name));
+            std::u16string* text = eingabeText(e, f.name);
+            ASSERT_NE(text, nullptr);
+            *text = u"1";
+            const std::size_t und = f.beschriftung.find('&');
+            ASSERT_NE(und, std::string_view::npos);
+            EXPECT_TRUE(buchstaben.insert(static_cast<char>(std::tolower(f.beschriftung[und + 1]))).second);
+        }
+        EXPECT_GT(anzahl, 0);
+    }
+    // Every savings input was reached, each its own.
+    for (const SparPlanFeld& f : sparPlanFelder())
+        EXPECT_EQ(e.sparen.*f.eingabe, u"1") << f.name;
 }
 
 TEST_F(Plan, BondSumsPresentValuesBesideTheQuote)

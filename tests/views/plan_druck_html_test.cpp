@@ -54,5 +54,26 @@ TEST(PlanDruckHtml, AMessagePrintsBoldAndOtherPlansHaveOneTable)
     EXPECT_EQ(sparen.find("Sondertilgung"), std::string::npos); // the loan's inputs shape only its plan
 }
 
+TEST(PlanDruckHtml, SavingsPrintKeyFiguresAndTheWithdrawalPlanAfterItsOwnTable)
+{
+    FormDriver d;
+    d.form().FormActivate();
+    d.setze("S_Startkapital", "10000");
+    d.setze("S_Rate", "0");
+    d.setze("S_Zins", "0");
+    d.setze("S_Jahre", "1");
+    PlanEingaben e;
+    e.sparen.entnahme = u"500";
+    const PlanAnsicht a = planAnsicht(d.form(), Blatt::Sparen, e);
+    ASSERT_TRUE(a.neben && !a.neben->tabelle.tabelle.zeilen.empty());
+    const std::string h = druckHtml(a, 1, 1);
+    EXPECT_EQ(anzahl(h, "<table "), 2u);
+    EXPECT_NE(h.find("<h3>Kennzahlen</h3><p>Einzahlungen: 10000.00<br>Zinsen: 0.00<br>Steuern: 0.00<br>"),
+              std::string::npos);
+    EXPECT_NE(h.find("EntnahmeMonate: 20<br>EntnahmeMoeglich: </p>"), std::string::npos);
+    EXPECT_LT(h.find(html(a.summen)), h.find("<h3>Entnahmeplan</h3><p>" + html(a.neben->ergebnis) + "</p><table"));
+    EXPECT_EQ(anzahl(h, "<tr"), a.haupt.tabelle.zeilen.size() + a.neben->tabelle.tabelle.zeilen.size() + 4);
+}
+
 } // namespace
 } // namespace pv::test

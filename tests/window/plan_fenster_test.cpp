@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -152,6 +153,47 @@ private slots:
         QCOMPARE(plan.meldung()->text(),
                  QString::fromUtf8("Der Monat der Sondertilgung muss eine ganze Zahl von 1 bis 12 sein, nicht „33“."));
         QCOMPARE(plan.haupttabelle()->model()->rowCount(), 0);
+    }
+
+    void savingsInputsShowTheWithdrawalPlanAndItsExport()
+    {
+        WindowFixture f;
+        f.clickTab(1);
+        f.window->zeigePlan();
+        PlanFenster& plan = f.window->planFenster();
+        // The savings inputs are shown with the savings plan, the loan's are not.
+        QVERIFY(plan.eingabe("Entnahme")->isVisible());
+        QVERIFY(!plan.eingabe("Sondertilgung")->isVisible());
+        QVERIFY(!plan.nebentabelle()->isVisible());
+        QVERIFY(!plan.nebenExportKnopf()->isVisible());
+        QTRY_VERIFY(plan.kennzahlen()->text().startsWith(QStringLiteral("Einzahlungen: ")));
+        tippe(f.edit("S_Startkapital"), QStringLiteral("10000"));
+        const auto vorher = f.window->form().modell();
+        QTest::keyClicks(plan.eingabe("Entnahmezins"), QStringLiteral("0"));
+        QTest::keyClicks(plan.eingabe("Entnahmedauer"), QStringLiteral("1"));
+        QTRY_VERIFY(plan.nebentabelle()->isVisible());
+        QVERIFY(plan.nebenExportKnopf()->isEnabled());
+        QCOMPARE(plan.nebenExportKnopf()->text(), QString::fromUtf8("Entnahmeplan e&xportieren…"));
+        QCOMPARE(zelle(plan.nebentabelle(), 0, 0), QStringLiteral("1"));
+        QVERIFY2(plan.kennzahlen()->text().endsWith(QStringLiteral("EntnahmeMoeglich: ") +
+                                                    QString::fromStdString(plan.ansicht().kennzahlen.back().second)),
+                 qPrintable(plan.kennzahlen()->text()));
+
+        QTemporaryDir dir;
+        const QString csv = dir.filePath(QStringLiteral("entnahme.csv"));
+        QVERIFY(plan.exportiereNeben(csv));
+        QFile c(csv);
+        QVERIFY(c.open(QIODevice::ReadOnly));
+        QCOMPARE(c.readAll().toStdString(), *nebenCsv(plan.ansicht()).text);
+
+        // A wrong input: a message in red beside the table, nothing to export, the form untouched.
+        QTest::keyClicks(plan.eingabe("Entnahmedauer"), QStringLiteral("000")); // 1000 years
+        QTRY_VERIFY(!plan.nebenExportKnopf()->isEnabled());
+        QString fehler;
+        QVERIFY(!plan.exportiereNeben(dir.filePath(QStringLiteral("nichts.csv")), &fehler));
+        QVERIFY2(fehler.startsWith(QStringLiteral("Die Entnahmedauer muss")), qPrintable(fehler));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("nichts.csv"))));
+        QCOMPARE(f.window->form().modell(), vorher);
     }
 
     void exportAndPdf()

@@ -76,6 +76,18 @@ void Player::play(const Action& a)
     case Kind::Export:
         written(a, schreibeDatei(a.text, window_.planFenster().csv()));
         break;
+    case Kind::ExportEntnahme: {
+        QString error;
+        if (!window_.planFenster().exportiereNeben(QString::fromUtf8(a.text.data(), qsizetype(a.text.size())),
+                                                   &error))
+            written(a, error.toStdString());
+        break;
+    }
+    case Kind::Kennzahlen:
+        window_.planFenster().aktualisieren();
+        for (const auto& [name, value] : window_.planFenster().ansicht().kennzahlen)
+            print(name + "=" + value);
+        break;
     case Kind::Shot:
         written(a, schreibeDatei(a.text, shot()));
         break;
