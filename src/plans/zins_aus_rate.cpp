@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "betrag.h"
-#include "plan_eingabe.h"
+#include "eingabewert.h"
 #include "tilgungsplan.h"
 
 namespace pv {
@@ -79,8 +79,13 @@ ZinsAusRate berechneZinsAusRate(std::int64_t kreditsumme, std::int64_t rate, int
 ZinsAusRate berechneZinsAusRate(const KreditDaten& kredit, const KreditPlanEingaben& eingaben)
 {
     ZinsAusRate r;
-    const auto rate = leseEuro(eingaben.rateVorgabe, "Die vorgegebene Rate");
-    const auto monate = leseGanzzahl(eingaben.laufzeitVorgabe, "Die vorgegebene Laufzeit", 1, HoechsteMonate, "Monaten");
+    const auto rate = leereEingabe(eingaben.rateVorgabe)
+                          ? Eingabewert<std::int64_t>{}
+                          : liesBetrag(eingaben.rateVorgabe, "Die vorgegebene Rate");
+    const auto monate = leereEingabe(eingaben.laufzeitVorgabe)
+                            ? Eingabewert<int>{}
+                            : liesGanzeZahl(eingaben.laufzeitVorgabe, "Die vorgegebene Laufzeit", 1,
+                                            HoechsteMonate, Zeiteinheit::Monate);
     if (rate.fehler() || monate.fehler()) {
         r.meldung = rate.fehler() ? rate.meldung : monate.meldung;
         return r;
