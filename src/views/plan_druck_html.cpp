@@ -64,6 +64,8 @@ std::string druckHtml(const PlanAnsicht& a, int bildBreite, int bildHoehe)
     if (!a.meldung.empty())
         h += "<p><b>" + html(a.meldung) + "</b></p>";
     h += "<p>" + html(a.summen) + "</p><p><i>" + html(a.hinweis) + "</i></p>";
+    if (!a.kennzahlenInWorten.empty())
+        h += "<p>" + html(a.kennzahlenInWorten) + "</p>";
     h += "<p><img src=\"" + std::string(DiagrammBild) + "\" width=\"" + std::to_string(bildBreite) +
          "\" height=\"" + std::to_string(bildHoehe) + "\"></p>";
     if (a.jahre && !a.jahre->tabelle.zeilen.empty())

@@ -83,6 +83,31 @@ void Player::play(const Action& a)
     case Kind::Shot:
         shot(a.text);
         break;
+    case Kind::Kennzahlen: {
+        PlanFenster& plan = window_.planFenster();
+        plan.aktualisieren(); // the figures of the form as it stands, not of the last pause
+        for (const auto& [name, wert] : plan.ansicht().kennzahlen)
+            print(name + "=" + wert);
+        break;
+    }
+    case Kind::Angebot:
+        if (const std::string m = window_.planFenster().angebotMerken(); !m.empty())
+            print("MESSAGE " + m);
+        break;
+    case Kind::AngebotEntfernen:
+        if (const std::string m = window_.planFenster().angebotEntfernen(a.text); !m.empty())
+            print("MESSAGE " + m);
+        break;
+    case Kind::Vergleich: {
+        QString error;
+        if (!window_.planFenster().exportiereVergleich(QString::fromUtf8(a.text.data(), qsizetype(a.text.size())),
+                                                       &error)) {
+            std::fprintf(stderr, "line %d: cannot write %s: %s\n", a.line, a.text.c_str(),
+                         error.toUtf8().constData());
+            allWritten_ = false;
+        }
+        break;
+    }
     }
     QCoreApplication::processEvents();
 }

@@ -97,6 +97,10 @@ public:
         case Kind::Plan:
         case Kind::Export:
         case Kind::Shot:
+        case Kind::Kennzahlen:
+        case Kind::Angebot:
+        case Kind::AngebotEntfernen:
+        case Kind::Vergleich:
             break; // the window's own: they print nothing (their scenarios are the window's)
         }
         meldungen();

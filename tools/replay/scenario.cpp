@@ -100,7 +100,9 @@ std::vector<std::string> pageNames()
 
 // The plan window's own inputs.
 const std::vector<std::string> planInputs = {"Sondertilgung", "SondertilgungMonat", "SondertilgungVon",
-                                             "SondertilgungBis"};
+                                             "SondertilgungBis", "Zinsbindung", "Anschlusszins",
+                                             "Anschlusstilgung", "Auszahlung", "Bearbeitungsgebuehr",
+                                             "Disagio", "Vergleichszeitraum", "RateVorgabe", "LaufzeitVorgabe"};
 
 bool contains(const std::vector<std::string>& list, std::string_view s)
 {
@@ -221,6 +223,20 @@ std::variant<Scenario, Malformed> parseScenario(std::string_view input)
             a.text = text.value_or("");
         } else if (word == "export" || word == "shot") {
             a.kind = word == "export" ? Kind::Export : Kind::Shot;
+            if (args.empty())
+                return bad("missing file name");
+            a.text = args;
+        } else if (word == "kennzahlen" || word == "angebot") {
+            a.kind = word == "kennzahlen" ? Kind::Kennzahlen : Kind::Angebot;
+            if (!args.empty())
+                return bad("unexpected text after " + quoted(word));
+        } else if (word == "angebot-entfernen") {
+            a.kind = Kind::AngebotEntfernen;
+            if (args.size() != 1 || args[0] < 'A' || args[0] > 'D')
+                return bad("offer must be one of A B C D, not " + quoted(args));
+            a.text = args;
+        } else if (word == "vergleich") {
+            a.kind = Kind::Vergleich;
             if (args.empty())
                 return bad("missing file name");
             a.text = args;

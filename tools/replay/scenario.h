@@ -12,13 +12,17 @@
 
 namespace pv::replay {
 
-enum class Kind { Type, Clear, Set, Paste, Enter, Backspace, Click, Page, Show, Model, Plan, Export, Shot };
+enum class Kind {
+    Type, Clear, Set, Paste, Enter, Backspace, Click, Page, Show, Model, Plan, Export, Shot,
+    Kennzahlen, Angebot, AngebotEntfernen, Vergleich
+};
 
 struct Action {
     Kind kind;
     int line;
     std::string field;               // the field acted on; the page's caption for Page; Plan: the input
-    std::string text;                // Type, Set, Paste, Plan: verbatim, UTF-8; Export, Shot: the file
+    std::string text;                // Type, Set, Paste, Plan: verbatim, UTF-8; Export, Shot, Vergleich: the
+                                     // file; AngebotEntfernen: the letter
     std::vector<std::string> fields; // Show: the fields named, none for all
 };
 
