@@ -116,7 +116,7 @@ TEST_F(Angebotsfenster, ComparisonMarksTheBestAndDrawsEveryBalance)
     ASSERT_EQ(v.meldung, "");
     EXPECT_EQ(v.angebote, (std::vector<char>{'A', 'B'}));
     EXPECT_EQ(v.tabelle.kopf, (std::vector<std::string>{"Angebot", "A", "B"}));
-    EXPECT_EQ(vergleichCsv(v).substr(0, 24), "Angebot;A;B\nKreditsumme");
+    EXPECT_EQ(vergleichCsv(v).substr(0, 24), "Angebot;A;B\nKreditsumme;");
     // The lower rate has the lower interest and expense: B's cells marked.
     for (std::size_t r = 0; r < v.tabelle.zeilen.size(); ++r) {
         const std::string& name = v.tabelle.zeilen[r][0].text;
