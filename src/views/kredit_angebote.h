@@ -45,9 +45,10 @@ std::string vergleichCsv(const VergleichAnsicht& v);
 
 // What "Übernehmen" types into K_Zins and K_Tilgung: the rate behind the
 // quoted instalment with as many of its three decimals as the field holds
-// (halves up), and the initial repayment that goes with the rate written,
-// so that the page's instalment is the quoted one. A message instead when
-// there is no rate or it does not fit at all.
+// (halves up), and the initial repayment computed for the rate written,
+// so that the page's instalment comes as close to the quoted one as two
+// decimals of each field allow. A message instead when there is no rate or
+// it does not fit at all.
 struct Uebernahme {
     std::string zins, tilgung;
     std::string meldung;
