@@ -3,9 +3,23 @@
 #include <algorithm>
 
 #include "edit.h"
-#include "plan_eingabe.h"
+
 
 namespace pv {
+
+namespace {
+
+// Quoted for the message, a long text cut after 40 characters.
+std::string zitiert(std::string_view text)
+{
+    std::u16string t = utf16(text);
+    if (t.size() <= 40)
+        return "\u201E" + utf8(t) + "\u201C";
+    t.resize(t[39] >= 0xD800 && t[39] <= 0xDBFF ? 39 : 40);
+    return "\u201E" + utf8(t) + "\u2026\u201C";
+}
+
+} // namespace
 
 Angebote::Gemerkt Angebote::merken(const KreditDaten& kredit, std::u16string tilgung,
                                    const KreditPlanEingaben& eingaben)
@@ -30,7 +44,7 @@ std::string Angebote::entfernen(std::string_view buchstabe)
         return buchstabe.size() == 1 && a.buchstabe == buchstabe[0];
     });
     if (stelle == liste_.end())
-        return "Es gibt kein Angebot " + zitat(utf16(buchstabe)) + ".";
+        return "Es gibt kein Angebot " + zitiert(buchstabe) + ".";
     liste_.erase(stelle);
     return {};
 }

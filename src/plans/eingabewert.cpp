@@ -7,9 +7,17 @@ namespace pv {
 
 namespace {
 
+// The text in German quotes; a long one cut after 40 characters, so that
+// a pasted page of text gives a message of one line, not a page.
 std::string anfuehrung(std::u16string_view text)
 {
-    return "\u201E" + utf8(text) + "\u201C";
+    constexpr std::size_t Hoechstens = 40;
+    if (text.size() <= Hoechstens)
+        return "\u201E" + utf8(text) + "\u201C";
+    std::size_t n = Hoechstens;
+    if (text[n - 1] >= 0xD800 && text[n - 1] <= 0xDBFF)
+        --n; // not half a character
+    return "\u201E" + utf8(text.substr(0, n)) + "\u2026\u201C";
 }
 
 // A plain number after the tidy-up: an optional sign, digits, and a point
@@ -87,6 +95,12 @@ Gelesen lies(std::u16string_view text, std::string_view name, Feldsinn sinn)
 }
 
 } // namespace
+
+bool leereEingabe(std::u16string_view text)
+{
+    const ZahlUndEinheit teile = teileEinheit(text);
+    return teile.zahl.empty() && teile.art == Einheit::Keine;
+}
 
 Eingabewert<std::int64_t> liesBetrag(std::u16string_view text, std::string_view name)
 {

@@ -25,9 +25,14 @@ template <class T> struct Eingabewert {
     std::string meldung; // empty when read
 
     explicit operator bool() const { return wert.has_value(); }
+    bool fehler() const { return !meldung.empty(); }
     const T& operator*() const { return *wert; }
     const T* operator->() const { return &*wert; }
 };
+
+// Nothing typed but blanks. An input that may stay empty is then not used,
+// and is not read at all (the readers below would say it is missing).
+bool leereEingabe(std::u16string_view text);
 
 // An amount in whole cents, 0 or more; "€", "EUR" or "Euro" may stand at
 // its end or start. More decimals than a cent are refused unless they are

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "plan_eingabe.h"
+#include "eingabewert.h"
 
 namespace pv {
 
@@ -24,12 +24,13 @@ struct Kalendermonat {
     friend bool operator==(const Kalendermonat&, const Kalendermonat&) = default;
 };
 
-// The years a payout month may lie in: four digits, also for the last
-// instalment a hundred years later.
-constexpr int ErstesJahr = 1000, LetztesJahr = 9899;
+// The years a payout month may lie in, as every month the program reads:
+// the last instalment a hundred years later still has four digits.
+constexpr int ErstesJahr = 1900, LetztesJahr = 2199;
 
 // "MM.JJJJ" (also "M.JJJJ", "MM/JJJJ", blanks around it); a German message
-// for anything else, a month 13 or a year outside the range above.
-Gelesen<Kalendermonat> leseKalendermonat(std::u16string_view text, std::string_view name);
+// for anything else, a month 13 or a year outside the range above. Nothing
+// typed: neither a month nor a message (no payout month).
+Eingabewert<Kalendermonat> leseKalendermonat(std::u16string_view text, std::string_view name);
 
 } // namespace pv

@@ -5,7 +5,7 @@
 #include "betrag.h"
 #include "deutsche_zahl.h"
 #include "eingabewert.h"
-#include "plan_eingabe.h"
+#include "eingabewert.h"
 #include "edit.h"
 #include "kredit_blatt.h"
 
@@ -152,22 +152,29 @@ Finanzierungsdaten finanzierungsdaten(const KreditPlanEingaben& e)
     const auto auszahlung = leseKalendermonat(e.auszahlung, "Die Auszahlung");
     fehler(auszahlung.meldung);
     f.auszahlung = auszahlung.wert;
-    const auto jahre = leseGanzzahl(e.zinsbindung, "Die Zinsbindung", 1, 99, "Jahren");
+    const auto jahre = leereEingabe(e.zinsbindung)
+                           ? Eingabewert<int>{}
+                           : liesGanzeZahl(e.zinsbindung, "Die Zinsbindung", 1, 99, Zeiteinheit::Jahre);
     fehler(jahre.meldung);
     // Without a fixed period there is no follow-up: its inputs are not looked at.
     if (jahre.wert) {
         f.zinsbindung = *jahre.wert * 12;
-        const auto zins = leseProzent(e.anschlusszins, "Der Anschlusszins");
+        const auto zins = leereEingabe(e.anschlusszins) ? Eingabewert<Dezimal>{}
+                                                        : liesSatz(e.anschlusszins, "Der Anschlusszins");
         fehler(zins.meldung);
         f.anschlusszins = zins.wert;
-        const auto tilgung = leseProzent(e.anschlusstilgung, "Die Anschlusstilgung");
+        const auto tilgung = leereEingabe(e.anschlusstilgung)
+                                 ? Eingabewert<Dezimal>{}
+                                 : liesSatz(e.anschlusstilgung, "Die Anschlusstilgung");
         fehler(tilgung.meldung);
         f.anschlusstilgung = tilgung.wert;
     }
-    const auto gebuehr = leseEuro(e.bearbeitungsgebuehr, "Die Bearbeitungsgeb\u00FChr");
+    const auto gebuehr = leereEingabe(e.bearbeitungsgebuehr)
+                             ? Eingabewert<std::int64_t>{}
+                             : liesBetrag(e.bearbeitungsgebuehr, "Die Bearbeitungsgeb\u00FChr");
     fehler(gebuehr.meldung);
     f.gebuehr = gebuehr.wert.value_or(0);
-    const auto disagio = leseProzent(e.disagio, "Das Disagio");
+    const auto disagio = leereEingabe(e.disagio) ? Eingabewert<Dezimal>{} : liesSatz(e.disagio, "Das Disagio");
     fehler(disagio.meldung);
     if (disagio.wert && gerundet(*disagio.wert, 6) > 100'000'000)
         fehler("Das Disagio darf h\u00F6chstens 100 % betragen.");

@@ -5,7 +5,7 @@
 
 #include "effektivzins.h"
 #include "kennzahlen.h"
-#include "plan_eingabe.h"
+#include "eingabewert.h"
 
 namespace pv {
 
@@ -93,7 +93,10 @@ Vergleich berechneVergleich(const Angebote& angebote, std::u16string_view vergle
         v.meldung = "Es ist noch kein Angebot gemerkt.";
         return v;
     }
-    const auto jahre = leseGanzzahl(vergleichszeitraum, "Der Vergleichszeitraum", 1, HoechsteMonate / 12, "Jahren");
+    const auto jahre = leereEingabe(vergleichszeitraum)
+                           ? Eingabewert<int>{}
+                           : liesGanzeZahl(vergleichszeitraum, "Der Vergleichszeitraum", 1, HoechsteMonate / 12,
+                                           Zeiteinheit::Jahre);
     if (jahre.fehler()) {
         v.meldung = jahre.meldung;
         return v;
@@ -171,7 +174,9 @@ Vergleich berechneVergleich(const Angebote& angebote, std::u16string_view vergle
             v.salden.emplace_back();
         frei.push_back(freiSchluessel);
 
-        const auto bindung = leseGanzzahl(a.eingaben.zinsbindung, "", 1, 99, "");
+        const auto bindung = leereEingabe(a.eingaben.zinsbindung)
+                                 ? Eingabewert<int>{}
+                                 : liesGanzeZahl(a.eingaben.zinsbindung, "", 1, 99, Zeiteinheit::Jahre);
         const Zelle werte[] = {
             cents(a.kredit.summe),
             satz(a.kredit.zins),

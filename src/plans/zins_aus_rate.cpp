@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "betrag.h"
-#include "plan_eingabe.h"
+#include "eingabewert.h"
 #include "tilgungsplan.h"
 
 namespace pv {
@@ -35,6 +35,8 @@ std::string ZinsAusRate::tilgungText() const
 ZinsAusRate berechneZinsAusRate(std::int64_t kreditsumme, std::int64_t rate, int monate)
 {
     ZinsAusRate r;
+    r.kreditsumme = kreditsumme;
+    r.rate = rate;
     if (kreditsumme <= 0 || rate <= 0 || monate <= 0) {
         r.meldung = "Kein Zins aus der Rate: Kreditsumme, Rate und Laufzeit m\u00FCssen gr\u00F6\u00DFer als 0 sein.";
         return r;
@@ -67,20 +69,30 @@ ZinsAusRate berechneZinsAusRate(std::int64_t kreditsumme, std::int64_t rate, int
     r.genau = unten + (oben - unten) / 2;
     r.tausendstel = static_cast<std::int64_t>(std::floor(r.genau * 1000 + 0.5L));
     // Rate x 1200 / Kreditsumme - z at the z that is written, in hundredths,
-    // halves away from zero: (R x 120000000 - Z x 100 x K) / (1000 x K).
+    r.tilgung = anfangstilgung(kreditsumme, rate, *r.tausendstel);
+    return r;
+}
+
+std::int64_t anfangstilgung(std::int64_t kreditsumme, std::int64_t rate, std::int64_t tausendstel)
+{
+    // (R x 120000000 - Z x 100 x K) / (1000 x K), halves away from zero.
     const __int128 zaehler = static_cast<__int128>(rate) * 120'000'000 -
-                             static_cast<__int128>(*r.tausendstel) * 100 * kreditsumme;
+                             static_cast<__int128>(tausendstel) * 100 * kreditsumme;
     const __int128 nenner = static_cast<__int128>(1000) * kreditsumme;
     const __int128 betrag = ((zaehler < 0 ? -zaehler : zaehler) * 2 + nenner) / (2 * nenner);
-    r.tilgung = static_cast<std::int64_t>(zaehler < 0 ? -betrag : betrag);
-    return r;
+    return static_cast<std::int64_t>(zaehler < 0 ? -betrag : betrag);
 }
 
 ZinsAusRate berechneZinsAusRate(const KreditDaten& kredit, const KreditPlanEingaben& eingaben)
 {
     ZinsAusRate r;
-    const auto rate = leseEuro(eingaben.rateVorgabe, "Die vorgegebene Rate");
-    const auto monate = leseGanzzahl(eingaben.laufzeitVorgabe, "Die vorgegebene Laufzeit", 1, HoechsteMonate, "Monaten");
+    const auto rate = leereEingabe(eingaben.rateVorgabe)
+                          ? Eingabewert<std::int64_t>{}
+                          : liesBetrag(eingaben.rateVorgabe, "Die vorgegebene Rate");
+    const auto monate = leereEingabe(eingaben.laufzeitVorgabe)
+                            ? Eingabewert<int>{}
+                            : liesGanzeZahl(eingaben.laufzeitVorgabe, "Die vorgegebene Laufzeit", 1,
+                                            HoechsteMonate, Zeiteinheit::Monate);
     if (rate.fehler() || monate.fehler()) {
         r.meldung = rate.fehler() ? rate.meldung : monate.meldung;
         return r;

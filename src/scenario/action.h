@@ -22,6 +22,7 @@ enum class Arguments {
     Fields,    // field names, none for all
     PlanText,  // an input of the plan window, then TEXT
     File,      // a file name to the end of the line
+    Offer,     // the letter of a stored offer, A to D
 };
 
 // Whether the toolkit-free player can play it too, or only the window has it.
@@ -45,6 +46,9 @@ enum class Scope { Both, WindowOnly };
     X(Shot, "shot", File, WindowOnly)                 \
     X(ExportEntnahme, "export-entnahme", File, WindowOnly) \
     X(Kennzahlen, "kennzahlen", None, WindowOnly)     \
+    X(Angebot, "angebot", None, WindowOnly)           \
+    X(AngebotEntfernen, "angebot-entfernen", Offer, WindowOnly) \
+    X(Vergleich, "vergleich", File, WindowOnly)       \
     /* The form's own paste, without the window's check: no scenario word. */ \
     X(PasteUnchecked, "", FieldText, Both)
 

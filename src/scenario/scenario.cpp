@@ -223,6 +223,12 @@ ScenarioParser::Result ScenarioParser::line(std::string_view line)
             return bad("Dateiname fehlt");
         a.text = args;
         break;
+    case Arguments::Offer:
+        // The offers are A to D; another letter is no offer the window can have.
+        if (args.size() != 1 || args[0] < 'A' || args[0] > 'D')
+            return bad("Angebot muss A, B, C oder D sein, nicht " + quoted(args));
+        a.text = args;
+        break;
     case Arguments::None:
         if (!args.empty())
             return bad("unerwarteter Text nach " + quoted(row->word));

@@ -1,6 +1,8 @@
 // The loan's repayment plan in words: month and year tables, totals, the
 // balance after the page's "Nach Laufzeit" period beside the page's own.
 #include "betrag.h"
+#include "effektivzins.h"
+#include "kennzahlen.h"
 #include "kredit_blatt.h"
 #include "plan_ansichten.h"
 #include "tilgungsplan.h"
@@ -14,17 +16,68 @@ std::string euro(std::int64_t cents)
 
 namespace {
 
-// The inputs of the plan window, with what an empty one stands for.
-std::string sondertilgungInWorten(const Sondertilgungen& s)
+// The inputs of the plan window, with what an empty one stands for, one
+// line each; only those that are set.
+std::string eingabenInWorten(const KreditPlanEingaben& e)
 {
-    if (s.betrag.empty())
-        return {};
-    auto oder = [](const std::u16string& text, int standard) {
-        return text.empty() ? std::to_string(standard) : utf8(text);
+    std::string text;
+    auto zeile = [&text](const std::string& z) { text += (text.empty() ? "" : "\n") + z; };
+    const Sondertilgungen& s = e.sonder;
+    auto oder = [](const std::u16string& t, int standard) { return t.empty() ? std::to_string(standard) : utf8(t); };
+    if (!s.betrag.empty())
+        zeile("Sondertilgung " + utf8(s.betrag) + " Euro je Jahr im Monat " + oder(s.monat, SondertilgungStandardMonat) +
+              ", von Jahr " + oder(s.von, SondertilgungStandardVon) + " bis Jahr " +
+              oder(s.bis, SondertilgungStandardBis));
+    auto wenn = [&zeile](const std::u16string& t, const std::string& vor, const std::string& nach) {
+        if (!t.empty())
+            zeile(vor + utf8(t) + nach);
     };
-    return "Sondertilgung " + utf8(s.betrag) + " Euro je Jahr im Monat " +
-           oder(s.monat, SondertilgungStandardMonat) + ", von Jahr " + oder(s.von, SondertilgungStandardVon) +
-           " bis Jahr " + oder(s.bis, SondertilgungStandardBis);
+    wenn(e.zinsbindung, "Zinsbindung ", " Jahre");
+    wenn(e.anschlusszins, "Anschlusszins ", " % p.a.");
+    wenn(e.anschlusstilgung, "Anschlusstilgung ", " % p.a.");
+    wenn(e.auszahlung, "Auszahlung im Monat ", "");
+    wenn(e.bearbeitungsgebuehr, "Bearbeitungsgeb\u00FChr ", " Euro");
+    wenn(e.disagio, "Disagio ", " %");
+    wenn(e.rateVorgabe, "Vorgegebene Rate ", " Euro");
+    wenn(e.laufzeitVorgabe, "Vorgegebene Laufzeit ", " Monate");
+    wenn(e.vergleichszeitraum, "Vergleichszeitraum ", " Jahre");
+    return text;
+}
+
+// The key figures for the window: labels in words with units, and where a
+// figure has none and a reason is known, the reason.
+std::string kennzahlenInWorten(const Kennzahlen& k, const std::vector<std::pair<std::string, std::string>>& werte)
+{
+    struct Beschriftung {
+        std::string_view name, text, einheit;
+    };
+    static constexpr Beschriftung Texte[] = {
+        {"Auszahlungsbetrag", "Auszahlungsbetrag", " Euro"},
+        {"Anschlussrate", "Rate nach der Zinsbindung", " Euro"},
+        {"Zeitraum", "Zeitraum", " Monate"},
+        {"ZinsenImZeitraum", "Zinsen im Zeitraum", " Euro"},
+        {"TilgungImZeitraum", "Tilgung im Zeitraum (mit Sondertilgungen)", " Euro"},
+        {"RestschuldNachZeitraum", "Restschuld nach dem Zeitraum", " Euro"},
+        {"Gesamtzinsen", "Zinsen insgesamt", " Euro"},
+        {"SummeAllerZahlungen", "Summe aller Zahlungen", " Euro"},
+        {"Laufzeit", "Laufzeit bis schuldenfrei", " Monate"},
+        {"SchuldenfreiIm", "Schuldenfrei im Monat", ""},
+        {"Effektivzins", EffektivzinsBeschriftung, " % (nicht der Effektivzins der Seite)"},
+        {"ZinsAusRate", "Sollzins aus vorgegebener Rate und Laufzeit", " % p.a."},
+    };
+    std::string text;
+    for (const auto& [name, wert] : werte) {
+        std::string zeile;
+        for (const Beschriftung& b : Texte)
+            if (b.name == name)
+                zeile = std::string(b.text) + ": " + (wert.empty() ? "\u2013" : wert + std::string(b.einheit));
+        if (name == "Effektivzins" && wert.empty() && !k.effektivzinsMeldung.empty())
+            zeile = std::string(EffektivzinsBeschriftung) + ": " + k.effektivzinsMeldung;
+        if (name == "ZinsAusRate" && wert.empty() && !k.zinsAusRate.meldung.empty())
+            zeile = "Sollzins aus vorgegebener Rate und Laufzeit: " + k.zinsAusRate.meldung;
+        text += (text.empty() ? "" : "\n") + zeile;
+    }
+    return text;
 }
 
 std::string summenInWorten(const Tilgungsplan& plan, const KreditBlatt& k)
@@ -52,13 +105,18 @@ std::string summenInWorten(const Tilgungsplan& plan, const KreditBlatt& k)
 
 PlanAnsicht kreditPlanAnsicht(const KreditBlatt& k, const KreditPlanEingaben& eingaben)
 {
-    const Sondertilgungen& sonder = eingaben.sonder;
-    const Tilgungsplan plan = berechneTilgungsplan(kreditDaten(k), sonder);
+    const KreditDaten daten = kreditDaten(k);
+    const Tilgungsplan plan = berechneTilgungsplan(daten, eingaben);
     PlanAnsicht a;
     a.blatt = Blatt::Kredit;
     a.kopf = "Kreditsumme " + utf8(k.K_Summe.text()) + " Euro, Nominalzins " + utf8(k.K_Zins.text()) +
              " % p.a., Monatsrate " + utf8(k.K_Rate.text()) + " Euro";
-    a.eingaben = sondertilgungInWorten(sonder);
+    a.eingaben = eingabenInWorten(eingaben);
+    const Kennzahlen zahlen = berechneKennzahlen(daten, eingaben);
+    a.kennzahlen = kennzahlenWerte(zahlen);
+    a.kennzahlenInWorten = kennzahlenInWorten(zahlen, a.kennzahlen);
+    a.moeglich.angebote = true;
+    a.moeglich.uebernehmen = zahlen.zinsAusRate.tausendstel.has_value();
     a.meldung = plan.meldung;
     a.haupt.tabelle = monatsTabelle(plan);
     if (plan.markierterMonat >= 1 && plan.markierterMonat <= static_cast<int>(plan.monate.size()))

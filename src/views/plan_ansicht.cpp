@@ -40,6 +40,9 @@ PlanAnsicht planAnsicht(const THauptFenster& form, Blatt rechenblatt, const Plan
     a.fensterTitel = a.titel + " \u2013 " + std::string(THauptFenster::Caption);
     a.moeglich.exportieren = a.moeglich.drucken = !a.haupt.tabelle.zeilen.empty();
     a.moeglich.nebenExportieren = a.neben && !a.neben->tabelle.tabelle.zeilen.empty();
+    if (a.kennzahlenInWorten.empty())
+        for (const auto& [name, wert] : a.kennzahlen)
+            a.kennzahlenInWorten += (a.kennzahlenInWorten.empty() ? "" : "\n") + name + ": " + wert;
     a.moeglich.eigeneEingaben = false;
     for (const PlanEingabe& e : planEingabeFelder())
         a.moeglich.eigeneEingaben = a.moeglich.eigeneEingaben || e.blatt == a.blatt;

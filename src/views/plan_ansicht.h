@@ -40,6 +40,8 @@ struct PlanAktionen {
     bool exportieren = false, drucken = false; // a plan with rows to write
     bool nebenExportieren = false;             // a further plan with rows to write
     bool eigeneEingaben = false;               // the plan window's own inputs apply (the loan's)
+    bool angebote = false;                     // offers can be stored and compared (the loan's)
+    bool uebernehmen = false;                  // a rate from an instalment to write into the form
 };
 
 struct PlanAnsicht {
@@ -58,6 +60,9 @@ struct PlanAnsicht {
     // The key figures as the player's `kennzahlen` prints them, in their
     // order: "Name" and its value ("" when undefined). Empty: the plan has none.
     std::vector<std::pair<std::string, std::string>> kennzahlen;
+    // The same for the window: a line "Label: value unit" each, labels in
+    // words, a message where a figure has none. Empty: shown from the pairs.
+    std::string kennzahlenInWorten;
     PlanAktionen moeglich;
 };
 

@@ -64,12 +64,8 @@ std::string druckHtml(const PlanAnsicht& a, int bildBreite, int bildHoehe)
     if (!a.meldung.empty())
         h += "<p><b>" + html(a.meldung) + "</b></p>";
     h += "<p>" + html(a.summen) + "</p><p><i>" + html(a.hinweis) + "</i></p>";
-    if (!a.kennzahlen.empty()) {
-        h += "<h3>Kennzahlen</h3><p>";
-        for (std::size_t i = 0; i < a.kennzahlen.size(); ++i)
-            h += (i ? "<br>" : "") + html(a.kennzahlen[i].first) + ": " + html(a.kennzahlen[i].second);
-        h += "</p>";
-    }
+    if (!a.kennzahlenInWorten.empty())
+        h += "<h3>Kennzahlen</h3><p>" + html(a.kennzahlenInWorten) + "</p>";
     h += "<p><img src=\"" + std::string(DiagrammBild) + "\" width=\"" + std::to_string(bildBreite) +
          "\" height=\"" + std::to_string(bildHoehe) + "\"></p>";
     if (a.jahre && !a.jahre->tabelle.zeilen.empty())

@@ -25,6 +25,15 @@ const std::vector<PlanEingabe>& planEingabeFelder()
         {"SondertilgungMonat", "im &Monat", {}, 2, StandardMonat, Blatt::Kredit, 0},
         {"SondertilgungVon", "&von Jahr", {}, 3, StandardVon, Blatt::Kredit, 0},
         {"SondertilgungBis", "&bis Jahr", {}, 3, {}, Blatt::Kredit, 0},
+        {"Zinsbindung", "&Zinsbindung:", "Jahre", 3, {}, Blatt::Kredit, 1},
+        {"Anschlusszins", "danach &Anschlusszins", "% p.a.", 6, {}, Blatt::Kredit, 1},
+        {"Anschlusstilgung", "Anschluss&tilgung", "% p.a.", 6, {}, Blatt::Kredit, 1},
+        {"Auszahlung", "A&uszahlung im Monat", {}, 7, "MM.JJJJ", Blatt::Kredit, 2},
+        {"Bearbeitungsgebuehr", "Bearbeitungs&geb\u00FChr", "Euro", 9, {}, Blatt::Kredit, 2},
+        {"Disagio", "Disagi&o", "%", 6, {}, Blatt::Kredit, 2},
+        {"RateVorgabe", "Zins aus &Rate:", "Euro", 9, {}, Blatt::Kredit, 3},
+        {"LaufzeitVorgabe", "&Laufzeit", "Monate", 4, {}, Blatt::Kredit, 3},
+        {"Vergleichszeitraum", "Verglei&chszeitraum", "Jahre", 3, {}, Blatt::Kredit, 3},
         // The savings plan: how the instalment rises, tax and today's money;
         // below them the withdrawal plan that follows the saving.
         {"Dynamik", "D&ynamik:", "% p.a.", 6, {}, Blatt::Sparen, 0},

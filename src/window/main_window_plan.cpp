@@ -1,5 +1,7 @@
 // The plan window's ties to the form: F9, the plan entries of the context
 // menus, and the signals after which the plan follows the form.
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QShortcut>
@@ -14,12 +16,45 @@
 
 namespace pv {
 
+namespace {
+
+void taste(FieldEdit& e, Qt::Key key, const QString& text)
+{
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&e, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&e, &up);
+}
+
+// Replaces the field's text key by key, through its key handler and
+// filter, as a user who selects it all and types would: the page then
+// computes as it always does.
+void tippeEin(FieldEdit& e, const std::string& text)
+{
+    e.setFocus(Qt::OtherFocusReason);
+    e.selectAll();
+    taste(e, Qt::Key_Backspace, QStringLiteral("\b"));
+    e.deselect();
+    e.end(false);
+    for (const QChar c : QString::fromStdString(text))
+        taste(e, Qt::Key(c.toUpper().unicode()), QString(c));
+}
+
+} // namespace
+
 PlanFenster& MainWindow::planFenster()
 {
     if (!plan_) {
         // A window of its own, gone with the form.
         plan_ = new PlanFenster(form_, [this] { return letzteRechenseite_; }, this);
         plan_->setWindowIcon(windowIcon());
+        // "Übernehmen" types the rate from an instalment into page "Kredit".
+        plan_->uebernehmen = [this](const std::string& zins, const std::string& tilgung) {
+            if (const int kredit = pageIndex("Kredit"); kredit >= 0 && formular_->currentIndex() != kredit)
+                formular_->setCurrentIndex(kredit);
+            tippeEin(*field("K_Zins"), zins);
+            tippeEin(*field("K_Tilgung"), tilgung);
+        };
         // F9 opens the plan from the form; in the plan it goes back to the
         // form, so the keyboard alone moves between the two.
         auto* zurueck = new QShortcut(QKeySequence(Qt::Key_F9), plan_);

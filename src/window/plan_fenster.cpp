@@ -22,6 +22,7 @@
 #include "print_preview_loader.h"
 #include "qt_text.h"
 #include "schreibe_datei.h"
+#include "vergleich_fenster.h"
 
 namespace pv {
 
@@ -99,6 +100,41 @@ PlanFenster::PlanFenster(const THauptFenster& form, std::function<Blatt()> reche
         connect(feld, &QLineEdit::textChanged, this, [this] { vormerken(); });
         eingaben_.push_back(feld);
     }
+
+    // The loan's offers and the rate from an instalment.
+    angebotsKnoepfe_ = new QWidget(this);
+    {
+        auto* reihe = new QHBoxLayout(angebotsKnoepfe_);
+        reihe->setContentsMargins(0, 0, 0, 0);
+        uebernehmen_ = new QPushButton(QStringLiteral("\u00DCbernehmen"), angebotsKnoepfe_);
+        uebernehmen_->setObjectName(QStringLiteral("Uebernehmen"));
+        uebernehmen_->setToolTip(QStringLiteral("Schreibt den Zins aus der Rate und die passende Tilgung in die Seite"));
+        auto* merken = new QPushButton(QStringLiteral("Als A&ngebot merken"), angebotsKnoepfe_);
+        merken->setObjectName(QStringLiteral("AngebotMerken"));
+        auto* vergleich = new QPushButton(QStringLiteral("Vergleic&h\u2026"), angebotsKnoepfe_);
+        vergleich->setObjectName(QStringLiteral("Vergleich"));
+        auto* csv = new QPushButton(QStringLiteral("Vergleich e&xportieren\u2026"), angebotsKnoepfe_);
+        reihe->addWidget(uebernehmen_);
+        reihe->addStretch(1);
+        reihe->addWidget(merken);
+        reihe->addWidget(vergleich);
+        reihe->addWidget(csv);
+        connect(uebernehmen_, &QPushButton::clicked, this, [this] {
+            const Uebernahme u = zinsUebernahme(form_.Kredit, eingaben().kredit);
+            if (!u.meldung.empty())
+                hinweisen(u.meldung);
+            else if (uebernehmen)
+                uebernehmen(u.zins, u.tilgung);
+        });
+        connect(merken, &QPushButton::clicked, this, [this] {
+            const std::string m = angebotMerken();
+            if (!m.empty())
+                hinweisen(m);
+        });
+        connect(vergleich, &QPushButton::clicked, this, [this] { zeigeVergleich(); });
+        connect(csv, &QPushButton::clicked, this, [this] { vergleichExportierenMitDialog(); });
+    }
+    spalte->addWidget(angebotsKnoepfe_);
 
     meldung_ = new QLabel(this);
     meldung_->setObjectName(QStringLiteral("Meldung"));
@@ -249,12 +285,12 @@ void PlanFenster::zeige(const PlanAnsicht& a)
     diagramm_->setze(a.diagramm);
     summen_->setText(qs(a.summen));
     hinweis_->setText(qs(a.hinweis));
-    QString zahlen;
-    for (const auto& [name, wert] : a.kennzahlen)
-        zahlen += (zahlen.isEmpty() ? QString() : QStringLiteral("\n")) + qs(name) + QStringLiteral(": ") + qs(wert);
+    const QString zahlen = qs(a.kennzahlenInWorten);
     kennzahlen_->setText(zahlen);
     kennzahlen_->setVisible(!zahlen.isEmpty());
     meldung_->setVisible(!a.meldung.empty());
+    angebotsKnoepfe_->setVisible(a.moeglich.angebote);
+    uebernehmen_->setEnabled(a.moeglich.uebernehmen);
     exportieren_->setEnabled(a.moeglich.exportieren);
     nebenExportieren_->setEnabled(a.moeglich.nebenExportieren);
     drucken_->setEnabled(a.moeglich.drucken);
@@ -369,6 +405,69 @@ void PlanFenster::pdfMitDialog()
         QMessageBox::warning(this, windowTitle(),
                              QStringLiteral("Die Datei \u201E%1\u201C lie\u00DF sich nicht schreiben: %2.")
                                  .arg(datei, fehler));
+}
+
+std::string PlanFenster::angebotMerken()
+{
+    const std::string m = alsAngebotMerken(angebote_, form_.Kredit, eingaben().kredit);
+    if (vergleichFenster_ && vergleichFenster_->isVisible())
+        vergleichFenster_->zeige(vergleich());
+    return m;
+}
+
+std::string PlanFenster::angebotEntfernen(std::string_view buchstabe)
+{
+    const std::string m = angebote_.entfernen(buchstabe);
+    if (vergleichFenster_ && vergleichFenster_->isVisible())
+        vergleichFenster_->zeige(vergleich());
+    return m;
+}
+
+VergleichAnsicht PlanFenster::vergleich()
+{
+    return vergleichAnsicht(angebote_, eingaben().kredit.vergleichszeitraum);
+}
+
+bool PlanFenster::exportiereVergleich(const QString& datei, QString* fehler)
+{
+    return schreibe(datei, vergleichCsv(vergleich()), fehler);
+}
+
+void PlanFenster::zeigeVergleich()
+{
+    if (!vergleichFenster_) {
+        vergleichFenster_ = new VergleichFenster(
+            [this](char b) {
+                const std::string m = angebotEntfernen(std::string(1, b));
+                if (!m.empty())
+                    hinweisen(m);
+            },
+            this);
+        vergleichFenster_->setWindowIcon(windowIcon());
+    }
+    vergleichFenster_->zeige(vergleich());
+    vergleichFenster_->show();
+    vergleichFenster_->raise();
+    vergleichFenster_->activateWindow();
+}
+
+void PlanFenster::vergleichExportierenMitDialog()
+{
+    const QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Vergleich exportieren"),
+                                                       QStringLiteral("vergleich.csv"),
+                                                       QStringLiteral("CSV-Dateien (*.csv)"));
+    if (datei.isEmpty())
+        return;
+    QString fehler;
+    if (!exportiereVergleich(datei, &fehler))
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("Die Datei \u201E%1\u201C lie\u00DF sich nicht schreiben: %2.")
+                                 .arg(datei, fehler));
+}
+
+void PlanFenster::hinweisen(const std::string& meldung)
+{
+    QMessageBox::information(this, windowTitle(), qs(meldung));
 }
 
 } // namespace pv

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "angebote.h"
+#include "kredit_angebote.h"
 #include "plan_ansicht.h"
 #include "plan_eingaben.h"
 
@@ -27,6 +29,7 @@ class QTimer;
 namespace pv {
 
 class PlanDiagramm;
+class VergleichFenster;
 class THauptFenster;
 class PlanTabellenModell;
 
@@ -68,6 +71,20 @@ public:
     // (printPreviewDirs() for the button); a message box says why when none.
     void druckenMitVorschau(const QStringList& orte);
 
+    // The loan offers, kept as long as the program runs. "Als Angebot
+    // merken": empty, or the German message why not (a fifth offer).
+    std::string angebotMerken();
+    // Empty, or why not (no such offer).
+    std::string angebotEntfernen(std::string_view buchstabe);
+    // The comparison as shown and as its CSV file is written.
+    VergleichAnsicht vergleich();
+    bool exportiereVergleich(const QString& datei, QString* fehler = nullptr);
+    void zeigeVergleich();
+    VergleichFenster* vergleichFenster() const { return vergleichFenster_; }
+    // "Übernehmen": given the texts for K_Zins and K_Tilgung, types them
+    // into the form (the main window does, as a user would).
+    std::function<void(const std::string& zins, const std::string& tilgung)> uebernehmen;
+
     QTableView* haupttabelle() const { return haupt_; }
     QTableView* jahrestabelle() const { return jahre_; }
     QTableView* nebentabelle() const { return nebenTabelle_; }
@@ -88,6 +105,8 @@ private:
     void nebenExportierenMitDialog();
     bool schreibe(const QString& datei, const std::string& text, QString* fehler);
     void pdfMitDialog();
+    void vergleichExportierenMitDialog();
+    void hinweisen(const std::string& meldung);
 
     const THauptFenster& form_;
     std::function<Blatt()> rechenblatt_;
@@ -118,6 +137,10 @@ private:
     QLabel* kennzahlen_;
     PlanDiagramm* diagramm_;
     QPushButton *exportieren_, *nebenExportieren_, *drucken_, *pdf_;
+    QWidget* angebotsKnoepfe_;
+    QPushButton* uebernehmen_;
+    Angebote angebote_;
+    VergleichFenster* vergleichFenster_ = nullptr;
 };
 
 } // namespace pv

@@ -176,7 +176,7 @@ TEST(ZinsAusRate, MessagesInsteadOfARate)
     EXPECT_FALSE(berechneZinsAusRate(kredit("10000", "5", "100"), e).tausendstel);
     e.laufzeitVorgabe = u"1201";
     EXPECT_EQ(berechneZinsAusRate(kredit("10000", "5", "100"), e).meldung,
-              "Die vorgegebene Laufzeit muss zwischen 1 und 1200 Monaten liegen.");
+              "Die vorgegebene Laufzeit muss eine ganze Zahl von 1 bis 1200 sein, nicht \u201E1201\u201C.");
     e.laufzeitVorgabe = u"24 Monate";
     EXPECT_EQ(berechneZinsAusRate(kredit("10000", "5", "100"), e).zinsText(), "7.501");
     e.rateVorgabe = std::u16string(1'000'000, u'9');

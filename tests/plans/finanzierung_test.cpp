@@ -3,7 +3,8 @@
 // bank clerk works it out by hand: rates as fractions, each month's interest
 // by quotient and remainder (half a cent and more goes up), the follow-up
 // instalment likewise, and the calendar as a month and a year counter. It
-// shares no code with the plan. Also the reading of the window's inputs.
+// shares no code with the plan. Also that the window's inputs are read as
+// Germans write them.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,7 +12,6 @@
 #include "csv.h"
 #include "edit.h"
 #include "kredit_plan_eingaben.h"
-#include "plan_eingabe.h"
 #include "tilgungsplan.h"
 
 namespace pv::test {
@@ -278,22 +278,25 @@ TEST(Finanzierung, BadInputGivesAGermanMessageAndNoRows)
         std::string name, text, meldung;
     };
     const F faelle[] = {
-        {"Zinsbindung", "0", "Die Zinsbindung muss zwischen 1 und 99 Jahren liegen."},
-        {"Zinsbindung", "100", "Die Zinsbindung muss zwischen 1 und 99 Jahren liegen."},
-        {"Zinsbindung", "-5", "Die Zinsbindung muss zwischen 1 und 99 Jahren liegen."},
-        {"Zinsbindung", "2,5", "Die Zinsbindung \u201E2,5\u201C ist keine ganze Zahl."},
-        {"Zinsbindung", lang, "Die Zinsbindung muss zwischen 1 und 99 Jahren liegen."},
-        {"Zinsbindung", "zehn", "Die Zinsbindung \u201Ezehn\u201C ist keine Zahl."},
-        {"Auszahlung", "13.2025", "Die Auszahlung: der Monat muss zwischen 1 und 12 liegen."},
-        {"Auszahlung", "00.2025", "Die Auszahlung: der Monat muss zwischen 1 und 12 liegen."},
-        {"Auszahlung", "01.0000", "Die Auszahlung: das Jahr muss zwischen 1000 und 9899 liegen."},
-        {"Auszahlung", "1.25", "Die Auszahlung \u201E1.25\u201C ist kein Monat der Form MM.JJJJ (etwa 03.2025)."},
+        {"Zinsbindung", "0", "Die Zinsbindung muss eine ganze Zahl von 1 bis 99 sein, nicht \u201E0\u201C."},
+        {"Zinsbindung", "100", "Die Zinsbindung muss eine ganze Zahl von 1 bis 99 sein, nicht \u201E100\u201C."},
+        {"Zinsbindung", "-5", "Die Zinsbindung muss eine ganze Zahl von 1 bis 99 sein, nicht \u201E-5\u201C."},
+        {"Zinsbindung", "2,5", "Die Zinsbindung muss eine ganze Zahl von 1 bis 99 sein, nicht \u201E2,5\u201C."},
+        {"Zinsbindung", lang,
+         "Die Zinsbindung muss eine ganze Zahl von 1 bis 99 sein, nicht \u201E" + std::string(40, '7') + "\u2026\u201C."},
+        {"Zinsbindung", "zehn", "Die Zinsbindung muss eine ganze Zahl von 1 bis 99 sein, nicht \u201Ezehn\u201C."},
+        {"Auszahlung", "13.2025", "Die Auszahlung \u201E13.2025\u201C: der Monat muss zwischen 1 und 12 liegen."},
+        {"Auszahlung", "00.2025", "Die Auszahlung \u201E00.2025\u201C: der Monat muss zwischen 1 und 12 liegen."},
+        {"Auszahlung", "01.0000", "Die Auszahlung \u201E01.0000\u201C: das Jahr muss zwischen 1900 und 2199 liegen."},
+        {"Auszahlung", "1.25",
+         "Die Auszahlung muss ein Monat in der Form MM.JJJJ sein (zum Beispiel 03.2049), nicht \u201E1.25\u201C."},
         {"Auszahlung", lang,
-         "Die Auszahlung \u201E" + std::string(40, '7') + "\u2026\u201C ist kein Monat der Form MM.JJJJ (etwa 03.2025)."},
+         "Die Auszahlung muss ein Monat in der Form MM.JJJJ sein (zum Beispiel 03.2049), nicht \u201E" +
+             std::string(40, '7') + "\u2026\u201C."},
         {"Bearbeitungsgebuehr", "-1", "Die Bearbeitungsgeb\u00FChr darf nicht negativ sein."},
-        {"Bearbeitungsgebuehr", "1,234", "Die Bearbeitungsgeb\u00FChr \u201E1,234\u201C hat mehr als zwei Nachkommastellen (Cent)."},
+        {"Bearbeitungsgebuehr", "1,2345", "Die Bearbeitungsgeb\u00FChr \u201E1,2345\u201C hat mehr als zwei Nachkommastellen: Betr\u00E4ge gelten auf den Cent."},
         {"Bearbeitungsgebuehr", "1.23.4", "Die Bearbeitungsgeb\u00FChr \u201E1.23.4\u201C ist keine Zahl."},
-        {"Bearbeitungsgebuehr", lang, "Die Bearbeitungsgeb\u00FChr ist zu gro\u00DF (h\u00F6chstens 13 Stellen vor dem Komma)."},
+        {"Bearbeitungsgebuehr", lang, "Die Bearbeitungsgeb\u00FChr \u201E" + std::string(40, '7') + "\u2026\u201C ist zu gro\u00DF."},
         {"Disagio", "101", "Das Disagio darf h\u00F6chstens 100 % betragen."},
         {"Disagio", "abc", "Das Disagio \u201Eabc\u201C ist keine Zahl."},
     };
@@ -339,30 +342,33 @@ TEST(Finanzierung, FollowUpThatNeverRepaysEndsWithAMessage)
     EXPECT_EQ(p.meldung, "");
 }
 
-TEST(PlanEingabe, ReadsNumbersAsGermansWriteThem)
+TEST(Finanzierung, InputsAreReadAsGermansWriteThem)
 {
+    // Through the plan: the fee as withheld from the payout, the fixed
+    // period as its months, the comparison period's message.
     struct F {
         const char* text;
-        long long cents; // -1: refused
+        long long cents; // -1: refused with a message
     };
-    for (const F& f : {F{"5.000", 500000}, F{"300.000", 30000000}, F{"1.234,56 €", 123456}, F{"1,234.56", 123456},
-                       F{"EUR 250.000", 25000000}, F{" 7 ", 700}, F{"274.11", 27411}, F{"274,1", 27410},
-                       F{"0.500", 50}, F{"1 000 000", 100000000}, F{"12'500", 1250000}, F{"5 Euro", 500},
-                       F{"1.000.000,00", 100000000}, F{"1.00.0", -1}, F{"1,5,0", -1}, F{"1.234.5", -1},
-                       F{"5,-", -1}, F{"€", -1}, F{",", -1}, F{"1e3", -1}, F{"--5", -1}, F{"1,000.000,00", -1}}) {
+    for (const F& f : {F{"5.000", 500000}, F{"1.234,56 \u20AC", 123456}, F{"1234.56", 123456},
+                       F{"EUR 250.000", 25000000}, F{" 7 ", 700}, F{"274,1", 27410}, F{"5 Euro", 500},
+                       F{"1.000.000,00", 100000000}, F{"   ", 0}, F{"1.00.0", -1}, F{"1,5,0", -1},
+                       F{"5,-", -1}, F{"\u20AC", -1}, F{",", -1}, F{"1e3", -1}, F{"--5", -1}, F{"5,500", 550000},
+                       F{"3 %", -1}}) {
         SCOPED_TRACE(f.text);
-        const auto g = leseEuro(utf16(f.text), "Der Betrag");
-        EXPECT_EQ(g.wert.value_or(-1), f.cents) << g.meldung;
-        EXPECT_EQ(g.fehler(), f.cents < 0);
+        const auto p = berechneTilgungsplan(kredit("300000", "5", "2000"), eingaben({{"Bearbeitungsgebuehr", f.text}}));
+        if (f.cents < 0) {
+            EXPECT_NE(p.meldung.find("Die Bearbeitungsgeb\u00FChr"), std::string::npos) << p.meldung;
+            EXPECT_TRUE(p.monate.empty());
+        } else {
+            EXPECT_EQ(p.meldung, "");
+            EXPECT_EQ(p.bearbeitungsgebuehr, f.cents);
+        }
     }
-    const auto satz = leseProzent(u"3.125 % p.a.", "Der Zins");
-    ASSERT_TRUE(satz.wert);
-    EXPECT_EQ(satz.wert->mantisse, 3125);
-    EXPECT_EQ(satz.wert->stellen, 3);
-    EXPECT_TRUE(leseProzent(u"", "Der Zins").leer());
-    EXPECT_EQ(leseGanzzahl(u"1.200 Monate", "Die Laufzeit", 1, 1200, "Monaten").wert, 1200);
-    EXPECT_EQ(leseGanzzahl(u"12", "Die Laufzeit", 1, 11, "Monaten").meldung,
-              "Die Laufzeit muss zwischen 1 und 11 Monaten liegen.");
+    EXPECT_EQ(berechneTilgungsplan(kredit("10000", "5", "500"), eingaben({{"Zinsbindung", "3 Jahre"}})).zinsbindung, 36);
+    EXPECT_EQ(berechneTilgungsplan(kredit("10000", "5", "500"), eingaben({{"Disagio", "2,5 %"}})).disagio, 25000);
+    EXPECT_EQ(berechneTilgungsplan(kredit("10000", "5", "500"), eingaben({{"Zinsbindung", "3 Monate"}})).meldung,
+              "Die Zinsbindung muss eine ganze Zahl von 1 bis 99 sein, nicht \u201E3 Monate\u201C.");
 }
 
 } // namespace

@@ -101,7 +101,7 @@ TEST(Kennzahlen, DebtNotPaidKeepsThePeriodFiguresOnly)
     EXPECT_TRUE(f.effektivzins); // the contract as agreed still ends
     // Bad input: no figure of the plan, the message instead.
     const Kennzahlen b = berechneKennzahlen(kredit("10000", "5", "100"), eingaben({{"Auszahlung", "13.2025"}}));
-    EXPECT_EQ(b.meldung, "Die Auszahlung: der Monat muss zwischen 1 und 12 liegen.");
+    EXPECT_EQ(b.meldung, "Die Auszahlung \u201E13.2025\u201C: der Monat muss zwischen 1 und 12 liegen.");
     EXPECT_EQ(kennzahlenText(b), "Auszahlungsbetrag=\nAnschlussrate=\nZeitraum=\nZinsenImZeitraum=\n"
                                  "TilgungImZeitraum=\nRestschuldNachZeitraum=\nGesamtzinsen=\n"
                                  "SummeAllerZahlungen=\nLaufzeit=\nSchuldenfreiIm=\nEffektivzins=\nZinsAusRate=\n");
@@ -181,7 +181,7 @@ TEST(Vergleich, OffersOverTheShortestFixedPeriod)
 
     // A set comparison period wins; a bad one is refused.
     EXPECT_EQ(berechneVergleich(a, u"5").zeitraum, 60);
-    EXPECT_EQ(berechneVergleich(a, u"0").meldung, "Der Vergleichszeitraum muss zwischen 1 und 100 Jahren liegen.");
+    EXPECT_EQ(berechneVergleich(a, u"0").meldung, "Der Vergleichszeitraum muss eine ganze Zahl von 1 bis 100 sein, nicht \u201E0\u201C.");
     EXPECT_EQ(berechneVergleich(Angebote{}, u"").meldung, "Es ist noch kein Angebot gemerkt.");
 }
 

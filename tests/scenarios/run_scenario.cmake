@@ -1,5 +1,6 @@
 # Plays one scenario and compares what it prints with the expectation, and
-# each file it exports with the file of that name beside the scenario.
+# each file it exports (`export`, `vergleich`) with the file of that name
+# beside the scenario.
 string(REGEX REPLACE "\\.scn$" "" base "${SCENARIO}")
 get_filename_component(folder "${SCENARIO}" DIRECTORY)
 # A fresh folder of its own to play in: exported files land there.
@@ -21,9 +22,9 @@ else()
   if(NOT code EQUAL 0 OR NOT out STREQUAL want)
     message(FATAL_ERROR "exit ${code}\n--- stderr\n${err}--- got\n${out}--- expected\n${want}")
   endif()
-  file(STRINGS "${SCENARIO}" exports REGEX "^export(-entnahme)? ")
+  file(STRINGS "${SCENARIO}" exports REGEX "^(export|export-entnahme|vergleich) ")
   foreach(line IN LISTS exports)
-    string(REGEX REPLACE "^export(-entnahme)? " "" name "${line}")
+    string(REGEX REPLACE "^(export|export-entnahme|vergleich) " "" name "${line}")
     if(NOT EXISTS "${WORKDIR}/${name}")
       message(FATAL_ERROR "export ${name}: no file written\n--- stderr\n${err}")
     endif()

@@ -6,11 +6,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "plan_fenster.h"
+#include "vergleich_fenster.h"
 #include "window_fixture.h"
 
 using namespace pv;
@@ -194,6 +196,36 @@ private slots:
         QVERIFY2(fehler.startsWith(QStringLiteral("Die Entnahmedauer muss")), qPrintable(fehler));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("nichts.csv"))));
         QCOMPARE(f.window->form().modell(), vorher);
+    }
+
+    void uebernehmenTypesTheRateIntoThePage()
+    {
+        // The one button that writes into the form: as keys typed into
+        // K_Zins and K_Tilgung, after which the page computes its instalment.
+        WindowFixture f;
+        f.window->zeigePlan();
+        PlanFenster& plan = f.window->planFenster();
+        auto* knopf = plan.findChild<QPushButton*>(QStringLiteral("Uebernehmen"));
+        QVERIFY(knopf);
+        QTest::keyClicks(plan.eingabe("RateVorgabe"), QStringLiteral("4.500"));
+        QTest::keyClicks(plan.eingabe("LaufzeitVorgabe"), QStringLiteral("24"));
+        plan.aktualisieren();
+        QVERIFY(knopf->isEnabled());
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        // 100000 Euro paid by 24 instalments of 4500: 7.501 % p.a.
+        QCOMPARE(f.text("K_Zins"), QStringLiteral("7.501"));
+        QCOMPARE(f.text("K_Tilgung"), QStringLiteral("46.50"));
+        QCOMPARE(f.text("K_Rate"), QStringLiteral("4500.08"));
+
+        // Offers: a fifth is refused, the comparison window shows the four.
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(plan.angebotMerken(), std::string());
+        QVERIFY(!plan.angebotMerken().empty());
+        plan.zeigeVergleich();
+        QVERIFY(plan.vergleichFenster()->isVisible());
+        QCOMPARE(plan.vergleichFenster()->tabelle()->columnCount(), 5);
+        QCOMPARE(plan.angebotEntfernen("B"), std::string());
+        QCOMPARE(plan.vergleichFenster()->tabelle()->columnCount(), 4);
     }
 
     void exportAndPdf()

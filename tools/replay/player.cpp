@@ -94,6 +94,21 @@ void Player::play(const Action& a)
     case Kind::Date:
     case Kind::PasteUnchecked:
         break; // read before the window opens; no scenario word
+    case Kind::Angebot:
+        if (const std::string m = window_.planFenster().angebotMerken(); !m.empty())
+            print("MESSAGE " + m);
+        break;
+    case Kind::AngebotEntfernen:
+        if (const std::string m = window_.planFenster().angebotEntfernen(a.text); !m.empty())
+            print("MESSAGE " + m);
+        break;
+    case Kind::Vergleich: {
+        QString error;
+        if (!window_.planFenster().exportiereVergleich(QString::fromUtf8(a.text.data(), qsizetype(a.text.size())),
+                                                       &error))
+            written(a, error.toStdString());
+        break;
+    }
     }
     QCoreApplication::processEvents();
 }

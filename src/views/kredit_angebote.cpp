@@ -1,0 +1,94 @@
+#include "kredit_angebote.h"
+
+#include <algorithm>
+
+#include "betrag.h"
+#include "csv.h"
+#include "diagramm.h"
+#include "kredit_blatt.h"
+#include "vergleich.h"
+#include "zins_aus_rate.h"
+
+namespace pv {
+
+std::string alsAngebotMerken(Angebote& angebote, const KreditBlatt& seite, const KreditPlanEingaben& eingaben)
+{
+    return angebote.merken(kreditDaten(seite), seite.K_Tilgung.text(), eingaben).meldung;
+}
+
+VergleichAnsicht vergleichAnsicht(const Angebote& angebote, std::u16string_view vergleichszeitraum)
+{
+    const Vergleich v = berechneVergleich(angebote, vergleichszeitraum);
+    VergleichAnsicht a;
+    a.meldung = v.meldung;
+    for (const Angebot& o : angebote.liste())
+        a.angebote.push_back(o.buchstabe);
+    for (const std::string& h : v.hinweise)
+        a.hinweise += (a.hinweise.empty() ? "" : "\n") + h;
+    if (!v.meldung.empty())
+        return a;
+    a.kopf = "Verglichen \u00FCber " + std::to_string(v.zeitraum) + " Monate (" + std::to_string(v.zeitraum / 12) +
+             " Jahre, " + std::to_string(v.zeitraum % 12) + " Monate).";
+    a.tabelle = vergleichsTabelle(v);
+    for (const Vergleichszeile& z : v.zeilen)
+        a.bester.push_back(z.bester);
+
+    std::size_t monate = 0;
+    for (const auto& s : v.salden)
+        monate = std::max(monate, s.size());
+    const std::size_t jahre = monate == 0 ? 0 : (monate - 1 + 11) / 12;
+    for (std::size_t j = 0; j <= jahre; ++j)
+        a.jahre.push_back(std::to_string(j));
+    double hoechst = 0;
+    for (std::size_t i = 0; i < v.salden.size(); ++i) {
+        VergleichsLinie l{std::string("Angebot ") + v.angebote[i], {}};
+        const auto& s = v.salden[i];
+        for (std::size_t j = 0; j <= jahre && !s.empty(); ++j) {
+            // After the last row the debt is paid (or the plan ends there).
+            const std::int64_t c = 12 * j < s.size() ? s[12 * j] : s.back();
+            l.werte.push_back(static_cast<double>(c) / 100);
+            hoechst = std::max(hoechst, l.werte.back());
+        }
+        a.linien.push_back(std::move(l));
+    }
+    a.hoechstwert = runderHoechstwert(hoechst);
+    return a;
+}
+
+std::string vergleichCsv(const VergleichAnsicht& v)
+{
+    return csvText(v.tabelle);
+}
+
+Uebernahme zinsUebernahme(const KreditBlatt& seite, const KreditPlanEingaben& eingaben)
+{
+    const ZinsAusRate r = berechneZinsAusRate(kreditDaten(seite), eingaben);
+    if (!r.tausendstel)
+        return {{}, {}, r.meldung.empty() ? "Kein Zins aus der Rate: Rate und Laufzeit fehlen." : r.meldung};
+    const auto passt = [](const std::string& text, int laenge) {
+        return laenge <= 0 || static_cast<int>(text.size()) <= laenge;
+    };
+    // Fewer decimals until the field holds the rate: 12.345 % becomes 12.35
+    // in a field of five characters, rather than being cut to 12.34.
+    std::int64_t teiler = 1;
+    for (int stellen = 3; stellen >= 0; --stellen, teiler *= 10) {
+        const std::int64_t z = (*r.tausendstel + teiler / 2) / teiler;
+        const std::string zins = zahlText(z, stellen);
+        if (!passt(zins, seite.K_Zins.maxLength()))
+            continue;
+        const std::int64_t tilgung = anfangstilgung(r.kreditsumme, r.rate, z * teiler);
+        for (int t = 2; t >= 0; --t) {
+            std::int64_t d = 1;
+            for (int i = t; i < 2; ++i)
+                d *= 10;
+            const std::string text = zahlText((tilgung + (tilgung < 0 ? -d : d) / 2) / d, t);
+            if (passt(text, seite.K_Tilgung.maxLength()))
+                return {zins, text, {}};
+        }
+        break;
+    }
+    return {{}, {}, "Der Zins " + r.zinsText() + " % und die Tilgung " + r.tilgungText() +
+                        " % passen nicht in die Felder der Seite."};
+}
+
+} // namespace pv

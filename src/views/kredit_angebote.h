@@ -1,0 +1,58 @@
+#pragma once
+// The loan offers beside the plan: storing the page's loan as an offer, the
+// comparison of the stored offers as the window shows it (a table with the
+// best value of each row marked, a chart of every offer's balance) and as
+// its CSV file, and the rate from a quoted instalment as "Übernehmen"
+// types it into the form.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "angebote.h"
+#include "tabelle.h"
+
+namespace pv {
+
+class KreditBlatt;
+
+// Stores the page's loan and the plan window's inputs under the next free
+// letter. Empty, or the German message why not (a fifth offer).
+std::string alsAngebotMerken(Angebote& angebote, const KreditBlatt& seite, const KreditPlanEingaben& eingaben);
+
+struct VergleichsLinie {
+    std::string name;          // "Angebot A"
+    std::vector<double> werte; // the balance at each year's end, Euro; from year 0
+};
+
+struct VergleichAnsicht {
+    std::string titel = "Vergleich der Angebote";
+    std::string meldung;          // why there is no comparison
+    std::string kopf;             // the common period in words
+    std::vector<char> angebote;   // the stored offers' letters, one column each
+    Tabelle tabelle;              // first column the row's label
+    std::vector<std::vector<bool>> bester; // per row, per offer: the marked best value
+    std::string hinweise;         // offers whose plan has a message
+    std::vector<std::string> jahre; // the chart's categories: 0, 1, ...
+    std::vector<VergleichsLinie> linien;
+    double hoechstwert = 1;       // the chart's round axis maximum
+};
+
+VergleichAnsicht vergleichAnsicht(const Angebote& angebote, std::u16string_view vergleichszeitraum);
+
+// The CSV file: ";", decimal comma, header "Angebot;A;B;...", nothing marked.
+std::string vergleichCsv(const VergleichAnsicht& v);
+
+// What "Übernehmen" types into K_Zins and K_Tilgung: the rate behind the
+// quoted instalment with as many of its three decimals as the field holds
+// (halves up), and the initial repayment computed for the rate written,
+// so that the page's instalment comes as close to the quoted one as two
+// decimals of each field allow. A message instead when there is no rate or
+// it does not fit at all.
+struct Uebernahme {
+    std::string zins, tilgung;
+    std::string meldung;
+};
+Uebernahme zinsUebernahme(const KreditBlatt& seite, const KreditPlanEingaben& eingaben);
+
+} // namespace pv

@@ -1,0 +1,163 @@
+#include "vergleich_fenster.h"
+
+#include <algorithm>
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "diagramm.h"
+#include "qt_text.h"
+
+namespace pv {
+
+VergleichDiagramm::VergleichDiagramm(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("VergleichDiagramm"));
+    setMinimumHeight(160);
+}
+
+void VergleichDiagramm::setze(const VergleichAnsicht& v)
+{
+    jahre_ = v.jahre;
+    linien_ = v.linien;
+    hoechstwert_ = v.hoechstwert > 0 ? v.hoechstwert : 1;
+    update();
+}
+
+void VergleichDiagramm::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), palette().base());
+    if (jahre_.size() < 2 || linien_.empty())
+        return;
+    const QFontMetricsF fm(font());
+    const QString oben = qs(achsenText(hoechstwert_));
+    const QRectF plot(fm.horizontalAdvance(oben) + 10, fm.height() * 1.5, width() - fm.horizontalAdvance(oben) - 20,
+                      height() - fm.height() * 3.5);
+    p.setPen(palette().text().color());
+    p.drawLine(plot.bottomLeft(), plot.bottomRight());
+    p.drawLine(plot.bottomLeft(), plot.topLeft());
+    p.drawText(QPointF(2, plot.top() + fm.ascent() / 2), oben);
+    p.drawText(QPointF(2, plot.bottom() + fm.ascent() / 2), QStringLiteral("0"));
+    const auto n = static_cast<double>(jahre_.size() - 1);
+    const std::size_t schritt = std::max<std::size_t>(1, jahre_.size() / 10);
+    for (std::size_t j = 0; j < jahre_.size(); j += schritt)
+        p.drawText(QPointF(plot.left() + plot.width() * static_cast<double>(j) / n - 4, plot.bottom() + fm.height()),
+                   qs(jahre_[j]));
+    static const QColor Farben[] = {QColor(0x1f, 0x5f, 0xbf), QColor(0xc0, 0x39, 0x2b), QColor(0x27, 0xae, 0x60),
+                                    QColor(0x8e, 0x44, 0xad)};
+    qreal x = plot.left();
+    for (std::size_t i = 0; i < linien_.size(); ++i) {
+        const QColor farbe = Farben[i % 4];
+        QPainterPath pfad;
+        const auto& w = linien_[i].werte;
+        for (std::size_t j = 0; j < w.size(); ++j) {
+            const QPointF pt(plot.left() + plot.width() * static_cast<double>(j) / n,
+                             plot.bottom() - plot.height() * std::max(0.0, w[j]) / hoechstwert_);
+            j == 0 ? pfad.moveTo(pt) : pfad.lineTo(pt);
+        }
+        p.setPen(QPen(farbe, 2));
+        p.drawPath(pfad);
+        p.drawLine(QPointF(x, fm.height() * 0.6), QPointF(x + 16, fm.height() * 0.6));
+        p.setPen(palette().text().color());
+        const QString name = qs(linien_[i].name);
+        p.drawText(QPointF(x + 20, fm.height() * 0.6 + fm.ascent() / 2 - 1), name);
+        x += 32 + fm.horizontalAdvance(name);
+    }
+}
+
+VergleichFenster::VergleichFenster(std::function<void(char)> entfernen, QWidget* parent)
+    : QWidget(parent, Qt::Window), entfernen_(std::move(entfernen))
+{
+    setObjectName(QStringLiteral("VergleichFenster"));
+    auto* spalte = new QVBoxLayout(this);
+    kopf_ = new QLabel(this);
+    spalte->addWidget(kopf_);
+    meldung_ = new QLabel(this);
+    meldung_->setObjectName(QStringLiteral("Meldung"));
+    meldung_->setWordWrap(true);
+    meldung_->setStyleSheet(QStringLiteral("color: #cc0000; font-weight: bold;"));
+    spalte->addWidget(meldung_);
+    tabelle_ = new QTableWidget(this);
+    tabelle_->setObjectName(QStringLiteral("Vergleich"));
+    tabelle_->setAccessibleName(QStringLiteral("Vergleich"));
+    tabelle_->verticalHeader()->hide();
+    tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    spalte->addWidget(tabelle_, 1);
+    hinweise_ = new QLabel(this);
+    hinweise_->setWordWrap(true);
+    spalte->addWidget(hinweise_);
+    diagramm_ = new VergleichDiagramm(this);
+    spalte->addWidget(diagramm_);
+    auto* knoepfe = new QHBoxLayout;
+    auswahl_ = new QComboBox(this);
+    auswahl_->setObjectName(QStringLiteral("Angebot"));
+    auto* l = new QLabel(QStringLiteral("&Angebot"), this);
+    l->setBuddy(auswahl_);
+    entfernenKnopf_ = new QPushButton(QStringLiteral("Angebot ent&fernen"), this);
+    auto* schliessen = new QPushButton(QStringLiteral("Schl&ie\u00DFen"), this);
+    knoepfe->addWidget(l);
+    knoepfe->addWidget(auswahl_);
+    knoepfe->addWidget(entfernenKnopf_);
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(schliessen);
+    spalte->addLayout(knoepfe);
+    connect(entfernenKnopf_, &QPushButton::clicked, this, [this] {
+        const QString b = auswahl_->currentText();
+        if (b.size() == 1)
+            entfernen_(static_cast<char>(b.at(0).toLatin1()));
+    });
+    connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });
+    resize(640, 560);
+}
+
+void VergleichFenster::zeige(const VergleichAnsicht& v)
+{
+    setWindowTitle(qs(v.titel));
+    kopf_->setText(qs(v.kopf));
+    meldung_->setText(qs(v.meldung));
+    meldung_->setVisible(!v.meldung.empty());
+    hinweise_->setText(qs(v.hinweise));
+    hinweise_->setVisible(!v.hinweise.empty());
+    const Tabelle& t = v.tabelle;
+    tabelle_->clear();
+    tabelle_->setColumnCount(static_cast<int>(t.kopf.size()));
+    tabelle_->setRowCount(static_cast<int>(t.zeilen.size()));
+    QStringList kopf;
+    for (const std::string& k : t.kopf)
+        kopf << qs(k);
+    tabelle_->setHorizontalHeaderLabels(kopf);
+    for (std::size_t r = 0; r < t.zeilen.size(); ++r)
+        for (std::size_t c = 0; c < t.zeilen[r].size(); ++c) {
+            auto* zelle = new QTableWidgetItem(qs(t.zeilen[r][c].anzeige()));
+            if (c > 0)
+                zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // The best value of a row stands out; the CSV marks nothing.
+            if (c > 0 && r < v.bester.size() && c - 1 < v.bester[r].size() && v.bester[r][c - 1]) {
+                QFont f = zelle->font();
+                f.setBold(true);
+                zelle->setFont(f);
+                zelle->setBackground(QColor(0xd5, 0xf5, 0xd5));
+                zelle->setToolTip(QStringLiteral("Bester Wert"));
+            }
+            tabelle_->setItem(static_cast<int>(r), static_cast<int>(c), zelle);
+        }
+    tabelle_->resizeColumnsToContents();
+    diagramm_->setze(v);
+    auswahl_->clear();
+    for (char b : v.angebote)
+        auswahl_->addItem(QString(QLatin1Char(b)));
+    entfernenKnopf_->setEnabled(!v.angebote.empty());
+}
+
+} // namespace pv

@@ -1,0 +1,52 @@
+#pragma once
+// The stored loan offers side by side, in a window of its own: the table
+// with each row's best value marked, a chart of every offer's balance, and
+// removing an offer. It shows a VergleichAnsicht and forwards the buttons.
+
+#include <functional>
+
+#include <QWidget>
+
+#include "kredit_angebote.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace pv {
+
+class VergleichDiagramm : public QWidget {
+public:
+    explicit VergleichDiagramm(QWidget* parent = nullptr);
+    void setze(const VergleichAnsicht& v);
+    QSize sizeHint() const override { return {560, 200}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<std::string> jahre_;
+    std::vector<VergleichsLinie> linien_;
+    double hoechstwert_ = 1;
+};
+
+class VergleichFenster : public QWidget {
+public:
+    // `entfernen`: removes the offer of that letter and shows the comparison again.
+    VergleichFenster(std::function<void(char)> entfernen, QWidget* parent = nullptr);
+    void zeige(const VergleichAnsicht& v);
+    QTableWidget* tabelle() const { return tabelle_; }
+
+private:
+    std::function<void(char)> entfernen_;
+    QLabel* kopf_;
+    QLabel* meldung_;
+    QTableWidget* tabelle_;
+    QLabel* hinweise_;
+    VergleichDiagramm* diagramm_;
+    QComboBox* auswahl_;
+    QPushButton* entfernenKnopf_;
+};
+
+} // namespace pv

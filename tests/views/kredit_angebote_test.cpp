@@ -1,0 +1,139 @@
+// The loan's offers as the window shows them, the figures of the plan
+// window, and what "Übernehmen" types into the form. Rates behind an
+// instalment are checked against a bisection of the annuity written here
+// in doubles, its own way.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "betrag.h"
+#include "effektivzins.h"
+#include "form_driver.h"
+#include "kredit_angebote.h"
+#include "plan_ansicht.h"
+
+namespace pv::test {
+namespace {
+
+struct Angebotsfenster : ::testing::Test {
+    Angebotsfenster() { d.form().FormActivate(); }
+    PlanAnsicht ansicht() { return planAnsicht(d.form(), Blatt::Kredit, eingaben); }
+    FormDriver d;
+    PlanEingaben eingaben;
+};
+
+// The nominal rate at which `rate` a month repays `summe` in `n` months.
+double annuitaetenZins(double summe, double rate, int n)
+{
+    double lo = 0, hi = 1000;
+    for (int i = 0; i < 200; ++i) {
+        const double z = (lo + hi) / 2, q = 1 + z / 1200;
+        const double wert = rate * (1 - std::pow(q, -n)) / (q - 1);
+        (wert > summe ? lo : hi) = z;
+    }
+    return (lo + hi) / 2;
+}
+
+TEST_F(Angebotsfenster, KeyFiguresInTheirOrderAndTheEffectiveRateLabelledApart)
+{
+    const PlanAnsicht ohne = ansicht();
+    EXPECT_TRUE(ohne.eingaben.empty());
+    const char* namen[] = {"Auszahlungsbetrag", "Anschlussrate", "Zeitraum", "ZinsenImZeitraum",
+                           "TilgungImZeitraum", "RestschuldNachZeitraum", "Gesamtzinsen", "SummeAllerZahlungen",
+                           "Laufzeit", "SchuldenfreiIm", "Effektivzins", "ZinsAusRate"};
+    ASSERT_EQ(ohne.kennzahlen.size(), std::size(namen));
+    for (std::size_t i = 0; i < std::size(namen); ++i)
+        EXPECT_EQ(ohne.kennzahlen[i].first, namen[i]);
+    // 6 % a month compounded: (1.005)^12 - 1 = 6.1678 %.
+    EXPECT_EQ(ohne.kennzahlen[10].second, "6.17");
+
+    auto& k = eingaben.kredit;
+    k.zinsbindung = u"10";
+    k.anschlusszins = u"7";
+    k.auszahlung = u"03.2025";
+    k.disagio = u"2";
+    k.rateVorgabe = u"5";
+    k.laufzeitVorgabe = u"12";
+    const PlanAnsicht a = ansicht();
+    EXPECT_EQ(a.eingaben, "Zinsbindung 10 Jahre\nAnschlusszins 7 % p.a.\nAuszahlung im Monat 03.2025\nDisagio 2 %\n"
+                          "Vorgegebene Rate 5 Euro\nVorgegebene Laufzeit 12 Monate");
+    EXPECT_EQ(a.kennzahlen[0].second, "98000.00");
+    EXPECT_NE(a.kennzahlenInWorten.find(std::string(EffektivzinsBeschriftung) + ": "), std::string::npos);
+    EXPECT_NE(a.kennzahlenInWorten.find("nicht der Effektivzins der Seite"), std::string::npos);
+    // 12 x 5 Euro do not repay 100000 Euro: the reason instead of a rate.
+    EXPECT_EQ(a.kennzahlen[11].second, "");
+    EXPECT_NE(a.kennzahlenInWorten.find("Kein Zins aus der Rate"), std::string::npos) << a.kennzahlenInWorten;
+    EXPECT_FALSE(a.moeglich.uebernehmen);
+    EXPECT_TRUE(a.moeglich.angebote);
+
+    // A bad input: the plan's message, no figure of the plan, no crash.
+    k.zinsbindung = std::u16string(100'000, u'9');
+    const PlanAnsicht b = ansicht();
+    EXPECT_FALSE(b.meldung.empty());
+    EXPECT_LT(b.meldung.size(), 200u);
+    EXPECT_EQ(b.kennzahlen[0].second, "");
+}
+
+TEST_F(Angebotsfenster, UebernahmeFitsTheFieldsAndKeepsTheRepaymentToTheRateWritten)
+{
+    struct F {
+        const char* summe;
+        const char* rate;
+        int monate;
+        int stellen; // of the rate written into K_Zins (five characters)
+    } faelle[] = {{"10000", "450", 24, 3}, {"1000", "100", 12, 2}, {"6000", "274.11", 24, 3}};
+    for (const F& f : faelle) {
+        SCOPED_TRACE(f.summe);
+        d.setze("K_Summe", f.summe);
+        eingaben.kredit.rateVorgabe = utf16(f.rate);
+        eingaben.kredit.laufzeitVorgabe = utf16(std::to_string(f.monate));
+        const Uebernahme u = zinsUebernahme(d.form().Kredit, eingaben.kredit);
+        ASSERT_EQ(u.meldung, "");
+        const double z = annuitaetenZins(std::stod(f.summe), std::stod(f.rate), f.monate);
+        char erwartet[32];
+        std::snprintf(erwartet, sizeof erwartet, "%.*f", f.stellen, z);
+        EXPECT_EQ(u.zins, erwartet);
+        EXPECT_LE(u.zins.size(), 5u);
+        char tilgung[32];
+        std::snprintf(tilgung, sizeof tilgung, "%.2f", std::stod(f.rate) * 1200 / std::stod(f.summe) - std::stod(u.zins));
+        EXPECT_EQ(u.tilgung, tilgung);
+    }
+    eingaben.kredit.rateVorgabe.clear();
+    EXPECT_FALSE(zinsUebernahme(d.form().Kredit, eingaben.kredit).meldung.empty());
+}
+
+TEST_F(Angebotsfenster, ComparisonMarksTheBestAndDrawsEveryBalance)
+{
+    Angebote angebote;
+    EXPECT_EQ(vergleichAnsicht(angebote, u"").meldung, "Es ist noch kein Angebot gemerkt.");
+    d.setze("K_Summe", "120000");
+    d.setze("K_Zins", "4");
+    eingaben.kredit.zinsbindung = u"5";
+    EXPECT_EQ(alsAngebotMerken(angebote, d.form().Kredit, eingaben.kredit), "");
+    d.setze("K_Zins", "3");
+    EXPECT_EQ(alsAngebotMerken(angebote, d.form().Kredit, eingaben.kredit), "");
+    const VergleichAnsicht v = vergleichAnsicht(angebote, u"");
+    ASSERT_EQ(v.meldung, "");
+    EXPECT_EQ(v.angebote, (std::vector<char>{'A', 'B'}));
+    EXPECT_EQ(v.tabelle.kopf, (std::vector<std::string>{"Angebot", "A", "B"}));
+    EXPECT_EQ(vergleichCsv(v).substr(0, 24), "Angebot;A;B\nKreditsumme;");
+    // The lower rate has the lower interest and expense: B's cells marked.
+    for (std::size_t r = 0; r < v.tabelle.zeilen.size(); ++r) {
+        const std::string& name = v.tabelle.zeilen[r][0].text;
+        if (name == "Zinsen" || name == "Aufwand" || name == "Effektivzins") {
+            EXPECT_EQ(v.bester[r], (std::vector<bool>{false, true})) << name;
+        }
+    }
+    ASSERT_EQ(v.linien.size(), 2u);
+    EXPECT_EQ(v.linien[0].name, "Angebot A");
+    EXPECT_EQ(v.linien[0].werte.front(), 120000.0);
+    EXPECT_EQ(v.linien[0].werte.size(), v.jahre.size());
+    EXPECT_EQ(v.linien[0].werte.back(), 0.0); // paid off at the end
+    EXPECT_GE(v.hoechstwert, 120000.0);
+    for (int i = 0; i < 2; ++i)
+        alsAngebotMerken(angebote, d.form().Kredit, eingaben.kredit);
+    EXPECT_NE(alsAngebotMerken(angebote, d.form().Kredit, eingaben.kredit), "");
+}
+
+} // namespace
+} // namespace pv::test
