@@ -80,7 +80,7 @@ Tabelle zahlungsTabelle(const Zahlungsplan& plan)
         return v ? Zelle::zahl(*v, StellenJeHundert) : Zelle::leer();
     };
     Tabelle t;
-    t.kopf = {"Zahlung", "Tage", "Betrag je 100", "Betrag", "Barwert"};
+    t.kopf = {"Zahlung", "Tage", "Betrag je 100", "Betrag", "Barwert je 100"};
     for (const Zahlung& z : plan.zahlungen)
         t.zeilen.push_back({Zelle::von(z.bezeichnung), Zelle::ganz(z.tage), vier(z.jeHundert),
                             Zelle::cents(z.betrag), vier(z.barwert)});

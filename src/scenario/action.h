@@ -42,6 +42,7 @@ enum class Scope { Both, WindowOnly };
     X(Model, "model", None, Both)                     \
     X(Plan, "plan", PlanText, WindowOnly)             \
     X(Export, "export", File, WindowOnly)             \
+    X(ExportJahre, "export-jahre", File, WindowOnly)  \
     X(Shot, "shot", File, WindowOnly)                 \
     /* The form's own paste, without the window's check: no scenario word. */ \
     X(PasteUnchecked, "", FieldText, Both)

@@ -26,6 +26,7 @@ struct PlanTabelle {
 
 struct PlanAktionen {
     bool exportieren = false, drucken = false; // a plan with rows to write
+    bool jahreExportieren = false;             // a yearly overview with rows
     bool eigeneEingaben = false;               // the plan window's own inputs apply (the loan's)
 };
 
@@ -38,6 +39,10 @@ struct PlanAnsicht {
     std::string meldung;     // why there is no plan; empty when there is one
     PlanTabelle haupt;       // the months (loan), the years (savings), the payments (bond)
     std::optional<PlanTabelle> jahre; // the loan's yearly overview
+    // What "Jahresübersicht exportieren…" writes: the loan's years, the
+    // savings plan's years with their months in a column of their own (no
+    // text in a number column), the bond's payments (one a year).
+    Tabelle jahresUebersicht;
     std::string summen;      // the totals in words
     std::string hinweis;     // how the plan relates to the page
     Diagramm diagramm;
@@ -55,5 +60,7 @@ PlanAnsicht planAnsicht(const THauptFenster& form, Blatt rechenblatt, const Plan
 
 // The CSV file the export writes: the main table.
 std::string planCsv(const PlanAnsicht& ansicht);
+// The CSV file of the yearly overview, with the same separator and comma.
+std::string jahresCsv(const PlanAnsicht& ansicht);
 
 } // namespace pv

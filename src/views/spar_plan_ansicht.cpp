@@ -1,5 +1,6 @@
 // The savings plan in words: one row per year, the totals, the chart of
 // deposits and interest.
+#include "dauer_in_worten.h"
 #include "plan_ansichten.h"
 #include "spar_blatt.h"
 #include "sparplan.h"
@@ -12,21 +13,12 @@ PlanAnsicht sparPlanAnsicht(const RatenBlatt& s, const SparPlanEingaben&)
     PlanAnsicht a;
     a.blatt = Blatt::Sparen;
     a.kopf = "Startkapital " + utf8(s.S_Startkapital.text()) + " Euro, Monatsrate " + utf8(s.S_Rate.text()) +
-             " Euro, Jahreszins " + utf8(s.S_Zins.text()) + " % p.a., Laufzeit " + std::to_string(s.SparJahre) +
-             " Jahre " + std::to_string(s.SparMonate) + " Monate";
+             " Euro, Jahreszins " + utf8(s.S_Zins.text()) + " % p.a., Laufzeit " + dauerInWorten(s.SparJahre, s.SparMonate);
     a.meldung = plan.meldung;
     a.haupt.tabelle = sparTabelle(plan);
+    a.jahresUebersicht = sparJahresTabelle(plan);
 
-    Diagramm& d = a.diagramm;
-    d.untenName = "Einzahlungen";
-    d.obenName = "Zinsen";
-    std::int64_t einzahlungen = 0;
-    for (const Sparjahr& j : plan.jahre) {
-        einzahlungen += j.einzahlungen;
-        d.kategorien.push_back(std::to_string(j.jahr));
-        d.unten.push_back(static_cast<double>(einzahlungen) / 100);
-        d.oben.push_back(static_cast<double>(j.kapital - einzahlungen) / 100);
-    }
+    a.diagramm = sparDiagramm(plan);
     if (!plan.meldung.empty())
         return a;
     a.summen = "Summe: Einzahlungen " + euro(plan.summeEinzahlungen) + ", Zinsen " + euro(plan.summeZinsen) +

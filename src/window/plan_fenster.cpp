@@ -22,6 +22,7 @@
 #include "print_preview_loader.h"
 #include "qt_text.h"
 #include "schreibe_datei.h"
+#include "system_clock.h"
 
 namespace pv {
 
@@ -135,15 +136,19 @@ PlanFenster::PlanFenster(const THauptFenster& form, std::function<Blatt()> reche
     auto* knoepfe = new QHBoxLayout;
     exportieren_ = new QPushButton(QStringLiteral("&Exportieren\u2026"), this);
     drucken_ = new QPushButton(QStringLiteral("&Drucken\u2026"), this);
+    jahreExportieren_ = new QPushButton(QStringLiteral("&Jahres\u00FCbersicht exportieren\u2026"), this);
     pdf_ = new QPushButton(QStringLiteral("Als &PDF\u2026"), this);
+    jahreExportieren_->setObjectName(QStringLiteral("JahreExportieren"));
     auto* schliessen = new QPushButton(QStringLiteral("Schl&ie\u00DFen"), this);
     knoepfe->addWidget(exportieren_);
+    knoepfe->addWidget(jahreExportieren_);
     knoepfe->addWidget(drucken_);
     knoepfe->addWidget(pdf_);
     knoepfe->addStretch(1);
     knoepfe->addWidget(schliessen);
     spalte->addLayout(knoepfe);
-    connect(exportieren_, &QPushButton::clicked, this, [this] { exportierenMitDialog(); });
+    connect(exportieren_, &QPushButton::clicked, this, [this] { exportierenMitDialog(false); });
+    connect(jahreExportieren_, &QPushButton::clicked, this, [this] { exportierenMitDialog(true); });
     connect(drucken_, &QPushButton::clicked, this, [this] { druckenMitVorschau(printPreviewDirs()); });
     connect(pdf_, &QPushButton::clicked, this, [this] { pdfMitDialog(); });
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
@@ -217,6 +222,7 @@ void PlanFenster::zeige(const PlanAnsicht& a)
     kennzahlen_->setVisible(!zahlen.isEmpty());
     meldung_->setVisible(!a.meldung.empty());
     exportieren_->setEnabled(a.moeglich.exportieren);
+    jahreExportieren_->setEnabled(a.moeglich.jahreExportieren);
     drucken_->setEnabled(a.moeglich.drucken);
     pdf_->setEnabled(a.moeglich.drucken);
     spaltenbreiten(haupt_);
@@ -270,15 +276,31 @@ bool PlanFenster::exportiere(const QString& datei, QString* fehler)
     return !grund;
 }
 
-void PlanFenster::exportierenMitDialog()
+std::string PlanFenster::jahreCsv()
 {
-    const QString vorschlag = qs(planTitel(ansicht_.blatt)).toLower() + QStringLiteral(".csv");
-    const QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Plan exportieren"), vorschlag,
-                                                       QStringLiteral("CSV-Dateien (*.csv)"));
+    aktualisieren();
+    return jahresCsv(ansicht_);
+}
+
+bool PlanFenster::exportiereJahre(const QString& datei, QString* fehler)
+{
+    const std::optional<std::string> grund = schreibeDatei(QFile::encodeName(datei).toStdString(), jahreCsv());
+    if (grund && fehler)
+        *fehler = QString::fromStdString(*grund);
+    return !grund;
+}
+
+void PlanFenster::exportierenMitDialog(bool jahre)
+{
+    const QString vorschlag = qs(planTitel(ansicht_.blatt)).toLower() +
+                              (jahre ? QStringLiteral("-jahre.csv") : QStringLiteral(".csv"));
+    const QString datei = QFileDialog::getSaveFileName(
+        this, jahre ? QStringLiteral("Jahres\u00FCbersicht exportieren") : QStringLiteral("Plan exportieren"),
+        vorschlag, QStringLiteral("CSV-Dateien (*.csv)"));
     if (datei.isEmpty())
         return;
     QString fehler;
-    if (!exportiere(datei, &fehler))
+    if (!(jahre ? exportiereJahre(datei, &fehler) : exportiere(datei, &fehler)))
         QMessageBox::warning(this, windowTitle(),
                              QStringLiteral("Die Datei \u201E%1\u201C lie\u00DF sich nicht schreiben: %2.")
                                  .arg(datei, fehler));
@@ -290,7 +312,7 @@ void PlanFenster::pdfMitDialog()
     const QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Plan als PDF speichern"),
                                                        vorschlag, QStringLiteral("PDF-Dateien (*.pdf)"));
     QString fehler;
-    if (!datei.isEmpty() && !druckeNachPdf(datei, &fehler))
+    if (!datei.isEmpty() && !druckeNachPdf(datei, systemDate(), &fehler))
         QMessageBox::warning(this, windowTitle(),
                              QStringLiteral("Die Datei \u201E%1\u201C lie\u00DF sich nicht schreiben: %2.")
                                  .arg(datei, fehler));

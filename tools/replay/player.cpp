@@ -76,6 +76,9 @@ void Player::play(const Action& a)
     case Kind::Export:
         written(a, schreibeDatei(a.text, window_.planFenster().csv()));
         break;
+    case Kind::ExportJahre:
+        written(a, schreibeDatei(a.text, window_.planFenster().jahreCsv()));
+        break;
     case Kind::Shot:
         written(a, schreibeDatei(a.text, shot()));
         break;
