@@ -71,9 +71,10 @@ std::string datumText(const Datum& d)
 
 std::string druckHtml(const PlanAnsicht& a, int bildBreite, int bildHoehe, const Datum& gedruckt)
 {
-    // A heading of a section after a table: rich text would put it right
-    // under the table's last row.
-    const std::string abschnitt = "<h3 style=\"margin-top:14pt; margin-bottom:4pt\">";
+    // A heading of a section after a table: rich text ignores the heading's
+    // top margin there and would put it right under the table's last row, so
+    // an empty paragraph keeps them apart.
+    const std::string abschnitt = "<p style=\"margin:0\">&nbsp;</p><h3 style=\"margin-top:6pt; margin-bottom:4pt\">";
     std::string h = "<h2>" + html(a.fensterTitel) + "</h2><p>Gedruckt am " + datumText(gedruckt) + "</p><p>" +
                     html(a.kopf) + "</p>";
     // The plan window's own inputs belong on paper too: they shape the plan.

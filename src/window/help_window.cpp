@@ -32,7 +32,7 @@ QString HelpWindow::helpHtml()
         "die Gesamtlaufzeit und die Restschuld nach der gewählten Laufzeit.<br>"
         "<b>Sparen</b>: aus Startkapital, monatlicher Rate, Zins und Laufzeit das Endkapital.<br>"
         "<b>Rente</b>: aus Nominalwert, Kaufkurs, Nominalzins und den Daten von Kauf und Fälligkeit "
-        "der Kaufpreis und die Rendite (Effektivzins).</p>"
+        "der Kaufpreis und der Effektivzins (die Rendite bis zur Fälligkeit).</p>"
         "<p><b>Rote Beschriftungen</b> (Monatsrate, Endkapital, Kaufpreis) zeigen ein Ergebnis, in das "
         "man auch einen Wert tippen kann. Er wird übernommen, wenn man die Eingabetaste drückt oder in "
         "das Feld klickt; dann rechnet die Seite rückwärts (Kreditsumme, Rate, Nominalwert).</p>"

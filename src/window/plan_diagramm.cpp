@@ -60,9 +60,16 @@ void zeichneDiagramm(QPainter& p, const QRectF& flaeche, const Diagramm& d, cons
     const bool zeitachse = d.positionen.size() == n;
     const double zeitHoch = zeitachse ? d.positionenHoechstwert() : 1;
 
+    // Room for the widest label of each axis: "12.5 Tsd." at half of "25 Tsd.".
+    auto breitestes = [&fm](double oben) {
+        qreal b = 0;
+        for (int k = 0; k <= 2; ++k)
+            b = std::max(b, fm.horizontalAdvance(achse(oben * k / 2)));
+        return b;
+    };
     const qreal zeile = fm.height();
-    const qreal links = fm.horizontalAdvance(achse(hoch)) + 8;
-    const qreal rechts = d.linien.empty() ? 8 : fm.horizontalAdvance(achse(linieHoch)) + 8;
+    const qreal links = breitestes(hoch) + 8;
+    const qreal rechts = d.linien.empty() ? 8 : breitestes(linieHoch) + 8;
     const QRectF plot(flaeche.left() + links, flaeche.top() + zeile * 1.6, flaeche.width() - links - rechts,
                       flaeche.height() - zeile * (zeitachse ? 4.0 : 3.0));
     if (plot.width() < 10 || plot.height() < 10) {

@@ -116,7 +116,7 @@ TEST(Zahlungsplan, AYieldThatIsNoPlainNumber)
     d.form().Rente.R_Effektivzins.setText(u" 1.0E+0037");
     const Zahlungsplan p = berechneZahlungsplan(d.form().Rente);
     EXPECT_EQ(p.meldung,
-              "Die Rendite \u201E 1.0E+0037\u201C ist keine Zahl, mit der sich Barwerte rechnen lassen.");
+              "Der Effektivzins \u201E 1.0E+0037\u201C ist keine Zahl, mit der sich Barwerte rechnen lassen.");
     EXPECT_TRUE(p.zahlungen.empty());
 }
 

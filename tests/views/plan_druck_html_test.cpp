@@ -38,7 +38,7 @@ TEST(PlanDruckHtml, LoanPrintsEverythingTheWindowShows)
     EXPECT_NE(h.find("<img src=\"plan://diagramm\" width=\"500\" height=\"160\">"), std::string::npos);
     EXPECT_EQ(anzahl(h, "<table "), 2u);
     // Each table's heading keeps its distance from what stands above it.
-    const std::string abschnitt = "<h3 style=\"margin-top:14pt; margin-bottom:4pt\">";
+    const std::string abschnitt = "<p style=\"margin:0\">&nbsp;</p><h3 style=\"margin-top:6pt; margin-bottom:4pt\">";
     EXPECT_EQ(anzahl(h, abschnitt), 2u);
     EXPECT_LT(h.find(abschnitt + "Jahres\u00FCbersicht</h3>"), h.find(abschnitt + "Monate</h3>"));
     EXPECT_EQ(anzahl(h, "<tr bgcolor=\"#fff3b0\">"), 1u); // the month of "Nach Laufzeit"
