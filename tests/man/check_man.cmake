@@ -1,13 +1,17 @@
 # Each scenario word of the table of actions (a row `X(Kind, "word", ...)`;
 # the rows without a word are no part of the language) must open an entry
-# of pennaventa-replay(1): a line `.B word` or `.BI word ...`, with roff's
-# `\-` for a hyphen.
+# of pennaventa-replay(1): a line `.B word` or `.BI word ...` right after
+# `.TP`, with roff's `\-` for a hyphen.
 file(READ "${ACTIONS}" table)
 string(REGEX MATCHALL "X\\([A-Za-z]+, \"[a-z-]+\"" rows "${table}")
 if(NOT rows)
   message(FATAL_ERROR "no actions found in ${ACTIONS}: has the table changed its shape?")
 endif()
-file(STRINGS "${MAN_DIR}/pennaventa-replay.1" entries REGEX "^\\.BI? ")
+file(READ "${MAN_DIR}/pennaventa-replay.1" replay_page)
+# An entry is the tagged paragraph's tag: the line after `.TP` (a mention
+# elsewhere, say under EXIT-STATUS, is no entry).
+string(REGEX MATCHALL "\n\\.TP\n\\.BI? [^\n]*" entries "${replay_page}")
+string(REPLACE "\n.TP\n" "" entries "${entries}")
 set(missing)
 foreach(row IN LISTS rows)
   string(REGEX MATCH "\"([a-z-]+)\"" word "${row}")
