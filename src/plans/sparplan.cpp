@@ -80,6 +80,22 @@ Zelle sparjahrZelle(int jahr, int monate)
                                      : Zelle::ganz(jahr);
 }
 
+Tabelle sparJahresTabelle(const Sparplan& plan)
+{
+    Tabelle t;
+    t.kopf = {"Jahr", "Monate", "Einzahlungen", "Zinsen", "Kapital"};
+    std::int64_t monate = 0;
+    for (const Sparjahr& j : plan.jahre) {
+        t.zeilen.push_back({Zelle::ganz(j.jahr), Zelle::ganz(j.monate), Zelle::cents(j.einzahlungen),
+                            Zelle::cents(j.zinsen), Zelle::cents(j.kapital)});
+        monate += j.monate;
+    }
+    if (!plan.jahre.empty())
+        t.summe = {Zelle::von("Summe"), Zelle::ganz(monate), Zelle::cents(plan.summeEinzahlungen),
+                   Zelle::cents(plan.summeZinsen), Zelle::leer()};
+    return t;
+}
+
 Tabelle sparTabelle(const Sparplan& plan)
 {
     Tabelle t;

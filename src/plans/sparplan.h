@@ -32,6 +32,9 @@ Sparplan berechneSparplan(const SparWerte& werte);
 Sparplan berechneSparplan(const RatenBlatt& seite);
 
 Tabelle sparTabelle(const Sparplan& plan);
+// The same years for a spreadsheet: "Jahr" and "Monate" (of that year) as
+// whole numbers in columns of their own; the sums count the months.
+Tabelle sparJahresTabelle(const Sparplan& plan);
 // The Jahr cell: the year, or "3 (6 Monate)" for the months after the last full year.
 Zelle sparjahrZelle(int jahr, int monate);
 

@@ -11,7 +11,7 @@ Zahlungsplan berechneZahlungsplan(const WertPapierBlatt& seite)
     const auto rendite = einfacheZahl(seite.R_Effektivzins.text(), 10);
     if (!rendite) {
         Zahlungsplan plan;
-        plan.meldung = "Die Rendite \u201E" + utf8(seite.R_Effektivzins.text()) +
+        plan.meldung = "Der Effektivzins \u201E" + utf8(seite.R_Effektivzins.text()) +
                        "\u201C ist keine Zahl, mit der sich Barwerte rechnen lassen.";
         return plan;
     }
@@ -38,7 +38,7 @@ Zahlungsplan berechneZahlungsplan(const WertPapierBlatt& seite, double rendite)
         const double r =
             zuDouble(Extended::Hundertstel * zins * tage * Extended::Dreihundertsechzigstel + Extended(1));
         if (!(q > 0) || !(r > 0)) {
-            plan.meldung = "Bei dieser Rendite lassen sich keine Barwerte bilden.";
+            plan.meldung = "Bei diesem Effektivzins lassen sich keine Barwerte bilden.";
             return plan;
         }
         const Extended rx = Extended::ausDouble(r);
@@ -80,7 +80,7 @@ Tabelle zahlungsTabelle(const Zahlungsplan& plan)
         return v ? Zelle::zahl(*v, StellenJeHundert) : Zelle::leer();
     };
     Tabelle t;
-    t.kopf = {"Zahlung", "Tage", "Betrag je 100", "Betrag", "Barwert"};
+    t.kopf = {"Zahlung", "Tage", "Betrag je 100", "Betrag", "Barwert je 100"};
     for (const Zahlung& z : plan.zahlungen)
         t.zeilen.push_back({Zelle::von(z.bezeichnung), Zelle::ganz(z.tage), vier(z.jeHundert),
                             Zelle::cents(z.betrag), vier(z.barwert)});

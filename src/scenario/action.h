@@ -43,6 +43,7 @@ enum class Scope { Both, WindowOnly };
     X(Model, "model", None, Both)                     \
     X(Plan, "plan", PlanText, WindowOnly)             \
     X(Export, "export", File, WindowOnly)             \
+    X(ExportJahre, "export-jahre", File, WindowOnly)  \
     X(Shot, "shot", File, WindowOnly)                 \
     X(ExportEntnahme, "export-entnahme", File, WindowOnly) \
     X(Kennzahlen, "kennzahlen", None, WindowOnly)     \

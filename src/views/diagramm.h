@@ -1,26 +1,59 @@
 #pragma once
-// A plan's chart as values: the categories below the bars, two stacked bar
-// parts on the left axis and optionally a line on its own right axis, with
-// their names and the round maxima of both axes. The window only draws it.
+// A plan's chart as values: the categories below the bars, any number of
+// bar series stacked from the bottom up on the left axis, optionally lines on
+// their own right axis, each with its name and colour, and the round maxima
+// of both axes. Bars stand side by side, one per category, or on a time axis
+// at their positions. With nothing to draw, the chart carries the message
+// to show in its place. The window only draws it.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace pv {
 
-struct Diagramm {
-    std::vector<std::string> kategorien; // below each bar: the year or payment
-    std::vector<double> unten, oben;     // the two stacked parts, Euro
-    std::string untenName, obenName;
-    std::vector<double> linie; // empty: none; else one value per bar
-    std::string linieName;
-
-    // The round maxima of the bars' axis and of the line's.
-    double balkenHoechstwert() const;
-    double linienHoechstwert() const;
+// A colour as the chart draws it: red, green, blue.
+struct Farbe {
+    std::uint8_t r = 0, g = 0, b = 0;
+    bool operator==(const Farbe&) const = default;
 };
 
-// A round axis maximum: 1, 2 or 5 times a power of ten, at least x.
+// The chart's colours, chosen to stay apart from each other and to read on
+// the white chart area (each is at least 3:1 against white).
+namespace Diagrammfarbe {
+inline constexpr Farbe Blau{52, 101, 164};
+inline constexpr Farbe Gruen{56, 118, 29};
+inline constexpr Farbe Orange{206, 92, 0};
+inline constexpr Farbe Rot{204, 0, 0};
+} // namespace Diagrammfarbe
+
+struct Reihe {
+    std::string name;          // in the legend
+    std::vector<double> werte; // one per category, Euro (or per 100)
+    Farbe farbe;
+};
+
+struct Diagramm {
+    std::vector<std::string> kategorien; // below each bar: the year or the day
+    std::vector<Reihe> balken;           // stacked, the first at the bottom
+    std::vector<Reihe> linien;           // on the right axis; empty: none
+    // A time axis: each bar's position (days from the purchase); empty: the
+    // bars stand evenly side by side. `achsenName` names the time axis.
+    std::vector<double> positionen;
+    std::string achsenName;
+    // What to show in place of the chart when it has no bars.
+    std::string meldung;
+
+    bool leer() const { return kategorien.empty(); }
+    // The round maxima of the bars' axis (the highest stack), of the lines'
+    // and of the time axis.
+    double balkenHoechstwert() const;
+    double linienHoechstwert() const;
+    double positionenHoechstwert() const;
+};
+
+// A round axis maximum: the first of 1, 1.2, 1.5, 2, 2.5, 3, 4, 5, 6, 8
+// times a power of ten that is at least x (1 for nothing to show).
 double runderHoechstwert(double x);
 // An axis label: "21.5 Tsd.", "1.5 Mio.", "500".
 std::string achsenText(double v);

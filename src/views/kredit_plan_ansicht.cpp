@@ -1,6 +1,7 @@
 // The loan's repayment plan in words: month and year tables, totals, the
 // balance after the page's "Nach Laufzeit" period beside the page's own.
 #include "betrag.h"
+#include "dauer_in_worten.h"
 #include "effektivzins.h"
 #include "kennzahlen.h"
 #include "kredit_blatt.h"
@@ -80,25 +81,39 @@ std::string kennzahlenInWorten(const Kennzahlen& k, const std::vector<std::pair<
     return text;
 }
 
+// The plan's term: "278 Monate (23 Jahre und 2 Monate)", "5 Monate".
+std::string laufzeitInWorten(int monate)
+{
+    const std::string text = monateInWorten(monate);
+    return monate < 12 ? text : text + " (" + dauerInWorten(monate / 12, monate % 12) + ")";
+}
+
+// The page computes the balance without special repayments: beside the
+// plan's, it is the same number only while none has been paid.
+bool sondertilgungBis(const Tilgungsplan& plan, int monat)
+{
+    for (const Tilgungsmonat& m : plan.monate)
+        if (m.monat <= monat && m.sondertilgung != 0)
+            return true;
+    return false;
+}
+
 std::string summenInWorten(const Tilgungsplan& plan, const KreditBlatt& k)
 {
     const auto monate = static_cast<int>(plan.monate.size());
     std::string text = "Summe: Raten " + euro(plan.summe.raten) + ", Zinsen " + euro(plan.summe.zinsen) +
                        ", Tilgung " + euro(plan.summe.tilgung) + ", Sondertilgungen " +
-                       euro(plan.summe.sondertilgungen) + ". Laufzeit " + std::to_string(monate) +
-                       " Monate (" + std::to_string(monate / 12) + " Jahre, " + std::to_string(monate % 12) +
-                       " Monate).";
-    text += "\nRestschuld nach " + std::to_string(k.KreditJahre) + " Jahren " + std::to_string(k.KreditMonate) +
-            " Monaten (Monat " + std::to_string(plan.markierterMonat) +
-            ", markiert): " + euro(plan.restschuldNachLaufzeit);
-    if (plan.formularRestschuld) {
-        const std::int64_t differenz = plan.restschuldNachLaufzeit - *plan.formularRestschuld;
-        text += "; im Formular " + euro(*plan.formularRestschuld) + ", Differenz " + std::to_string(differenz) +
-                " Cent.";
-    } else {
-        text += ".";
-    }
-    return text;
+                       euro(plan.summe.sondertilgungen) + ". Laufzeit " + laufzeitInWorten(monate) + ".";
+    text += "\nRestschuld nach " + dauerInWorten(k.KreditJahre, k.KreditMonate, Fall::Dativ) + " (Monat " +
+            std::to_string(plan.markierterMonat) + ", markiert): " + euro(plan.restschuldNachLaufzeit) + ".";
+    if (!plan.formularRestschuld)
+        return text;
+    if (sondertilgungBis(plan, plan.markierterMonat))
+        return text + " Die Seite \u201EKredit\u201C rechnet ohne Sondertilgungen; ihre Restschuld von " +
+               euro(*plan.formularRestschuld) + " ist daher nicht mit dem Plan vergleichbar.";
+    const std::int64_t differenz = plan.restschuldNachLaufzeit - *plan.formularRestschuld;
+    return text + " Die Seite \u201EKredit\u201C zeigt " + euro(*plan.formularRestschuld) +
+           "; Differenz zur Seite: " + centText(differenz, ',') + " \u20AC.";
 }
 
 } // namespace
@@ -122,23 +137,15 @@ PlanAnsicht kreditPlanAnsicht(const KreditBlatt& k, const KreditPlanEingaben& ei
     if (plan.markierterMonat >= 1 && plan.markierterMonat <= static_cast<int>(plan.monate.size()))
         a.haupt.markiert = plan.markierterMonat - 1;
     a.jahre = PlanTabelle{jahresTabelle(plan), -1};
+    a.jahresUebersicht = a.jahre->tabelle;
 
-    Diagramm& d = a.diagramm;
-    d.untenName = "Tilgung";
-    d.obenName = "Zinsen";
-    d.linieName = "Restschuld";
-    for (const Tilgungsjahr& j : plan.jahre) {
-        d.kategorien.push_back(std::to_string(j.jahr));
-        d.unten.push_back(static_cast<double>(j.tilgung + j.sondertilgungen) / 100);
-        d.oben.push_back(static_cast<double>(j.zinsen) / 100);
-        d.linie.push_back(static_cast<double>(j.restschuld) / 100);
-    }
+    a.diagramm = kreditDiagramm(plan);
     if (!plan.meldung.empty())
         return a;
     a.summen = summenInWorten(plan, k);
-    a.hinweis = "Das Formular rechnet die Restschuld mit einer geschlossenen Formel ohne "
-                "Sondertilgungen; der Plan rundet die "
-                "Zinsen jeden Monat auf den Cent (halbe Cent aufw\u00E4rts), wie eine Bank.";
+    a.hinweis = "Die Seite \u201EKredit\u201C rechnet die Restschuld mit einer geschlossenen Formel und "
+                "ohne Sondertilgungen; der Plan rundet die Zinsen jeden Monat auf den Cent (halbe Cent "
+                "aufw\u00E4rts), wie eine Bank.";
     return a;
 }
 

@@ -36,6 +36,9 @@ PlanAnsicht planAnsicht(const THauptFenster& form, Blatt rechenblatt, const Plan
         a = kreditPlanAnsicht(form.Kredit, eingaben.kredit);
         break;
     }
+    // An empty chart box tells nothing: the chart says why it is empty.
+    if (a.diagramm.leer())
+        a.diagramm.meldung = a.meldung.empty() ? "F\u00FCr diesen Plan gibt es nichts zu zeichnen." : a.meldung;
     a.titel = planTitel(a.blatt);
     a.fensterTitel = a.titel + " \u2013 " + std::string(THauptFenster::Caption);
     a.moeglich.exportieren = a.moeglich.drucken = !a.haupt.tabelle.zeilen.empty();
@@ -43,6 +46,7 @@ PlanAnsicht planAnsicht(const THauptFenster& form, Blatt rechenblatt, const Plan
     if (a.kennzahlenInWorten.empty())
         for (const auto& [name, wert] : a.kennzahlen)
             a.kennzahlenInWorten += (a.kennzahlenInWorten.empty() ? "" : "\n") + name + ": " + wert;
+    a.moeglich.jahreExportieren = !a.jahresUebersicht.zeilen.empty();
     a.moeglich.eigeneEingaben = false;
     for (const PlanEingabe& e : planEingabeFelder())
         a.moeglich.eigeneEingaben = a.moeglich.eigeneEingaben || e.blatt == a.blatt;
@@ -71,6 +75,11 @@ NebenCsv nebenCsv(const PlanAnsicht& ansicht)
     if (!warum.empty() && warum.back() == '.')
         warum.pop_back();
     return {std::nullopt, warum};
+}
+
+std::string jahresCsv(const PlanAnsicht& ansicht)
+{
+    return csvText(ansicht.jahresUebersicht);
 }
 
 } // namespace pv

@@ -39,6 +39,7 @@ struct NebenPlan {
 struct PlanAktionen {
     bool exportieren = false, drucken = false; // a plan with rows to write
     bool nebenExportieren = false;             // a further plan with rows to write
+    bool jahreExportieren = false;             // a yearly overview with rows
     bool eigeneEingaben = false;               // the plan window's own inputs apply (the loan's)
     bool angebote = false;                     // offers can be stored and compared (the loan's)
     bool uebernehmen = false;                  // a rate from an instalment to write into the form
@@ -54,6 +55,10 @@ struct PlanAnsicht {
     PlanTabelle haupt;       // the months (loan), the years (savings), the payments (bond)
     std::optional<PlanTabelle> jahre; // the loan's yearly overview
     std::optional<NebenPlan> neben;   // the savings plan's withdrawal plan
+    // What "Jahresübersicht exportieren…" writes: the loan's years, the
+    // savings plan's years with their months in a column of their own (no
+    // text in a number column), the bond's payments (one a year).
+    Tabelle jahresUebersicht;
     std::string summen;      // the totals in words
     std::string hinweis;     // how the plan relates to the page
     Diagramm diagramm;
@@ -81,5 +86,7 @@ struct NebenCsv {
     std::string warumNicht;
 };
 NebenCsv nebenCsv(const PlanAnsicht& ansicht);
+// The CSV file of the yearly overview, with the same separator and comma.
+std::string jahresCsv(const PlanAnsicht& ansicht);
 
 } // namespace pv

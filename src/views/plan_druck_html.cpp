@@ -1,5 +1,7 @@
 #include "plan_druck_html.h"
 
+#include <cstdio>
+
 namespace pv {
 
 std::string html(std::string_view text)
@@ -55,9 +57,26 @@ std::string tabellenHtml(const Tabelle& t, int markiert)
     return h + "</table>";
 }
 
-std::string druckHtml(const PlanAnsicht& a, int bildBreite, int bildHoehe)
+std::string seitenFuss(int seite, int seiten)
 {
-    std::string h = "<h2>" + html(a.fensterTitel) + "</h2><p>" + html(a.kopf) + "</p>";
+    return "Seite " + std::to_string(seite) + " von " + std::to_string(seiten);
+}
+
+std::string datumText(const Datum& d)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d", d.tag, d.monat, d.jahr);
+    return text;
+}
+
+std::string druckHtml(const PlanAnsicht& a, int bildBreite, int bildHoehe, const Datum& gedruckt)
+{
+    // A heading of a section after a table: rich text ignores the heading's
+    // top margin there and would put it right under the table's last row, so
+    // an empty paragraph keeps them apart.
+    const std::string abschnitt = "<p style=\"margin:0\">&nbsp;</p><h3 style=\"margin-top:6pt; margin-bottom:4pt\">";
+    std::string h = "<h2>" + html(a.fensterTitel) + "</h2><p>Gedruckt am " + datumText(gedruckt) + "</p><p>" +
+                    html(a.kopf) + "</p>";
     // The plan window's own inputs belong on paper too: they shape the plan.
     if (!a.eingaben.empty())
         h += "<p>" + html(a.eingaben) + "</p>";
@@ -66,10 +85,10 @@ std::string druckHtml(const PlanAnsicht& a, int bildBreite, int bildHoehe)
     h += "<p>" + html(a.summen) + "</p><p><i>" + html(a.hinweis) + "</i></p>";
     if (!a.kennzahlenInWorten.empty())
         h += "<h3>Kennzahlen</h3><p>" + html(a.kennzahlenInWorten) + "</p>";
-    h += "<p><img src=\"" + std::string(DiagrammBild) + "\" width=\"" + std::to_string(bildBreite) +
+    h += "<p style=\"margin-top:10pt\"><img src=\"" + std::string(DiagrammBild) + "\" width=\"" + std::to_string(bildBreite) +
          "\" height=\"" + std::to_string(bildHoehe) + "\"></p>";
     if (a.jahre && !a.jahre->tabelle.zeilen.empty())
-        h += "<h3>Jahres\u00FCbersicht</h3>" + tabellenHtml(a.jahre->tabelle) + "<h3>Monate</h3>";
+        h += abschnitt + "Jahres\u00FCbersicht</h3>" + tabellenHtml(a.jahre->tabelle) + abschnitt + "Monate</h3>";
     h += tabellenHtml(a.haupt.tabelle, a.haupt.markiert);
     // The further plan follows the main one, as it follows from it.
     if (a.neben) {

@@ -1,21 +1,31 @@
 #pragma once
-// The plan on paper as rich text: the title, the heading, the plan window's
-// own inputs, the message or the totals and the note, the key figures, the
-// chart's place, the tables and a further plan (the withdrawal plan). A text
-// document lays it out, so long plans break across pages by themselves; the
-// chart is a picture the printout adds under `DiagrammBild`.
+// The plan on paper as rich text: the title, the date of printing, the
+// heading, the plan window's own inputs, the message or the totals and the
+// note, the key figures, the chart's place, the tables and a further plan
+// (the withdrawal plan), each section with room above it. A text document
+// lays it out, so long plans break across pages by themselves; the chart is
+// a picture the printout adds under `DiagrammBild`, and each page ends with
+// `seitenFuss`.
 
 #include <string>
 #include <string_view>
 
+#include "hauptfenster.h"
 #include "plan_ansicht.h"
 
 namespace pv {
 
 constexpr std::string_view DiagrammBild = "plan://diagramm";
 
-// `bildBreite` x `bildHoehe`: the chart's size on paper, in points.
-std::string druckHtml(const PlanAnsicht& ansicht, int bildBreite, int bildHoehe);
+// `bildBreite` x `bildHoehe`: the chart's size on paper, in points;
+// `gedruckt`: the day of printing.
+std::string druckHtml(const PlanAnsicht& ansicht, int bildBreite, int bildHoehe, const Datum& gedruckt);
+
+// The line at the foot of each page: "Seite 1 von 9".
+std::string seitenFuss(int seite, int seiten);
+
+// "05.05.2002"
+std::string datumText(const Datum& d);
 
 // The table as HTML, numbers right-aligned; `markiert` bold on yellow, -1 none.
 std::string tabellenHtml(const Tabelle& t, int markiert = -1);

@@ -13,27 +13,21 @@ PlanAnsicht rentenPlanAnsicht(const WertPapierBlatt& r)
     PlanAnsicht a;
     a.blatt = Blatt::Rente;
     a.kopf = "Nominalwert " + utf8(r.R_Nominalwert.text()) + " Euro, Kaufkurs " + utf8(r.R_Kaufkurs.text()) +
-             ", Nominalzins " + utf8(r.R_Nominalzins.text()) + " % p.a., Rendite " +
+             ", Nominalzins " + utf8(r.R_Nominalzins.text()) + " % p.a., Effektivzins " +
              utf8(r.R_Effektivzins.text()) + " % p.a.";
     a.meldung = plan.meldung;
     a.haupt.tabelle = zahlungsTabelle(plan);
+    a.jahresUebersicht = a.haupt.tabelle; // the payments are the years: one coupon each
 
-    Diagramm& d = a.diagramm;
-    d.untenName = "Barwert je 100";
-    d.obenName = "Abzinsung";
-    for (const Zahlung& z : plan.zahlungen) {
-        d.kategorien.push_back(std::to_string(z.tage));
-        d.unten.push_back(z.barwert);
-        d.oben.push_back(z.jeHundert - z.barwert);
-    }
+    a.diagramm = rentenDiagramm(plan);
     if (!plan.meldung.empty())
         return a;
     const auto vier = [](double x) {
         return zahlText(skaliert(x, StellenJeHundert).value_or(0), StellenJeHundert);
     };
     a.summen = "Summe der Barwerte je 100: " + vier(plan.summeBarwerte) + " \u2013 Kaufkurs: " + vier(plan.kurs) + ".";
-    a.hinweis = "Die Barwerte sind mit der angezeigten, auf Hundertstel gerundeten Rendite "
-                "abgezinst; bei der ungerundeten Rendite ergeben sie genau den Kaufkurs. "
+    a.hinweis = "Die Barwerte sind mit dem angezeigten, auf Hundertstel gerundeten Effektivzins "
+                "abgezinst; mit dem ungerundeten ergeben sie genau den Kaufkurs. "
                 "Tage z\u00E4hlen ab dem Kaufdatum, 30 Tage je Monat, 360 je Jahr.";
     return a;
 }

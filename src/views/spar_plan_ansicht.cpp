@@ -2,6 +2,7 @@
 // key figures and, when asked for, the withdrawal plan beside it. While
 // none of the window's own inputs is set it is the page's own plan, shown
 // as it always was.
+#include "dauer_in_worten.h"
 #include "plan_ansichten.h"
 #include "spar_auswertung.h"
 #include "spar_blatt.h"
@@ -11,36 +12,25 @@ namespace pv {
 
 namespace {
 
-// The page's plan: deposits and interest stacked, their sum the capital.
-void seitenDiagramm(Diagramm& d, const Sparplan& plan)
-{
-    d.untenName = "Einzahlungen";
-    d.obenName = "Zinsen";
-    std::int64_t einzahlungen = 0;
-    for (const Sparjahr& j : plan.jahre) {
-        einzahlungen += j.einzahlungen;
-        d.kategorien.push_back(std::to_string(j.jahr));
-        d.unten.push_back(static_cast<double>(einzahlungen) / 100);
-        d.oben.push_back(static_cast<double>(j.kapital - einzahlungen) / 100);
-    }
-}
-
 // The bank account: the capital; with Inflation its part in today's money
 // below and what inflation takes of it on top, so that each bar stays as
 // high as the capital.
-void kontoDiagramm(Diagramm& d, const SparAuswertung& w)
+Diagramm kontoDiagramm(const SparAuswertung& w)
 {
+    Diagramm d;
     const bool heute = !w.kapitalHeute.empty();
-    d.untenName = heute ? "Kapital heute" : "Kapital";
-    if (heute)
-        d.obenName = "Kaufkraftverlust";
+    Reihe unten{heute ? "Kapital heute" : "Kapital", {}, Diagrammfarbe::Blau};
+    Reihe oben{"Kaufkraftverlust", {}, Diagrammfarbe::Orange};
     for (std::size_t i = 0; i < w.kapital.size(); ++i) {
         d.kategorien.push_back(w.jahre[i]);
-        const std::int64_t unten = heute && i < w.kapitalHeute.size() ? w.kapitalHeute[i] : w.kapital[i];
-        d.unten.push_back(static_cast<double>(unten) / 100);
-        if (heute)
-            d.oben.push_back(static_cast<double>(w.kapital[i] - unten) / 100);
+        const std::int64_t teil = heute && i < w.kapitalHeute.size() ? w.kapitalHeute[i] : w.kapital[i];
+        unten.werte.push_back(static_cast<double>(teil) / 100);
+        oben.werte.push_back(static_cast<double>(w.kapital[i] - teil) / 100);
     }
+    d.balken.push_back(std::move(unten));
+    if (heute)
+        d.balken.push_back(std::move(oben));
+    return d;
 }
 
 // The window's own inputs that are set, as typed, for the heading and the printout.
@@ -111,15 +101,19 @@ PlanAnsicht sparPlanAnsicht(const RatenBlatt& s, const SparPlanEingaben& eingabe
     PlanAnsicht a;
     a.blatt = Blatt::Sparen;
     a.kopf = "Startkapital " + utf8(s.S_Startkapital.text()) + " Euro, Monatsrate " + utf8(s.S_Rate.text()) +
-             " Euro, Jahreszins " + utf8(s.S_Zins.text()) + " % p.a., Laufzeit " + std::to_string(s.SparJahre) +
-             " Jahre " + std::to_string(s.SparMonate) + " Monate";
+             " Euro, Jahreszins " + utf8(s.S_Zins.text()) + " % p.a., Laufzeit " +
+             dauerInWorten(s.SparJahre, s.SparMonate);
     a.eingaben = eingabenInWorten(eingaben);
     a.meldung = w.meldung;
     a.haupt.tabelle = w.sparTabelle;
-    if (w.bankkonto)
-        kontoDiagramm(a.diagramm, w);
-    else
-        seitenDiagramm(a.diagramm, berechneSparplan(werte));
+    if (w.bankkonto) {
+        a.diagramm = kontoDiagramm(w);
+    } else {
+        // The page's own plan: its yearly overview is the same rows.
+        const Sparplan plan = berechneSparplan(werte);
+        a.diagramm = sparDiagramm(plan);
+        a.jahresUebersicht = sparJahresTabelle(plan);
+    }
     a.kennzahlen = kennzahlenPaare(w.kennzahlen);
     a.neben = entnahmeplan(w, eingaben);
     if (!w.meldung.empty())

@@ -1,7 +1,8 @@
 #pragma once
 // The plan's chart, drawn with QPainter so that it stays crisp at every
-// scale and on paper: two stacked bars per year or payment on the left
-// axis, and optionally a line (the loan's balance) on its own right axis.
+// scale and on paper: stacked bars per year, or per day on a time axis, on
+// the left axis, optionally lines (the loan's balance) on their own right
+// axis, and the chart's message in place of a chart without bars.
 
 #include <QWidget>
 

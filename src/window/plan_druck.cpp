@@ -1,5 +1,7 @@
-// The plan on paper: heading, totals, the chart and the tables, laid out by
-// a text document so that long plans break across pages by themselves.
+// The plan on paper: heading, date, totals, the chart and the tables, laid
+// out by a text document so that long plans break across pages by
+// themselves, and "Seite 1 von 9" at the foot of each page.
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -16,17 +18,27 @@
 #include "print_preview_loader.h"
 #include "qt_text.h"
 #include "schreibe_datei.h"
+#include "system_clock.h"
 
 namespace pv {
 
-void PlanFenster::druckeAuf(QPagedPaintDevice& geraet)
+void PlanFenster::druckeAuf(QPagedPaintDevice& geraet, const Datum& gedruckt)
 {
     aktualisieren();
-    QTextDocument doc;
     QFont schrift = font();
     schrift.setPointSizeF(9);
+    // The page in points; the foot of each page keeps two lines for "Seite 1 von 9".
+    const QSizeF seite = geraet.pageLayout().paintRect(QPageLayout::Point).size();
+    QTextDocument fuss;
+    fuss.setDefaultFont(schrift);
+    fuss.setDocumentMargin(0);
+    fuss.setTextWidth(seite.width());
+    fuss.setHtml(QStringLiteral("<p align=\"right\">%1</p>").arg(qs(seitenFuss(99, 99))));
+    const qreal fussHoehe = fuss.size().height() * 2;
+
+    QTextDocument doc;
     doc.setDefaultFont(schrift);
-    doc.setPageSize(geraet.pageLayout().paintRect(QPageLayout::Point).size());
+    doc.setPageSize(QSizeF(seite.width(), seite.height() - fussHoehe));
 
     // The chart as a picture at print resolution, so it stays sharp on paper.
     const QSizeF punkte(doc.pageSize().width(), doc.pageSize().width() * 0.32);
@@ -40,12 +52,40 @@ void PlanFenster::druckeAuf(QPagedPaintDevice& geraet)
     }
     bild.setDevicePixelRatio(faktor);
     doc.addResource(QTextDocument::ImageResource, QUrl(qs(DiagrammBild)), bild);
+    doc.setHtml(qs(druckHtml(ansicht(), qRound(punkte.width()), qRound(punkte.height()), gedruckt)));
 
-    doc.setHtml(qs(druckHtml(ansicht(), qRound(punkte.width()), qRound(punkte.height()))));
-    doc.print(&geraet);
+    // Page by page as a text document prints itself (its units scaled to the
+    // page, black text whatever the desktop's palette), with the foot below.
+    QPainter p(&geraet);
+    if (!p.isActive())
+        return;
+    p.scale(geraet.width() / seite.width(), geraet.height() / seite.height());
+    const int seiten = doc.pageCount();
+    const qreal hoehe = doc.pageSize().height();
+    for (int i = 0; i < seiten; ++i) {
+        if (i > 0)
+            geraet.newPage();
+        p.save();
+        p.translate(0, -i * hoehe);
+        const QRectF ausschnitt(0, i * hoehe, seite.width(), hoehe);
+        p.setClipRect(ausschnitt);
+        QAbstractTextDocumentLayout::PaintContext kontext;
+        kontext.clip = ausschnitt;
+        kontext.palette.setColor(QPalette::Text, Qt::black);
+        doc.documentLayout()->draw(&p, kontext);
+        p.restore();
+
+        fuss.setHtml(QStringLiteral("<p align=\"right\">%1</p>").arg(qs(seitenFuss(i + 1, seiten))));
+        p.save();
+        p.translate(0, seite.height() - fuss.size().height());
+        QAbstractTextDocumentLayout::PaintContext fussKontext;
+        fussKontext.palette.setColor(QPalette::Text, Qt::black);
+        fuss.documentLayout()->draw(&p, fussKontext);
+        p.restore();
+    }
 }
 
-bool PlanFenster::druckeNachPdf(const QString& datei, QString* fehler)
+bool PlanFenster::druckeNachPdf(const QString& datei, const Datum& gedruckt, QString* fehler)
 {
     // Made in memory, then written whole or not at all: a file that cannot
     // be written is reported, and an older file of that name stays as it was.
@@ -59,7 +99,7 @@ bool PlanFenster::druckeNachPdf(const QString& datei, QString* fehler)
         pdf.setResolution(1200);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setTitle(windowTitle());
-        druckeAuf(pdf);
+        druckeAuf(pdf, gedruckt);
     }
     const std::optional<std::string> grund =
         schreibeDatei(QFile::encodeName(datei).toStdString(),
@@ -83,7 +123,7 @@ void PlanFenster::druckenMitVorschau(const QStringList& orte)
     vorschau.entry(
         this, &titel,
         [](void* fenster, QPagedPaintDevice* geraet) {
-            static_cast<PlanFenster*>(fenster)->druckeAuf(*geraet);
+            static_cast<PlanFenster*>(fenster)->druckeAuf(*geraet, systemDate());
         },
         this);
 }

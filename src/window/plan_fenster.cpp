@@ -23,6 +23,7 @@
 #include "qt_text.h"
 #include "schreibe_datei.h"
 #include "vergleich_fenster.h"
+#include "system_clock.h"
 
 namespace pv {
 
@@ -197,16 +198,20 @@ PlanFenster::PlanFenster(const THauptFenster& form, std::function<Blatt()> reche
     nebenExportieren_ = new QPushButton(this); // its text comes with the further plan
     nebenExportieren_->setObjectName(QStringLiteral("NebenExportieren"));
     drucken_ = new QPushButton(QStringLiteral("&Drucken\u2026"), this);
+    jahreExportieren_ = new QPushButton(QStringLiteral("&Jahres\u00FCbersicht exportieren\u2026"), this);
     pdf_ = new QPushButton(QStringLiteral("Als &PDF\u2026"), this);
+    jahreExportieren_->setObjectName(QStringLiteral("JahreExportieren"));
     auto* schliessen = new QPushButton(QStringLiteral("Schl&ie\u00DFen"), this);
     knoepfe->addWidget(exportieren_);
+    knoepfe->addWidget(jahreExportieren_);
     knoepfe->addWidget(nebenExportieren_);
     knoepfe->addWidget(drucken_);
     knoepfe->addWidget(pdf_);
     knoepfe->addStretch(1);
     knoepfe->addWidget(schliessen);
     spalte->addLayout(knoepfe);
-    connect(exportieren_, &QPushButton::clicked, this, [this] { exportierenMitDialog(); });
+    connect(exportieren_, &QPushButton::clicked, this, [this] { exportierenMitDialog(false); });
+    connect(jahreExportieren_, &QPushButton::clicked, this, [this] { exportierenMitDialog(true); });
     connect(nebenExportieren_, &QPushButton::clicked, this, [this] { nebenExportierenMitDialog(); });
     connect(drucken_, &QPushButton::clicked, this, [this] { druckenMitVorschau(printPreviewDirs()); });
     connect(pdf_, &QPushButton::clicked, this, [this] { pdfMitDialog(); });
@@ -292,6 +297,7 @@ void PlanFenster::zeige(const PlanAnsicht& a)
     angebotsKnoepfe_->setVisible(a.moeglich.angebote);
     uebernehmen_->setEnabled(a.moeglich.uebernehmen);
     exportieren_->setEnabled(a.moeglich.exportieren);
+    jahreExportieren_->setEnabled(a.moeglich.jahreExportieren);
     nebenExportieren_->setEnabled(a.moeglich.nebenExportieren);
     drucken_->setEnabled(a.moeglich.drucken);
     pdf_->setEnabled(a.moeglich.drucken);
@@ -365,15 +371,31 @@ bool PlanFenster::schreibe(const QString& datei, const std::string& text, QStrin
     return !grund;
 }
 
-void PlanFenster::exportierenMitDialog()
+std::string PlanFenster::jahreCsv()
 {
-    const QString vorschlag = qs(planTitel(ansicht_.blatt)).toLower() + QStringLiteral(".csv");
-    const QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Plan exportieren"), vorschlag,
-                                                       QStringLiteral("CSV-Dateien (*.csv)"));
+    aktualisieren();
+    return jahresCsv(ansicht_);
+}
+
+bool PlanFenster::exportiereJahre(const QString& datei, QString* fehler)
+{
+    const std::optional<std::string> grund = schreibeDatei(QFile::encodeName(datei).toStdString(), jahreCsv());
+    if (grund && fehler)
+        *fehler = QString::fromStdString(*grund);
+    return !grund;
+}
+
+void PlanFenster::exportierenMitDialog(bool jahre)
+{
+    const QString vorschlag = qs(planTitel(ansicht_.blatt)).toLower() +
+                              (jahre ? QStringLiteral("-jahre.csv") : QStringLiteral(".csv"));
+    const QString datei = QFileDialog::getSaveFileName(
+        this, jahre ? QStringLiteral("Jahres\u00FCbersicht exportieren") : QStringLiteral("Plan exportieren"),
+        vorschlag, QStringLiteral("CSV-Dateien (*.csv)"));
     if (datei.isEmpty())
         return;
     QString fehler;
-    if (!exportiere(datei, &fehler))
+    if (!(jahre ? exportiereJahre(datei, &fehler) : exportiere(datei, &fehler)))
         QMessageBox::warning(this, windowTitle(),
                              QStringLiteral("Die Datei \u201E%1\u201C lie\u00DF sich nicht schreiben: %2.")
                                  .arg(datei, fehler));
@@ -401,7 +423,7 @@ void PlanFenster::pdfMitDialog()
     const QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Plan als PDF speichern"),
                                                        vorschlag, QStringLiteral("PDF-Dateien (*.pdf)"));
     QString fehler;
-    if (!datei.isEmpty() && !druckeNachPdf(datei, &fehler))
+    if (!datei.isEmpty() && !druckeNachPdf(datei, systemDate(), &fehler))
         QMessageBox::warning(this, windowTitle(),
                              QStringLiteral("Die Datei \u201E%1\u201C lie\u00DF sich nicht schreiben: %2.")
                                  .arg(datei, fehler));

@@ -15,6 +15,7 @@
 
 #include "angebote.h"
 #include "kredit_angebote.h"
+#include "hauptfenster.h"
 #include "plan_ansicht.h"
 #include "plan_eingaben.h"
 
@@ -56,17 +57,21 @@ public:
 
     // The CSV text of the shown page's plan as the export writes it.
     std::string csv();
+    // The yearly overview's CSV text, as "Jahresübersicht exportieren…" writes it.
+    std::string jahreCsv();
+    bool exportiereJahre(const QString& datei, QString* fehler = nullptr);
     // Writes it whole or not at all (schreibe_datei.h); false, and `fehler`
     // set to the German reason, when the file cannot be written.
     bool exportiere(const QString& datei, QString* fehler = nullptr);
     // The further plan's CSV (the withdrawal plan) the same way; false (and
     // `fehler` set) also when there is no such plan with rows.
     bool exportiereNeben(const QString& datei, QString* fehler = nullptr);
-    // The printout, as the print preview shows it, on a printer or a PDF.
-    void druckeAuf(QPagedPaintDevice& geraet);
+    // The printout, as the print preview shows it, on a printer or a PDF;
+    // `gedruckt` is the day it names.
+    void druckeAuf(QPagedPaintDevice& geraet, const Datum& gedruckt);
     // False, and `fehler` set to the reason, when the file cannot be written
     // (an older one stays as it was).
-    bool druckeNachPdf(const QString& datei, QString* fehler = nullptr);
+    bool druckeNachPdf(const QString& datei, const Datum& gedruckt, QString* fehler = nullptr);
     // The print preview from the module in the first of `orte` that has it
     // (printPreviewDirs() for the button); a message box says why when none.
     void druckenMitVorschau(const QStringList& orte);
@@ -101,7 +106,7 @@ private:
     void zeige(const PlanAnsicht& a);
     PlanEingaben eingaben() const;
     void spaltenbreiten(QTableView* view);
-    void exportierenMitDialog();
+    void exportierenMitDialog(bool jahre);
     void nebenExportierenMitDialog();
     bool schreibe(const QString& datei, const std::string& text, QString* fehler);
     void pdfMitDialog();
@@ -136,7 +141,7 @@ private:
     QLabel* hinweis_;
     QLabel* kennzahlen_;
     PlanDiagramm* diagramm_;
-    QPushButton *exportieren_, *nebenExportieren_, *drucken_, *pdf_;
+    QPushButton *exportieren_, *jahreExportieren_, *nebenExportieren_, *drucken_, *pdf_;
     QWidget* angebotsKnoepfe_;
     QPushButton* uebernehmen_;
     Angebote angebote_;

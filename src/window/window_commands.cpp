@@ -69,7 +69,10 @@ void WindowCommands::showAbout()
     box->setTextFormat(Qt::RichText);
     box->setText(QStringLiteral("<b>Pennaventa %1</b>").arg(QStringLiteral(PENNAVENTA_VERSION)));
     box->setInformativeText(
-        QStringLiteral("Finanzrechner für Kredit, Sparplan und festverzinsliche Wertpapiere.<br><br>"
+        QStringLiteral("Finanzrechner für Kredit, Sparplan und festverzinsliche Wertpapiere.<br>"
+                       "Mit F9 oder über das Kontextmenü zeigt es den Plan der Seite (Tilgungsplan, "
+                       "Sparplan, Zahlungsplan), exportiert ihn als CSV, druckt ihn und speichert "
+                       "ihn als PDF.<br><br>"
                        "Version %1<br>Lizenz: proprietär, alle Rechte vorbehalten.<br>"
                        "Gebaut mit Qt %2 (LGPL-3.0).")
             .arg(QStringLiteral(PENNAVENTA_VERSION), QString::fromLatin1(qVersion())));

@@ -82,6 +82,13 @@ TEST(Sparen, RowsAndCsv)
                                           "1;1200,00;82,50;2282,50\n"
                                           "2 (6 Monate);600,00;65,81;2948,31\n"
                                           "Summe;2800,00;148,31;\n");
+    // For spreadsheets the months of each year stand in a column of their
+    // own, so that "Jahr" holds whole numbers only; their sum is the term.
+    EXPECT_EQ(csvText(sparJahresTabelle(plan)), "Jahr;Monate;Einzahlungen;Zinsen;Kapital\n"
+                                                "0;0;1000,00;0,00;1000,00\n"
+                                                "1;12;1200,00;82,50;2282,50\n"
+                                                "2;6;600,00;65,81;2948,31\n"
+                                                "Summe;18;2800,00;148,31;\n");
 }
 
 TEST(Sparen, MessagesInsteadOfRows)

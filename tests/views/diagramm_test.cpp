@@ -1,4 +1,5 @@
-// The chart's axes: round maxima and their labels.
+// The chart's axes: round maxima and their labels, stacks of any number of
+// series, lines on their own axis, the time axis.
 #include <gtest/gtest.h>
 
 #include "diagramm.h"
@@ -6,15 +7,28 @@
 namespace pv {
 namespace {
 
-TEST(Diagramm, AxisMaximumIsTheNextOneTwoOrFiveTimesAPowerOfTen)
+TEST(Diagramm, AxisMaximumIsTheNextRoundStepAtLeastTheValue)
 {
+    // Steps 1, 1.2, 1.5, 2, 2.5, 3, 4, 5, 6, 8 times a power of ten: 21.5
+    // thousand gets 25 thousand, not 50.
     const struct {
         double wert, achse;
-    } faelle[] = {{0, 1},   {-5, 1},  {0.3, 0.5}, {1, 1},         {1.01, 2},         {2, 2},
-                  {2.5, 5}, {5, 5},   {5.5, 10},  {95.01, 100},   {21500, 50000},    {100000, 100000},
-                  {1e7, 1e7}, {1.2e7, 2e7}};
+    } faelle[] = {{0, 1},         {-5, 1},        {0.3, 0.3},    {0.31, 0.4},     {1, 1},
+                  {1.01, 1.2},    {1.2, 1.2},     {1.21, 1.5},   {2, 2},          {2.01, 2.5},
+                  {5, 5},         {5.5, 6},       {7, 8},        {8.01, 10},      {95.01, 100},
+                  {21500, 25000}, {100000, 100000}, {100001, 120000}, {299000, 300000}, {1e7, 1e7},
+                  {1.2e7, 1.2e7}, {0.012, 0.012}, {9.99e-4, 1e-3}};
     for (const auto& f : faelle)
         EXPECT_DOUBLE_EQ(runderHoechstwert(f.wert), f.achse) << f.wert;
+}
+
+TEST(Diagramm, TheHighestValueFillsAtLeastThreeQuartersOfTheAxis)
+{
+    for (double x = 0.07; x < 2e7; x *= 1.0137) {
+        const double achse = runderHoechstwert(x);
+        EXPECT_GE(achse, x) << x;
+        EXPECT_GE(x / achse, 0.75 - 1e-9) << x << " -> " << achse;
+    }
 }
 
 TEST(Diagramm, AxisLabelsShortenThousandsAndMillions)
@@ -29,16 +43,18 @@ TEST(Diagramm, AxisLabelsShortenThousandsAndMillions)
         EXPECT_EQ(achsenText(f.wert), f.text) << f.wert;
 }
 
-TEST(Diagramm, BarsStackAndTheLineHasItsOwnAxis)
+TEST(Diagramm, AllBarSeriesStackAndTheLinesHaveTheirOwnAxis)
 {
     Diagramm d;
-    d.unten = {300, 400};
-    d.oben = {700, 50};
-    d.linie = {1800, 40};
-    EXPECT_DOUBLE_EQ(d.balkenHoechstwert(), 1000); // 300 + 700 stacked
+    d.kategorien = {"1", "2"};
+    d.balken = {{"a", {300, 400}, {}}, {"b", {500, 0}, {}}, {"c", {200, 50}, {}}};
+    d.linien = {{"l", {1800, 40}, {}}};
+    EXPECT_DOUBLE_EQ(d.balkenHoechstwert(), 1000); // 300 + 500 + 200 stacked
     EXPECT_DOUBLE_EQ(d.linienHoechstwert(), 2000);
-    d.oben.clear();
-    EXPECT_DOUBLE_EQ(d.balkenHoechstwert(), 500); // 400 alone
+    d.balken.erase(d.balken.begin() + 1);
+    EXPECT_DOUBLE_EQ(d.balkenHoechstwert(), 500); // 300 + 200, 400 + 50
+    EXPECT_FALSE(d.leer());
+    EXPECT_TRUE(Diagramm{}.leer());
 }
 
 } // namespace

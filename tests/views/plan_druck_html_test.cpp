@@ -28,13 +28,19 @@ TEST(PlanDruckHtml, LoanPrintsEverythingTheWindowShows)
     PlanEingaben e;
     e.kredit.sonder.betrag = u"1000";
     const PlanAnsicht a = planAnsicht(d.form(), Blatt::Kredit, e);
-    const std::string h = druckHtml(a, 500, 160);
-    EXPECT_EQ(h.rfind("<h2>Tilgungsplan \u2013 Pennaventa 2.0</h2><p>" + html(a.kopf) + "</p><p>" + a.eingaben + "</p>", 0),
+    const std::string h = druckHtml(a, 500, 160, Datum{2002, 5, 5});
+    // The first page names the day of printing and every input.
+    EXPECT_EQ(h.rfind("<h2>Tilgungsplan \u2013 Pennaventa 2.0</h2><p>Gedruckt am 05.05.2002</p><p>" + html(a.kopf) +
+                          "</p><p>" + a.eingaben + "</p>",
+                      0),
               0u);
     EXPECT_NE(h.find("<p>" + html(a.summen) + "</p><p><i>" + a.hinweis + "</i></p>"), std::string::npos);
     EXPECT_NE(h.find("<img src=\"plan://diagramm\" width=\"500\" height=\"160\">"), std::string::npos);
     EXPECT_EQ(anzahl(h, "<table "), 2u);
-    EXPECT_LT(h.find("<h3>Jahres\u00FCbersicht</h3>"), h.find("<h3>Monate</h3>"));
+    // Each table's heading keeps its distance from what stands above it.
+    const std::string abschnitt = "<p style=\"margin:0\">&nbsp;</p><h3 style=\"margin-top:6pt; margin-bottom:4pt\">";
+    EXPECT_EQ(anzahl(h, abschnitt), 2u);
+    EXPECT_LT(h.find(abschnitt + "Jahres\u00FCbersicht</h3>"), h.find(abschnitt + "Monate</h3>"));
     EXPECT_EQ(anzahl(h, "<tr bgcolor=\"#fff3b0\">"), 1u); // the month of "Nach Laufzeit"
     EXPECT_EQ(anzahl(h, "<tr"), a.jahre->tabelle.zeilen.size() + a.haupt.tabelle.zeilen.size() + 4);
 }
@@ -45,11 +51,12 @@ TEST(PlanDruckHtml, AMessagePrintsBoldAndOtherPlansHaveOneTable)
     d.form().FormActivate();
     PlanEingaben e;
     e.kredit.sonder.betrag = u"x<y";
-    const std::string kredit = druckHtml(planAnsicht(d.form(), Blatt::Kredit, e), 1, 1);
+    const std::string kredit = druckHtml(planAnsicht(d.form(), Blatt::Kredit, e), 1, 1, Datum{2026, 12, 31});
     EXPECT_NE(kredit.find("<p><b>"), std::string::npos);
     EXPECT_EQ(kredit.find("x<y"), std::string::npos); // escaped wherever it is echoed
 
-    const std::string sparen = druckHtml(planAnsicht(d.form(), Blatt::Sparen, e), 1, 1);
+    const std::string sparen = druckHtml(planAnsicht(d.form(), Blatt::Sparen, e), 1, 1, Datum{2026, 12, 31});
+    EXPECT_NE(sparen.find("<p>Gedruckt am 31.12.2026</p>"), std::string::npos);
     EXPECT_EQ(sparen.find("Jahres\u00FCbersicht"), std::string::npos);
     EXPECT_EQ(sparen.find("Sondertilgung"), std::string::npos); // the loan's inputs shape only its plan
 }
@@ -73,6 +80,13 @@ TEST(PlanDruckHtml, SavingsPrintKeyFiguresAndTheWithdrawalPlanAfterItsOwnTable)
     EXPECT_NE(h.find("EntnahmeMonate: 20<br>EntnahmeMoeglich: </p>"), std::string::npos);
     EXPECT_LT(h.find(html(a.summen)), h.find("<h3>Entnahmeplan</h3><p>" + html(a.neben->ergebnis) + "</p><table"));
     EXPECT_EQ(anzahl(h, "<tr"), a.haupt.tabelle.zeilen.size() + a.neben->tabelle.tabelle.zeilen.size() + 4);
+}
+
+TEST(PlanDruckHtml, PagesAreCountedAtTheirFoot)
+{
+    EXPECT_EQ(seitenFuss(1, 9), "Seite 1 von 9");
+    EXPECT_EQ(seitenFuss(12, 12), "Seite 12 von 12");
+    EXPECT_EQ(datumText(Datum{2002, 5, 5}), "05.05.2002");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTableView>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -78,8 +79,9 @@ private slots:
             QTRY_COMPARE(zelle(t, 0, 1), QStringLiteral("333.33"));
             QCOMPARE(zelle(t, 0, 2), QStringLiteral("250.00"));
             // The balance after the form's period is marked and compared.
-            QVERIFY(plan->summen()->text().contains(QStringLiteral("im Formular ") + f.text("K_Restschuld") +
-                                                    QStringLiteral(" Euro")));
+            QVERIFY(plan->summen()->text().contains(QStringLiteral("Die Seite \u201EKredit\u201C zeigt ") +
+                                                    f.text("K_Restschuld") +
+                                                    QStringLiteral(" Euro; Differenz zur Seite: ")));
             break;
         }
         case 1: {
@@ -246,8 +248,21 @@ private slots:
         QVERIFY(!plan.exportiere(dir.filePath(QStringLiteral("fehlt/plan.csv")), &fehler));
         QVERIFY(!fehler.isEmpty());
 
+        // The yearly overview: its own button, its own file, the same rules.
+        auto* knopf = plan.findChild<QPushButton*>(QStringLiteral("JahreExportieren"));
+        QVERIFY(knopf);
+        QVERIFY(knopf->isEnabled());
+        const QString jahre = dir.filePath(QStringLiteral("jahre.csv"));
+        QVERIFY(plan.exportiereJahre(jahre));
+        QFile j(jahre);
+        QVERIFY(j.open(QIODevice::ReadOnly));
+        const QByteArray jahresText = j.readAll();
+        QCOMPARE(jahresText.toStdString(), plan.jahreCsv());
+        QVERIFY(jahresText.startsWith("Jahr;Raten;Zinsen;Tilgung;Sondertilgungen;Restschuld\n1;8000,04;"));
+        QVERIFY(!plan.exportiereJahre(dir.filePath(QStringLiteral("fehlt/jahre.csv")), &fehler));
+
         const QString pdf = dir.filePath(QStringLiteral("plan.pdf"));
-        QVERIFY(plan.druckeNachPdf(pdf));
+        QVERIFY(plan.druckeNachPdf(pdf, Datum{2002, 5, 5}));
         QFile p(pdf);
         QVERIFY(p.open(QIODevice::ReadOnly));
         const QByteArray bytes = p.readAll();
@@ -260,7 +275,7 @@ private slots:
         QVERIFY(bytes.contains("/Title"));
 
         // A file that cannot be written is reported, not taken for written.
-        QVERIFY(!plan.druckeNachPdf(dir.filePath(QStringLiteral("fehlt/plan.pdf"))));
+        QVERIFY(!plan.druckeNachPdf(dir.filePath(QStringLiteral("fehlt/plan.pdf")), Datum{2002, 5, 5}));
     }
 };
 

@@ -189,7 +189,7 @@ private slots:
         QVERIFY2(text.contains(empty.path()), qPrintable(text));
         // The PDF still works without the module.
         const QString pdf = empty.filePath(QStringLiteral("plan.pdf"));
-        QVERIFY(plan.druckeNachPdf(pdf));
+        QVERIFY(plan.druckeNachPdf(pdf, Datum{2002, 5, 5}));
         QVERIFY(QFile::exists(pdf));
     }
 };

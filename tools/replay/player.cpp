@@ -88,6 +88,9 @@ void Player::play(const Action& a)
         for (const auto& [name, value] : window_.planFenster().ansicht().kennzahlen)
             print(name + "=" + value);
         break;
+    case Kind::ExportJahre:
+        written(a, schreibeDatei(a.text, window_.planFenster().jahreCsv()));
+        break;
     case Kind::Shot:
         written(a, schreibeDatei(a.text, shot()));
         break;
