@@ -73,7 +73,7 @@ TEST(PlanDruckHtml, SavingsPrintKeyFiguresAndTheWithdrawalPlanAfterItsOwnTable)
     e.sparen.entnahme = u"500";
     const PlanAnsicht a = planAnsicht(d.form(), Blatt::Sparen, e);
     ASSERT_TRUE(a.neben && !a.neben->tabelle.tabelle.zeilen.empty());
-    const std::string h = druckHtml(a, 1, 1);
+    const std::string h = druckHtml(a, 1, 1, Datum{2002, 5, 5});
     EXPECT_EQ(anzahl(h, "<table "), 2u);
     EXPECT_NE(h.find("<h3>Kennzahlen</h3><p>Einzahlungen: 10000.00<br>Zinsen: 0.00<br>Steuern: 0.00<br>"),
               std::string::npos);
