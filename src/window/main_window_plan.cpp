@@ -2,9 +2,11 @@
 // menus, and the signals after which the plan follows the form.
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QShortcut>
 
 #include "field_edit.h"
+#include "fensterlage.h"
 #include "main_window.h"
 #include "page_tabs.h"
 #include "plan_ansicht.h"
@@ -13,6 +15,15 @@
 #include "window_commands.h"
 
 namespace pv {
+
+namespace {
+
+Rechteck rechteck(const QRect& r)
+{
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+} // namespace
 
 PlanFenster& MainWindow::planFenster()
 {
@@ -27,14 +38,37 @@ PlanFenster& MainWindow::planFenster()
             raise();
             activateWindow();
         });
+        // Ends the program from the plan as from the form.
+        new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), plan_, this, [this] { close(); });
     }
     return *plan_;
+}
+
+void MainWindow::planPlatzieren(PlanFenster& p)
+{
+    // Frames as the desktop draws them: the plan's is not known before it
+    // is first shown, the form's is the same kind.
+    const QRect form = frameGeometry();
+    const QMargins rahmen(geometry().left() - form.left(), geometry().top() - form.top(),
+                          form.right() - geometry().right(), form.bottom() - geometry().bottom());
+    const QSize r(rahmen.left() + rahmen.right(), rahmen.top() + rahmen.bottom());
+    const QSize gewuenscht = p.standardGroesse() + r;
+    const QSize mindestens = QSize(p.mindestBreite(), p.minimumSizeHint().height()) + r;
+    const QScreen* bildschirm = screen();
+    const Rechteck lage =
+        planFensterLage(rechteck(form), rechteck(bildschirm->availableGeometry()),
+                        {gewuenscht.width(), gewuenscht.height()}, {mindestens.width(), mindestens.height()});
+    p.setGeometry(QRect(lage.x, lage.y, lage.breite, lage.hoehe).marginsRemoved(rahmen));
 }
 
 void MainWindow::zeigePlan()
 {
     PlanFenster& p = planFenster();
     p.aktualisieren();
+    if (!p.isVisible())
+        planPlatzieren(p); // where it opens; once open, where the user keeps it
+    // Back from the task bar when minimised, in front of every other window.
+    p.setWindowState((p.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     p.show();
     p.raise();
     p.activateWindow();

@@ -28,6 +28,7 @@ namespace pv {
 
 class PlanDiagramm;
 class THauptFenster;
+class PlanTabellenAnsicht;
 class PlanTabellenModell;
 
 class PlanFenster : public QWidget {
@@ -65,8 +66,14 @@ public:
     // (printPreviewDirs() for the button); a message box says why when none.
     void druckenMitVorschau(const QStringList& orte);
 
-    QTableView* haupttabelle() const { return haupt_; }
-    QTableView* jahrestabelle() const { return jahre_; }
+    // The size it opens at: the plan's tables side by side with every
+    // column whole. Narrower, down to mindestBreite(), the tables stand one above
+    // the other, each still whole; the screen may make it smaller still.
+    QSize standardGroesse() const;
+    int mindestBreite() const;
+
+    QTableView* haupttabelle() const;
+    QTableView* jahrestabelle() const;
     PlanDiagramm* diagramm() const { return diagramm_; }
     QLabel* meldung() const { return meldung_; }
     QLabel* summen() const { return summen_; }
@@ -74,11 +81,17 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void zeige(const PlanAnsicht& a);
     PlanEingaben eingaben() const;
-    void spaltenbreiten(QTableView* view);
+    void spaltenbreiten(PlanTabellenAnsicht* view);
+    // Side by side where both fit whole, else one above the other.
+    void ordneTabellen();
+    // The marked row's and the message's colours for the palette in use.
+    void farbenAnpassen();
     void exportierenMitDialog();
     void pdfMitDialog();
 
@@ -98,8 +111,8 @@ private:
     QLabel* kopf_;
     QLabel* meldung_;
     QSplitter* tabellen_;
-    QTableView* haupt_;
-    QTableView* jahre_;
+    PlanTabellenAnsicht* haupt_;
+    PlanTabellenAnsicht* jahre_;
     PlanTabellenModell* hauptModell_;
     PlanTabellenModell* jahresModell_;
     QLabel* summen_;
