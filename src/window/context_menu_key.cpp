@@ -21,7 +21,7 @@ bool isShiftF10(const QEvent* event)
 QPoint menuPosition(QWidget& w)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(&w))
-        return edit->cursorRect().center();
+        return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
     if (auto* view = qobject_cast<QAbstractItemView*>(&w)) {
         const QRect cell = view->visualRect(view->currentIndex());
         if (cell.isValid() && view->viewport()->rect().intersects(cell))

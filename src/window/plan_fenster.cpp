@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -215,6 +216,16 @@ void PlanFenster::resizeEvent(QResizeEvent* event)
     ordneTabellen();
 }
 
+void PlanFenster::mindestgroesse()
+{
+    // The layout's own minimum leaves out that the wrapped totals grow as
+    // the window narrows: taken at the narrowest width, the chart keeps its
+    // least height and the buttons stay below it.
+    layout()->activate();
+    const int breite = layout()->totalMinimumSize().width();
+    setMinimumSize(breite, layout()->totalMinimumHeightForWidth(breite));
+}
+
 void PlanFenster::ordneTabellen()
 {
     const bool nebeneinander =
@@ -299,6 +310,7 @@ void PlanFenster::zeige(const PlanAnsicht& a)
     spaltenbreiten(haupt_);
     spaltenbreiten(jahre_);
     ordneTabellen();
+    mindestgroesse();
 }
 
 void PlanFenster::spaltenbreiten(PlanTabellenAnsicht* view)

@@ -90,6 +90,8 @@ private:
     void spaltenbreiten(PlanTabellenAnsicht* view);
     // Side by side where both fit whole, else one above the other.
     void ordneTabellen();
+    // Small enough for any screen, large enough that nothing overlaps.
+    void mindestgroesse();
     // The marked row's and the message's colours for the palette in use.
     void farbenAnpassen();
     void exportierenMitDialog();

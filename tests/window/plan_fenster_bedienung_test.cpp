@@ -4,9 +4,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
@@ -15,6 +18,7 @@
 #include <QTimer>
 
 #include "farbkontrast.h"
+#include "plan_diagramm.h"
 #include "plan_fenster.h"
 #include "window_fixture.h"
 
@@ -92,7 +96,16 @@ double gemessenerKontrast(const QImage& bild, const QRect& zelle)
     return groesster;
 }
 
-// Whether `taste` opens a context menu in `w`, blocking or not; the menu is closed again.
+// What the desktop sends for the Menu key (the X11 platform does it; the
+// offscreen platform does not): a keyboard context menu event.
+void menuetaste(QWidget* w)
+{
+    QContextMenuEvent e(QContextMenuEvent::Keyboard, w->rect().center(), w->mapToGlobal(w->rect().center()));
+    QApplication::sendEvent(w, &e);
+}
+
+// Whether `taste` opens a context menu in `w`, blocking or not; the menu is
+// closed again. Qt::Key_Menu stands for menuetaste().
 bool oeffnetMenue(QWidget* w, Qt::Key taste, Qt::KeyboardModifiers mod)
 {
     bool offen = false;
@@ -102,7 +115,10 @@ bool oeffnetMenue(QWidget* w, Qt::Key taste, Qt::KeyboardModifiers mod)
             m->close();
         }
     });
-    QTest::keyClick(w, taste, mod);
+    if (taste == Qt::Key_Menu)
+        menuetaste(w);
+    else
+        QTest::keyClick(w, taste, mod);
     if (QWidget* m = QApplication::activePopupWidget()) {
         offen = qobject_cast<QMenu*>(m) != nullptr;
         m->close();
@@ -225,7 +241,9 @@ private slots:
                                                                    .arg(plan.height())));
         plan.showMinimized();
         QTRY_VERIFY(plan.isMinimized());
+        // A minimised window is not the active one on a desktop; offscreen it stays so.
         f.window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), f.window.get());
         QTest::keyClick(&f.edit("K_Summe"), Qt::Key_F9);
         QVERIFY(!plan.isMinimized());
         QVERIFY(plan.isVisible());
@@ -309,9 +327,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         FieldEdit& feld = f.edit("K_Zins");
         feld.setFocus(Qt::TabFocusReason);
+        const QString vorher = feld.text();
         QVERIFY(oeffnetMenue(&feld, Qt::Key_F10, Qt::ShiftModifier));
         QVERIFY(oeffnetMenue(&feld, Qt::Key_Menu, Qt::NoModifier));
-        QCOMPARE(feld.text(), QStringLiteral("8"));
+        QCOMPARE(feld.text(), vorher); // the keys themselves type nothing
     }
 
     void closingKeysOfThePlanWindow()
@@ -320,15 +339,15 @@ private slots:
         for (const QKeySequence& taste : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
             f.window->zeigePlan();
             PlanFenster& plan = f.window->planFenster();
-            QVERIFY(QTest::qWaitForWindowActive(&plan));
+            QTRY_COMPARE(QApplication::activeWindow(), &plan);
             plan.haupttabelle()->setFocus();
-            QTest::keySequence(&plan, taste);
+            QTest::keySequence(plan.haupttabelle(), taste);
             QVERIFY2(!plan.isVisible(), qPrintable(taste.toString()));
             QVERIFY(f.window->isVisible());
         }
         f.window->zeigePlan();
-        QVERIFY(QTest::qWaitForWindowActive(&f.window->planFenster()));
-        QTest::keySequence(&f.window->planFenster(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QTRY_COMPARE(QApplication::activeWindow(), &f.window->planFenster());
+        QTest::keySequence(f.window->planFenster().haupttabelle(), QKeySequence(Qt::CTRL | Qt::Key_Q));
         QVERIFY(!f.window->isVisible()); // the program ends with its form
     }
 
@@ -344,7 +363,7 @@ private slots:
         const QImage mit = tabs->grab().toImage();
         const qreal ratio = mit.devicePixelRatio();
         // The line around the current caption, each pixel against what was there.
-        const QRect r = tabs->tabRect(tabs->currentIndex()).adjusted(3, 3, -4, -4);
+        const QRect r = tabs->tabRect(tabs->currentIndex()).adjusted(3, 3, -3, -3); // as QPainter::drawRect draws it
         int rand = 0, deutlich = 0;
         auto pruefe = [&](int x, int y) {
             const QPoint p(qRound(x * ratio), qRound(y * ratio));
@@ -370,11 +389,10 @@ private slots:
     void hiddenResultTextInTooltipAndAccessibleValue()
     {
         WindowFixture f;
-        // 300 a month on 100000 at 3.5 %: paid off after more than a hundred years.
-        tippe(f.edit("K_Summe"), QStringLiteral("100000"));
+        // 3.5 % interest, 0.1 % repayment: paid off after more than a hundred years.
         tippe(f.edit("K_Zins"), QStringLiteral("3.5"));
-        tippe(f.edit("K_Rate"), QStringLiteral("300"));
-        QTest::keyClick(&f.edit("K_Rate"), Qt::Key_Return);
+        tippe(f.edit("K_Tilgung"), QStringLiteral("0.1"));
+        QTest::keyClick(&f.edit("K_Tilgung"), Qt::Key_Return);
         FieldEdit& jahre = f.edit("K_Gesamt_Jahre");
         QCOMPARE(jahre.text().size(), 3);
         const int breite = jahre.width();
