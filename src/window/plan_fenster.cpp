@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTableView>
@@ -221,9 +222,11 @@ void PlanFenster::mindestgroesse()
     // The layout's own minimum leaves out that the wrapped totals grow as
     // the window narrows: taken at the narrowest width, the chart keeps its
     // least height and the buttons stay below it.
+    // Never more than the screen holds, though: there the screen wins.
     layout()->activate();
-    const int breite = layout()->totalMinimumSize().width();
-    setMinimumSize(breite, layout()->totalMinimumHeightForWidth(breite));
+    const QSize frei = screen()->availableGeometry().size();
+    const int breite = std::min(layout()->totalMinimumSize().width(), frei.width());
+    setMinimumSize(breite, std::min(layout()->totalMinimumHeightForWidth(breite), frei.height()));
 }
 
 void PlanFenster::ordneTabellen()
