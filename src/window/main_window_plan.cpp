@@ -46,11 +46,15 @@ PlanFenster& MainWindow::planFenster()
 
 void MainWindow::planPlatzieren(PlanFenster& p)
 {
-    // Frames as the desktop draws them: the plan's is not known before it
-    // is first shown, the form's is the same kind.
+    // Frames as the desktop draws them: the plan's own once it has one,
+    // before that the form's, the same kind of window.
+    auto rahmenVon = [](const QWidget& w) {
+        const QRect f = w.frameGeometry(), g = w.geometry();
+        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    };
     const QRect form = frameGeometry();
-    const QMargins rahmen(geometry().left() - form.left(), geometry().top() - form.top(),
-                          form.right() - geometry().right(), form.bottom() - geometry().bottom());
+    const QMargins eigener = rahmenVon(p);
+    const QMargins rahmen = eigener.isNull() ? rahmenVon(*this) : eigener;
     const QSize r(rahmen.left() + rahmen.right(), rahmen.top() + rahmen.bottom());
     const QSize gewuenscht = p.standardGroesse() + r;
     const QSize mindestens = QSize(p.mindestBreite(), p.minimumSizeHint().height()) + r;
@@ -58,18 +62,24 @@ void MainWindow::planPlatzieren(PlanFenster& p)
     const Rechteck lage =
         planFensterLage(rechteck(form), rechteck(bildschirm->availableGeometry()),
                         {gewuenscht.width(), gewuenscht.height()}, {mindestens.width(), mindestens.height()});
-    p.setGeometry(QRect(lage.x, lage.y, lage.breite, lage.hoehe).marginsRemoved(rahmen));
+    const QRect ziel = QRect(lage.x, lage.y, lage.breite, lage.hoehe).marginsRemoved(rahmen);
+    // On a screen smaller than its least size the screen wins.
+    p.setMinimumSize(p.minimumSize().boundedTo(ziel.size()));
+    p.setGeometry(ziel);
 }
 
 void MainWindow::zeigePlan()
 {
     PlanFenster& p = planFenster();
     p.aktualisieren();
-    if (!p.isVisible())
+    const bool oeffnet = !p.isVisible();
+    if (oeffnet)
         planPlatzieren(p); // where it opens; once open, where the user keeps it
     // Back from the task bar when minimised, in front of every other window.
     p.setWindowState((p.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     p.show();
+    if (oeffnet)
+        planPlatzieren(p); // once more with its own frame, where the desktop has told it
     p.raise();
     p.activateWindow();
 }

@@ -235,9 +235,7 @@ private slots:
         PlanFenster& plan = f.window->planFenster();
         QVERIFY(QTest::qWaitForWindowExposed(&plan));
         const QRect frei = f.window->screen()->availableGeometry();
-        // The window itself; its frame, known only once shown, is estimated
-        // from the form's and may round a logical pixel apart at scale 1.5.
-        QVERIFY2(frei.contains(plan.geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+        QVERIFY2(frei.contains(plan.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                                                        .arg(plan.frameGeometry().x())
                                                                                        .arg(plan.frameGeometry().y())
                                                                                        .arg(plan.frameGeometry().width())
