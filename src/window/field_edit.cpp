@@ -9,9 +9,12 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolTip>
 #include <QAccessible>
 
+#include "context_menu_key.h"
 #include "key_character.h"
 
 namespace pv {
@@ -30,6 +33,8 @@ FieldEdit::FieldEdit(THauptFenster& form, Edit& edit, QWidget* parent)
     setAttribute(Qt::WA_InputMethodEnabled, false);
     QLineEdit::setText(QString::fromStdU16String(edit.text()));
     edit.spiegel = [this](const std::u16string& text) { mirror(text); };
+    connect(this, &QLineEdit::textChanged, this, [this] { showHiddenText(); });
+    openContextMenuWithShiftF10(*this);
     setCursorPosition(0);
     // Handlers are attached after the default text: building runs none.
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -39,6 +44,33 @@ FieldEdit::FieldEdit(THauptFenster& form, Edit& edit, QWidget* parent)
         form_.textGeaendert(edit_,
                             std::u16string_view(shown.utf16(), static_cast<std::size_t>(shown.size())));
     });
+}
+
+void FieldEdit::showHiddenText()
+{
+    if (!isReadOnly())
+        return; // the caret shows what a typed text holds
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QMargins margins = textMargins();
+    // QLineEdit keeps two pixels on either side of the text.
+    const int room = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).width() -
+                     margins.left() - margins.right() - 2 * 2;
+    const bool hidden = fontMetrics().horizontalAdvance(text()) > room;
+    setToolTip(hidden ? text() : QString());
+}
+
+void FieldEdit::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    showHiddenText();
+}
+
+void FieldEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        showHiddenText();
 }
 
 void FieldEdit::mirror(const std::u16string& text)

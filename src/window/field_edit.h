@@ -48,6 +48,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // A key the form let pass unchanged: to the edit, pastes through our own paste.
@@ -59,6 +61,10 @@ private:
     // the text would grow beyond the limit.
     void typeText(const QString& typed);
     void mirror(const std::u16string& text);
+    // A result too long for its narrow box ("102" in a box for two digits)
+    // is shown whole in the tooltip; the accessible value is the whole text
+    // anyway. A text that fits has no tooltip.
+    void showHiddenText();
     // The reason for a refused paste as a tooltip at the field and, while it
     // is shown, as the field's accessible description.
     void refusePaste(const QString& reason);

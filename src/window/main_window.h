@@ -52,6 +52,8 @@ public:
     // The plan window of the page shown (main_window_plan.cpp): made at its
     // first use, shown by F9 and the context menus' plan entries.
     PlanFenster& planFenster();
+    // Opens it beside the form (fensterlage.h), or brings it back from
+    // minimised and raises it where it is.
     void zeigePlan();
     // Adds the entry that opens the plan of the page shown (planTitel) to a context menu.
     void planEintraege(QMenu& menu);
@@ -65,10 +67,13 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+
     void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // Where the plan window opens: beside the form where the screen has room.
+    void planPlatzieren(PlanFenster& p);
     void addPage(const Seite& seite);
     void buildPage(int index);
     void nameForScreenReaders(const Seite& seite,

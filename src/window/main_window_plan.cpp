@@ -4,9 +4,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QShortcut>
 
 #include "field_edit.h"
+#include "fensterlage.h"
 #include "main_window.h"
 #include "page_tabs.h"
 #include "plan_ansicht.h"
@@ -40,6 +42,11 @@ void tippeEin(FieldEdit& e, const std::string& text)
         taste(e, Qt::Key(c.toUpper().unicode()), QString(c));
 }
 
+Rechteck rechteck(const QRect& r)
+{
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
 } // namespace
 
 PlanFenster& MainWindow::planFenster()
@@ -62,15 +69,48 @@ PlanFenster& MainWindow::planFenster()
             raise();
             activateWindow();
         });
+        // Ends the program from the plan as from the form.
+        new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), plan_, this, [this] { close(); });
     }
     return *plan_;
+}
+
+void MainWindow::planPlatzieren(PlanFenster& p)
+{
+    // Frames as the desktop draws them: the plan's own once it has one,
+    // before that the form's, the same kind of window.
+    auto rahmenVon = [](const QWidget& w) {
+        const QRect f = w.frameGeometry(), g = w.geometry();
+        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    };
+    const QRect form = frameGeometry();
+    const QMargins eigener = rahmenVon(p);
+    const QMargins rahmen = eigener.isNull() ? rahmenVon(*this) : eigener;
+    const QSize r(rahmen.left() + rahmen.right(), rahmen.top() + rahmen.bottom());
+    const QSize gewuenscht = p.standardGroesse() + r;
+    const QSize mindestens = QSize(p.mindestBreite(), p.minimumSizeHint().height()) + r;
+    const QScreen* bildschirm = screen();
+    const Rechteck lage =
+        planFensterLage(rechteck(form), rechteck(bildschirm->availableGeometry()),
+                        {gewuenscht.width(), gewuenscht.height()}, {mindestens.width(), mindestens.height()});
+    const QRect ziel = QRect(lage.x, lage.y, lage.breite, lage.hoehe).marginsRemoved(rahmen);
+    // On a screen smaller than its least size the screen wins.
+    p.setMinimumSize(p.minimumSize().boundedTo(ziel.size()));
+    p.setGeometry(ziel);
 }
 
 void MainWindow::zeigePlan()
 {
     PlanFenster& p = planFenster();
     p.aktualisieren();
+    const bool oeffnet = !p.isVisible();
+    if (oeffnet)
+        planPlatzieren(p); // where it opens; once open, where the user keeps it
+    // Back from the task bar when minimised, in front of every other window.
+    p.setWindowState((p.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     p.show();
+    if (oeffnet)
+        planPlatzieren(p); // once more with its own frame, where the desktop has told it
     p.raise();
     p.activateWindow();
 }

@@ -13,6 +13,10 @@ public:
 
 protected:
     QSize tabSizeHint(int) const override { return tabSize_; }
+    // With the keyboard focus on the tabs, a plain line around the current
+    // tab's caption: the style's own mark is barely visible. Without the
+    // focus the tabs look as they always do.
+    void paintEvent(QPaintEvent* event) override;
     QSize minimumTabSizeHint(int) const override { return tabSize_; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -10,14 +11,18 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "context_menu_key.h"
+#include "farbkontrast.h"
 #include "hauptfenster.h"
 #include "plan_diagramm.h"
+#include "plan_tabellen_ansicht.h"
 #include "plan_tabellen_modell.h"
 #include "print_preview_loader.h"
 #include "qt_text.h"
@@ -35,22 +40,19 @@ QLineEdit* kleinesFeld(QWidget* parent, const QString& name, int zeichen)
     e->setObjectName(name);
     e->setAccessibleName(name);
     e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(zeichen, QLatin1Char('9'))) + 14);
+    openContextMenuWithShiftF10(*e);
     return e;
 }
 
-QTableView* tabellenansicht(QWidget* parent, PlanTabellenModell* modell, const QString& name)
+Farbe farbe(const QColor& c)
 {
-    auto* v = new QTableView(parent);
-    v->setObjectName(name);
-    v->setAccessibleName(name);
-    v->setModel(modell);
-    v->verticalHeader()->hide();
-    v->verticalHeader()->setDefaultSectionSize(v->fontMetrics().height() + 4);
-    v->setSelectionBehavior(QAbstractItemView::SelectRows);
-    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    v->setAlternatingRowColors(true);
-    v->setWordWrap(false);
-    return v;
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+            static_cast<std::uint8_t>(c.blue())};
+}
+
+QColor qfarbe(Farbe f)
+{
+    return QColor(f.rot, f.gruen, f.blau);
 }
 
 } // namespace
@@ -140,14 +142,20 @@ PlanFenster::PlanFenster(const THauptFenster& form, std::function<Blatt()> reche
     meldung_ = new QLabel(this);
     meldung_->setObjectName(QStringLiteral("Meldung"));
     meldung_->setWordWrap(true);
-    meldung_->setStyleSheet(QStringLiteral("color: #cc0000; font-weight: bold;"));
+    QFont fett = meldung_->font();
+    fett.setBold(true);
+    meldung_->setFont(fett);
     spalte->addWidget(meldung_);
 
     hauptModell_ = new PlanTabellenModell(this);
     jahresModell_ = new PlanTabellenModell(this);
     tabellen_ = new QSplitter(Qt::Horizontal, this);
-    haupt_ = tabellenansicht(tabellen_, hauptModell_, QStringLiteral("Plan"));
-    jahre_ = tabellenansicht(tabellen_, jahresModell_, QStringLiteral("Jahre"));
+    tabellen_->setChildrenCollapsible(false);
+    haupt_ = new PlanTabellenAnsicht(hauptModell_, QStringLiteral("Plan"), tabellen_);
+    jahre_ = new PlanTabellenAnsicht(jahresModell_, QStringLiteral("Jahre"), tabellen_);
+    // Enough rows to read a few months even in the smallest window.
+    for (QTableView* t : {static_cast<QTableView*>(haupt_), static_cast<QTableView*>(jahre_)})
+        t->setMinimumHeight(t->horizontalHeader()->sizeHint().height() + 4 * t->verticalHeader()->defaultSectionSize());
     tabellen_->addWidget(haupt_);
     tabellen_->addWidget(jahre_);
     neben_ = new QWidget(tabellen_);
@@ -168,7 +176,7 @@ PlanFenster::PlanFenster(const THauptFenster& form, std::function<Blatt()> reche
     nebenMeldung_->setWordWrap(true);
     nebenMeldung_->setStyleSheet(QStringLiteral("color: #cc0000; font-weight: bold;"));
     nebenModell_ = new PlanTabellenModell(this);
-    nebenTabelle_ = tabellenansicht(neben_, nebenModell_, QStringLiteral("Nebenplan"));
+    nebenTabelle_ = new PlanTabellenAnsicht(nebenModell_, QStringLiteral("Nebenplan"), neben_);
     nebenSpalte->addWidget(nebenTitel_);
     nebenSpalte->addWidget(nebenMeldung_);
     nebenSpalte->addWidget(nebenErgebnis_);
@@ -191,6 +199,9 @@ PlanFenster::PlanFenster(const THauptFenster& form, std::function<Blatt()> reche
     spalte->addWidget(kennzahlen_);
 
     diagramm_ = new PlanDiagramm(this);
+    // The legend, the axis labels and a plot between them: however small the
+    // window, the buttons below never cover them.
+    diagramm_->setMinimumHeight(8 * diagramm_->fontMetrics().height());
     spalte->addWidget(diagramm_);
 
     auto* knoepfe = new QHBoxLayout;
@@ -216,10 +227,95 @@ PlanFenster::PlanFenster(const THauptFenster& form, std::function<Blatt()> reche
     connect(drucken_, &QPushButton::clicked, this, [this] { druckenMitVorschau(printPreviewDirs()); });
     connect(pdf_, &QPushButton::clicked, this, [this] { pdfMitDialog(); });
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
+    // Closed as any document window is; Ctrl+Q, ending the program, is the form's (main_window_plan.cpp).
     new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this, [this] { close(); });
 
-    resize(1140, 660); // both tables of the loan side by side, every column in full
+    farbenAnpassen();
+    resize(1140, 660); // until the plan is known: standardGroesse() then
     ansicht_.blatt = rechenblatt_();
+}
+
+QTableView* PlanFenster::haupttabelle() const
+{
+    return haupt_;
+}
+
+QTableView* PlanFenster::jahrestabelle() const
+{
+    return jahre_;
+}
+
+QTableView* PlanFenster::nebentabelle() const
+{
+    return nebenTabelle_;
+}
+
+void PlanFenster::farbenAnpassen()
+{
+    const QPalette& p = haupt_->palette();
+    const Zeilenfarben m = markierteZeile(farbe(p.color(QPalette::Base)), farbe(p.color(QPalette::Text)));
+    hauptModell_->setzeMarkierung(qfarbe(m.hintergrund), qfarbe(m.text));
+    jahresModell_->setzeMarkierung(qfarbe(m.hintergrund), qfarbe(m.text));
+    QPalette rot = meldung_->palette();
+    rot.setColor(QPalette::WindowText, qfarbe(meldungsfarbe(farbe(palette().color(QPalette::Window)))));
+    meldung_->setPalette(rot);
+}
+
+void PlanFenster::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        farbenAnpassen();
+}
+
+int PlanFenster::mindestBreite() const
+{
+    const QMargins rand = layout()->contentsMargins();
+    return std::max(haupt_->volleBreite(), jahre_->isVisibleTo(this) ? jahre_->volleBreite() : 0) + rand.left() +
+           rand.right();
+}
+
+QSize PlanFenster::standardGroesse() const
+{
+    const QMargins rand = layout()->contentsMargins();
+    int breite = haupt_->volleBreite() + rand.left() + rand.right();
+    if (jahre_->isVisibleTo(this))
+        breite += tabellen_->handleWidth() + jahre_->volleBreite();
+    return {std::max(breite, minimumSizeHint().width()), std::max(660, minimumSizeHint().height())};
+}
+
+void PlanFenster::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    ordneTabellen();
+}
+
+void PlanFenster::mindestgroesse()
+{
+    // The layout's own minimum leaves out that the wrapped totals grow as
+    // the window narrows: taken at the narrowest width, the chart keeps its
+    // least height and the buttons stay below it.
+    // Never more than the screen holds, though: there the screen wins.
+    layout()->activate();
+    const QSize frei = screen()->availableGeometry().size();
+    const int breite = std::min(layout()->totalMinimumSize().width(), frei.width());
+    setMinimumSize(breite, std::min(layout()->totalMinimumHeightForWidth(breite), frei.height()));
+}
+
+void PlanFenster::ordneTabellen()
+{
+    const bool nebeneinander =
+        !jahre_->isVisibleTo(this) ||
+        tabellen_->width() >= haupt_->volleBreite() + tabellen_->handleWidth() + jahre_->volleBreite();
+    const Qt::Orientation richtung = nebeneinander ? Qt::Horizontal : Qt::Vertical;
+    if (tabellen_->orientation() == richtung)
+        return;
+    tabellen_->setOrientation(richtung);
+    if (nebeneinander)
+        tabellen_->setSizes({haupt_->volleBreite(), jahre_->volleBreite()});
+    else
+        tabellen_->setSizes({2, 1}); // the months above, the years below
 }
 
 QLineEdit* PlanFenster::eingabe(std::string_view name) const
@@ -304,9 +400,11 @@ void PlanFenster::zeige(const PlanAnsicht& a)
     spaltenbreiten(haupt_);
     spaltenbreiten(jahre_);
     spaltenbreiten(nebenTabelle_);
+    ordneTabellen();
+    mindestgroesse();
 }
 
-void PlanFenster::spaltenbreiten(QTableView* view)
+void PlanFenster::spaltenbreiten(PlanTabellenAnsicht* view)
 {
     // From the longest text of each column, measured once as digits in the
     // bold font of the sum row: measuring every cell of 1200 rows on every
@@ -316,8 +414,11 @@ void PlanFenster::spaltenbreiten(QTableView* view)
     const QFontMetrics fm(fett);
     const auto* modell = static_cast<const PlanTabellenModell*>(view->model());
     const Tabelle& t = modell->tabelle();
+    std::vector<int> breiten;
     for (std::size_t c = 0; c < t.kopf.size(); ++c) {
-        int breite = fm.horizontalAdvance(qs(t.kopf[c])) + 16;
+        // The heading as the style draws it (Fusion's padding is wider).
+        int breite = std::max(fm.horizontalAdvance(qs(t.kopf[c])) + 16,
+                              view->horizontalHeader()->sectionSizeHint(static_cast<int>(c)));
         std::size_t laengste = 0;
         const Zelle* text = nullptr; // the longest text cell, measured as it is
         auto miss = [&](const std::vector<Zelle>& zeile) {
@@ -335,8 +436,9 @@ void PlanFenster::spaltenbreiten(QTableView* view)
         const QString probe =
             text ? qs(text->anzeige()) : QString(static_cast<qsizetype>(laengste), QLatin1Char('0'));
         breite = std::max(breite, fm.horizontalAdvance(probe) + 14);
-        view->setColumnWidth(static_cast<int>(c), breite);
+        breiten.push_back(breite);
     }
+    view->setzeSpaltenbreiten(std::move(breiten));
 }
 
 std::string PlanFenster::csv()

@@ -32,6 +32,7 @@ namespace pv {
 class PlanDiagramm;
 class VergleichFenster;
 class THauptFenster;
+class PlanTabellenAnsicht;
 class PlanTabellenModell;
 
 class PlanFenster : public QWidget {
@@ -90,10 +91,16 @@ public:
     // into the form (the main window does, as a user would).
     std::function<void(const std::string& zins, const std::string& tilgung)> uebernehmen;
 
-    QTableView* haupttabelle() const { return haupt_; }
-    QTableView* jahrestabelle() const { return jahre_; }
-    QTableView* nebentabelle() const { return nebenTabelle_; }
+    QTableView* nebentabelle() const;
     QPushButton* nebenExportKnopf() const { return nebenExportieren_; }
+    // The size it opens at: the plan's tables side by side with every
+    // column whole. Narrower, down to mindestBreite(), the tables stand one above
+    // the other, each still whole; the screen may make it smaller still.
+    QSize standardGroesse() const;
+    int mindestBreite() const;
+
+    QTableView* haupttabelle() const;
+    QTableView* jahrestabelle() const;
     PlanDiagramm* diagramm() const { return diagramm_; }
     QLabel* meldung() const { return meldung_; }
     QLabel* summen() const { return summen_; }
@@ -101,11 +108,19 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void zeige(const PlanAnsicht& a);
     PlanEingaben eingaben() const;
-    void spaltenbreiten(QTableView* view);
+    void spaltenbreiten(PlanTabellenAnsicht* view);
+    // Side by side where both fit whole, else one above the other.
+    void ordneTabellen();
+    // Small enough for any screen, large enough that nothing overlaps.
+    void mindestgroesse();
+    // The marked row's and the message's colours for the palette in use.
+    void farbenAnpassen();
     void exportierenMitDialog(bool jahre);
     void nebenExportierenMitDialog();
     bool schreibe(const QString& datei, const std::string& text, QString* fehler);
@@ -129,13 +144,13 @@ private:
     QLabel* kopf_;
     QLabel* meldung_;
     QSplitter* tabellen_;
-    QTableView* haupt_;
-    QTableView* jahre_;
+    PlanTabellenAnsicht* haupt_;
+    PlanTabellenAnsicht* jahre_;
     PlanTabellenModell* hauptModell_;
     PlanTabellenModell* jahresModell_;
     QWidget* neben_; // the further plan: its heading, result, message and table
     QLabel *nebenTitel_, *nebenErgebnis_, *nebenMeldung_;
-    QTableView* nebenTabelle_;
+    PlanTabellenAnsicht* nebenTabelle_;
     PlanTabellenModell* nebenModell_;
     QLabel* summen_;
     QLabel* hinweis_;

@@ -1,7 +1,6 @@
 #include "plan_tabellen_modell.h"
 
 #include <QBrush>
-#include <QColor>
 #include <QFont>
 
 namespace pv {
@@ -14,6 +13,14 @@ void PlanTabellenModell::setze(Tabelle tabelle, int markiert)
     tabelle_ = std::move(tabelle);
     markiert_ = markiert;
     endResetModel();
+}
+
+void PlanTabellenModell::setzeMarkierung(const QColor& hintergrund, const QColor& text)
+{
+    markiertHintergrund_ = hintergrund;
+    markiertText_ = text;
+    if (markiert_ >= 0)
+        emit dataChanged(index(markiert_, 0), index(markiert_, columnCount() - 1));
 }
 
 int PlanTabellenModell::rowCount(const QModelIndex& parent) const
@@ -63,7 +70,13 @@ QVariant PlanTabellenModell::data(const QModelIndex& index, int role) const
         return {};
     case Qt::BackgroundRole:
         if (index.row() == markiert_)
-            return QBrush(QColor(255, 243, 176));
+            return QBrush(markiertHintergrund_);
+        return {};
+    case Qt::ForegroundRole:
+        // Its own text colour with its own background: the palette's text
+        // on a fixed background could be white on pale yellow.
+        if (index.row() == markiert_)
+            return QBrush(markiertText_);
         return {};
     default:
         return {};

@@ -4,6 +4,7 @@
 // marked (the loan's balance after the form's period).
 
 #include <QAbstractTableModel>
+#include <QColor>
 
 #include "tabelle.h"
 
@@ -17,6 +18,8 @@ public:
     void setze(Tabelle tabelle, int markiert = -1);
     const Tabelle& tabelle() const { return tabelle_; }
     int markiert() const { return markiert_; }
+    // The marked row's colours, readable on the table's palette (farbkontrast.h).
+    void setzeMarkierung(const QColor& hintergrund, const QColor& text);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -29,6 +32,7 @@ private:
 
     Tabelle tabelle_;
     int markiert_ = -1;
+    QColor markiertHintergrund_{255, 243, 176}, markiertText_{Qt::black};
 };
 
 } // namespace pv

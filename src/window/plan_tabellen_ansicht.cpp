@@ -1,0 +1,110 @@
+#include "plan_tabellen_ansicht.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScrollBar>
+
+#include "context_menu_key.h"
+#include "plan_tabellen_modell.h"
+#include "qt_text.h"
+#include "tabellen_auszug.h"
+
+namespace pv {
+
+PlanTabellenAnsicht::PlanTabellenAnsicht(PlanTabellenModell* modell, const QString& name, QWidget* parent)
+    : QTableView(parent)
+{
+    setObjectName(name);
+    setAccessibleName(name);
+    setModel(modell);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setAlternatingRowColors(true);
+    setWordWrap(false);
+    // Tab leaves the table as it leaves any control; the arrows move inside.
+    setTabKeyNavigation(false);
+    openContextMenuWithShiftF10(*this);
+}
+
+void PlanTabellenAnsicht::setzeSpaltenbreiten(std::vector<int> breiten)
+{
+    breiten_ = std::move(breiten);
+    verteileBreite();
+}
+
+int PlanTabellenAnsicht::volleBreite() const
+{
+    const int spalten = std::accumulate(breiten_.begin(), breiten_.end(), 0);
+    return spalten + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+}
+
+void PlanTabellenAnsicht::verteileBreite()
+{
+    if (breiten_.empty())
+        return;
+    // The room beyond the columns' own widths, shared out evenly: a table of
+    // four columns fills a wide window instead of leaving it three quarters empty.
+    const int summe = std::accumulate(breiten_.begin(), breiten_.end(), 0);
+    const int frei = std::max(0, viewport()->width() - summe);
+    const int n = static_cast<int>(breiten_.size());
+    for (int c = 0; c < n; ++c)
+        setColumnWidth(c, breiten_[static_cast<std::size_t>(c)] + frei / n + (c < frei % n ? 1 : 0));
+}
+
+void PlanTabellenAnsicht::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    verteileBreite();
+}
+
+QString PlanTabellenAnsicht::auswahlText() const
+{
+    std::vector<int> zeilen, spalten;
+    for (const QModelIndex& i : selectionModel()->selectedIndexes()) {
+        zeilen.push_back(i.row());
+        spalten.push_back(i.column());
+    }
+    const auto* modell = static_cast<const PlanTabellenModell*>(model());
+    return qs(tabellenAuszug(modell->tabelle(), std::move(zeilen), std::move(spalten)));
+}
+
+void PlanTabellenAnsicht::kopieren() const
+{
+    const QString text = auswahlText();
+    if (!text.isEmpty())
+        QApplication::clipboard()->setText(text);
+}
+
+void PlanTabellenAnsicht::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        kopieren(); // every selected cell, not the current one alone
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void PlanTabellenAnsicht::contextMenuEvent(QContextMenuEvent* event)
+{
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* kopieren = menu->addAction(QStringLiteral("&Kopieren"), this, [this] { this->kopieren(); });
+    kopieren->setShortcut(QKeySequence::Copy);
+    kopieren->setEnabled(selectionModel()->hasSelection());
+    QAction* alles = menu->addAction(QStringLiteral("&Alles ausw\u00E4hlen"), this, [this] { selectAll(); });
+    alles->setShortcut(QKeySequence::SelectAll);
+    menu->popup(event->globalPos());
+}
+
+} // namespace pv

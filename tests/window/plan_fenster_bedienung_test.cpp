@@ -1,0 +1,419 @@
+// The plan window as a desktop user works it: readable on a dark palette,
+// placed beside the form, every column visible, the keyboard alone enough;
+// and the form's tab focus mark and its narrow result fields.
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QtMath>
+
+#include "farbkontrast.h"
+#include "plan_diagramm.h"
+#include "plan_fenster.h"
+#include "window_fixture.h"
+
+using namespace pv;
+using namespace pv::test;
+
+namespace {
+
+void tippe(FieldEdit& e, const QString& text)
+{
+    e.setFocus(Qt::TabFocusReason);
+    e.selectAll();
+    QTest::keyClick(&e, Qt::Key_Backspace);
+    QTest::keyClicks(&e, text);
+}
+
+Farbe farbe(QRgb c)
+{
+    return {static_cast<std::uint8_t>(qRed(c)), static_cast<std::uint8_t>(qGreen(c)),
+            static_cast<std::uint8_t>(qBlue(c))};
+}
+
+QPalette dunklePalette()
+{
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(53, 53, 53));
+    p.setColor(QPalette::WindowText, Qt::white);
+    p.setColor(QPalette::Base, QColor(42, 42, 42));
+    p.setColor(QPalette::AlternateBase, QColor(66, 66, 66));
+    p.setColor(QPalette::Text, Qt::white);
+    p.setColor(QPalette::Button, QColor(53, 53, 53));
+    p.setColor(QPalette::ButtonText, Qt::white);
+    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    return p;
+}
+
+// The desktop's palette and style for one test, restored after it.
+struct Desktop {
+    Desktop(const QPalette& palette, const QString& stil)
+    {
+        if (!stil.isEmpty()) {
+            QApplication::setStyle(QStyleFactory::create(stil));
+            QApplication::setPalette(QApplication::style()->standardPalette());
+        }
+        QApplication::setPalette(palette.resolveMask() ? palette : QApplication::palette());
+    }
+    ~Desktop()
+    {
+        QApplication::setStyle(QStyleFactory::create(stilVorher));
+        QApplication::setPalette(paletteVorher);
+    }
+    QPalette paletteVorher = QApplication::palette();
+    QString stilVorher = QApplication::style()->name();
+};
+
+// The text/background contrast of one cell as drawn: its commonest colour
+// is the background, the pixel that differs most from it the text's core.
+double gemessenerKontrast(const QImage& bild, const QRect& zelle)
+{
+    QHash<QRgb, int> anzahl;
+    for (int y = zelle.top(); y <= zelle.bottom(); ++y)
+        for (int x = zelle.left(); x <= zelle.right(); ++x)
+            ++anzahl[bild.pixel(x, y) | 0xff000000];
+    QRgb hintergrund = 0;
+    int meiste = 0;
+    for (auto i = anzahl.cbegin(); i != anzahl.cend(); ++i)
+        if (i.value() > meiste) {
+            meiste = i.value();
+            hintergrund = i.key();
+        }
+    double groesster = 1;
+    for (auto i = anzahl.cbegin(); i != anzahl.cend(); ++i)
+        groesster = std::max(groesster, kontrast(farbe(i.key()), farbe(hintergrund)));
+    return groesster;
+}
+
+// What the desktop sends for the Menu key (the X11 platform does it; the
+// offscreen platform does not): a keyboard context menu event.
+void menuetaste(QWidget* w)
+{
+    QContextMenuEvent e(QContextMenuEvent::Keyboard, w->rect().center(), w->mapToGlobal(w->rect().center()));
+    QApplication::sendEvent(w, &e);
+}
+
+// Whether `taste` opens a context menu in `w`, blocking or not; the menu is
+// closed again. Qt::Key_Menu stands for menuetaste().
+bool oeffnetMenue(QWidget* w, Qt::Key taste, Qt::KeyboardModifiers mod)
+{
+    bool offen = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* m = QApplication::activePopupWidget()) {
+            offen = qobject_cast<QMenu*>(m) != nullptr;
+            m->close();
+        }
+    });
+    if (taste == Qt::Key_Menu)
+        menuetaste(w);
+    else
+        QTest::keyClick(w, taste, mod);
+    if (QWidget* m = QApplication::activePopupWidget()) {
+        offen = qobject_cast<QMenu*>(m) != nullptr;
+        m->close();
+    }
+    QTest::qWait(1); // the timer, when nothing blocked
+    return offen;
+}
+
+void letzteSpalteSichtbar(QTableView* t, const char* wo)
+{
+    const int letzte = t->model()->columnCount() - 1;
+    QVERIFY2(letzte >= 0, wo);
+    const int rechts = t->columnViewportPosition(letzte) + t->columnWidth(letzte);
+    QVERIFY2(rechts <= t->viewport()->width(),
+             qPrintable(QStringLiteral("%1: %2 > %3").arg(wo).arg(rechts).arg(t->viewport()->width())));
+    for (int c = 0; c <= letzte; ++c)
+        QVERIFY2(t->columnWidth(c) >= t->horizontalHeader()->sectionSizeHint(c), wo);
+}
+
+} // namespace
+
+class PlanFensterBedienungTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void markedRowIsReadableUnderEveryPalette_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<QString>("stil");
+        QTest::newRow("hell") << QPalette() << QString();
+        QTest::newRow("dunkel") << dunklePalette() << QString();
+        QTest::newRow("Fusion hell") << QPalette() << QStringLiteral("Fusion");
+        QTest::newRow("Fusion dunkel") << dunklePalette() << QStringLiteral("Fusion");
+    }
+
+    void markedRowIsReadableUnderEveryPalette()
+    {
+        QFETCH(QPalette, palette);
+        QFETCH(QString, stil);
+        Desktop desktop(palette, stil);
+        WindowFixture f;
+        f.window->zeigePlan();
+        PlanFenster& plan = f.window->planFenster();
+        QVERIFY(QTest::qWaitForWindowExposed(&plan));
+        QTableView* t = plan.haupttabelle();
+        const int markiert = plan.ansicht().haupt.markiert;
+        QVERIFY(markiert >= 0);
+        t->clearSelection();
+        t->setCurrentIndex({});
+        t->scrollTo(t->model()->index(markiert, 0));
+        QApplication::processEvents();
+        const QImage bild = t->viewport()->grab().toImage();
+        const qreal ratio = bild.devicePixelRatio();
+        for (int spalte : {0, t->model()->columnCount() - 1}) {
+            const QRect logisch = t->visualRect(t->model()->index(markiert, spalte)).adjusted(1, 1, -1, -1);
+            const QRect zelle(logisch.topLeft() * ratio, logisch.size() * ratio);
+            const double k = gemessenerKontrast(bild, zelle);
+            qInfo("%s, Spalte %d: Kontrast der markierten Zeile %.2f:1", QTest::currentDataTag(), spalte, k);
+            QVERIFY2(k >= Mindestkontrast, qPrintable(QString::number(k)));
+        }
+        // The message why there is no plan, on the window's background.
+        const Farbe rot = farbe(plan.meldung()->palette().color(QPalette::WindowText).rgb());
+        QVERIFY(kontrast(rot, farbe(plan.palette().color(QPalette::Window).rgb())) >= Mindestkontrast);
+    }
+
+    void everyColumnVisibleAtTheDefaultSize_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("stil");
+        for (const QString& stil : {QString(), QStringLiteral("Fusion")}) {
+            QTest::addRow("Kredit %s", qPrintable(stil)) << 0 << stil;
+            QTest::addRow("Sparen %s", qPrintable(stil)) << 1 << stil;
+            QTest::addRow("Rente %s", qPrintable(stil)) << 2 << stil;
+        }
+    }
+
+    void everyColumnVisibleAtTheDefaultSize()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, stil);
+        Desktop desktop(QPalette(), stil);
+        WindowFixture f;
+        if (page > 0)
+            f.clickTab(page);
+        f.window->zeigePlan();
+        PlanFenster& plan = f.window->planFenster();
+        QVERIFY(QTest::qWaitForWindowExposed(&plan));
+        // The default size, whatever the test screen allows.
+        plan.resize(plan.standardGroesse());
+        QApplication::processEvents();
+        letzteSpalteSichtbar(plan.haupttabelle(), "Plan");
+        if (plan.jahrestabelle()->isVisible()) {
+            letzteSpalteSichtbar(plan.jahrestabelle(), "Jahre");
+            // Narrower, the tables stand one above the other, each whole.
+            plan.resize(plan.mindestBreite(), plan.height());
+            QApplication::processEvents();
+            letzteSpalteSichtbar(plan.haupttabelle(), "Plan, schmal");
+            letzteSpalteSichtbar(plan.jahrestabelle(), "Jahre, schmal");
+        } else {
+            // A table alone fills the window's width.
+            plan.resize(plan.standardGroesse().width() + 300, plan.height());
+            QApplication::processEvents();
+            QTableView* t = plan.haupttabelle();
+            const int letzte = t->model()->columnCount() - 1;
+            QCOMPARE(t->columnViewportPosition(letzte) + t->columnWidth(letzte), t->viewport()->width());
+        }
+    }
+
+    void opensOnTheScreenAndComesBackFromMinimised()
+    {
+        WindowFixture f;
+        QTest::keyClick(&f.edit("K_Summe"), Qt::Key_F9);
+        PlanFenster& plan = f.window->planFenster();
+        QVERIFY(QTest::qWaitForWindowExposed(&plan));
+        const QRect frei = f.window->screen()->availableGeometry();
+        QVERIFY2(frei.contains(plan.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                                       .arg(plan.frameGeometry().x())
+                                                                                       .arg(plan.frameGeometry().y())
+                                                                                       .arg(plan.frameGeometry().width())
+                                                                                       .arg(plan.frameGeometry().height())));
+        plan.showMinimized();
+        QTRY_VERIFY(plan.isMinimized());
+        // A minimised window is not the active one on a desktop; offscreen it stays so.
+        f.window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), f.window.get());
+        QTest::keyClick(&f.edit("K_Summe"), Qt::Key_F9);
+        QVERIFY(!plan.isMinimized());
+        QVERIFY(plan.isVisible());
+    }
+
+    void minimumSizeKeepsButtonsOffTheChart_data()
+    {
+        QTest::addColumn<QString>("stil");
+        QTest::newRow("Standard") << QString();
+        QTest::newRow("Fusion") << QStringLiteral("Fusion");
+    }
+
+    void minimumSizeKeepsButtonsOffTheChart()
+    {
+        QFETCH(QString, stil);
+        Desktop desktop(QPalette(), stil);
+        WindowFixture f;
+        f.window->zeigePlan();
+        PlanFenster& plan = f.window->planFenster();
+        QVERIFY(QTest::qWaitForWindowExposed(&plan));
+        plan.resize(200, 200);
+        QApplication::processEvents();
+        const QRect diagramm = plan.diagramm()->geometry();
+        QVERIFY(diagramm.height() >= 8 * plan.diagramm()->fontMetrics().height());
+        for (QPushButton* knopf : plan.findChildren<QPushButton*>())
+            QVERIFY2(!knopf->geometry().intersects(diagramm), qPrintable(knopf->text()));
+        QVERIFY(!plan.haupttabelle()->geometry().intersects(diagramm));
+    }
+
+    void keyboardAloneWorksTheTables()
+    {
+        WindowFixture f;
+        f.window->zeigePlan();
+        PlanFenster& plan = f.window->planFenster();
+        QVERIFY(QTest::qWaitForWindowActive(&plan));
+        QTableView* t = plan.haupttabelle();
+        t->setFocus(Qt::TabFocusReason);
+        t->setCurrentIndex(t->model()->index(0, 0));
+
+        // Arrows move between cells; Tab leaves the table.
+        QTest::keyClick(t, Qt::Key_Right);
+        QCOMPARE(t->currentIndex().column(), 1);
+        QTest::keyClick(t, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != t);
+
+        // Ctrl+C: the selected cells, tab-separated, decimal commas.
+        t->setFocus(Qt::TabFocusReason);
+        t->clearSelection();
+        t->selectionModel()->select(QItemSelection(t->model()->index(0, 1), t->model()->index(1, 2)),
+                                    QItemSelectionModel::Select);
+        QTest::keyClick(t, Qt::Key_C, Qt::ControlModifier);
+        const QString z00 = t->model()->index(0, 1).data().toString().replace('.', ',');
+        const QString z01 = t->model()->index(0, 2).data().toString().replace('.', ',');
+        QCOMPARE(QApplication::clipboard()->text(), z00 + '\t' + z01 + '\n' + t->model()->index(1, 1).data().toString().replace('.', ',') + '\t' +
+                                                         t->model()->index(1, 2).data().toString().replace('.', ',') + '\n');
+        QCOMPARE(z00, QStringLiteral("666,67"));
+
+        // Ctrl+A: the whole table, with its headings when copied.
+        QTest::keyClick(t, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(t->selectionModel()->selectedIndexes().size(), t->model()->rowCount() * t->model()->columnCount());
+        QTest::keyClick(t, Qt::Key_C, Qt::ControlModifier);
+        const QStringList zeilen = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(zeilen.size(), t->model()->rowCount() + 1);
+        QVERIFY(zeilen.first().startsWith(QStringLiteral("Monat\tRate\t")));
+    }
+
+    void contextMenuByKeyboardInEveryEditAndTable()
+    {
+        WindowFixture f;
+        f.window->zeigePlan();
+        PlanFenster& plan = f.window->planFenster();
+        QVERIFY(QTest::qWaitForWindowActive(&plan));
+        QVector<QWidget*> ziele = {plan.haupttabelle(), plan.jahrestabelle(), plan.eingabe(planEingabeFelder().front().name)};
+        for (QWidget* w : ziele) {
+            QVERIFY(w);
+            w->setFocus(Qt::TabFocusReason);
+            QVERIFY2(oeffnetMenue(w, Qt::Key_F10, Qt::ShiftModifier), qPrintable(w->objectName()));
+            QVERIFY2(oeffnetMenue(w, Qt::Key_Menu, Qt::NoModifier), qPrintable(w->objectName()));
+        }
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        FieldEdit& feld = f.edit("K_Zins");
+        feld.setFocus(Qt::TabFocusReason);
+        const QString vorher = feld.text();
+        QVERIFY(oeffnetMenue(&feld, Qt::Key_F10, Qt::ShiftModifier));
+        QVERIFY(oeffnetMenue(&feld, Qt::Key_Menu, Qt::NoModifier));
+        QCOMPARE(feld.text(), vorher); // the keys themselves type nothing
+    }
+
+    void closingKeysOfThePlanWindow()
+    {
+        WindowFixture f;
+        for (const QKeySequence& taste : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+            f.window->zeigePlan();
+            PlanFenster& plan = f.window->planFenster();
+            QTRY_COMPARE(QApplication::activeWindow(), &plan);
+            plan.haupttabelle()->setFocus();
+            QTest::keySequence(plan.haupttabelle(), taste);
+            QVERIFY2(!plan.isVisible(), qPrintable(taste.toString()));
+            QVERIFY(f.window->isVisible());
+        }
+        f.window->zeigePlan();
+        QTRY_COMPARE(QApplication::activeWindow(), &f.window->planFenster());
+        QTest::keySequence(f.window->planFenster().haupttabelle(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QVERIFY(!f.window->isVisible()); // the program ends with its form
+    }
+
+    void tabFocusMarkIsClearlyVisible()
+    {
+        WindowFixture f;
+        QTabBar* tabs = f.window->findChild<PageTabs*>()->bar();
+        f.edit("K_Summe").setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const QImage ohne = tabs->grab().toImage();
+        tabs->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const QImage mit = tabs->grab().toImage();
+        const qreal ratio = mit.devicePixelRatio();
+        // The line around the current caption, each pixel against what was there.
+        const QRect r = tabs->tabRect(tabs->currentIndex()).adjusted(3, 3, -3, -3); // as QPainter::drawRect draws it
+        int rand = 0, deutlich = 0;
+        auto pruefe = [&](int x, int y) {
+            // The device pixels of one logical pixel (1.5 of them at scale 1.5).
+            double best = 1;
+            for (int dy = 0; dy < qCeil(ratio); ++dy)
+                for (int dx = 0; dx < qCeil(ratio); ++dx) {
+                    const QPoint p(qFloor(x * ratio) + dx, qFloor(y * ratio) + dy);
+                    if (mit.rect().contains(p))
+                        best = std::max(best, kontrast(farbe(mit.pixel(p)), farbe(ohne.pixel(p))));
+                }
+            ++rand;
+            if (best >= Mindestkontrast)
+                ++deutlich;
+        };
+        for (int x = r.left(); x <= r.right(); ++x) {
+            pruefe(x, r.top());
+            pruefe(x, r.bottom());
+        }
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            pruefe(r.left(), y);
+            pruefe(r.right(), y);
+        }
+        QVERIFY2(deutlich >= rand * 9 / 10, qPrintable(QStringLiteral("%1 of %2").arg(deutlich).arg(rand)));
+        // Without the focus the tabs look as before.
+        f.edit("K_Summe").setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QCOMPARE(tabs->grab().toImage(), ohne);
+    }
+
+    void hiddenResultTextInTooltipAndAccessibleValue()
+    {
+        WindowFixture f;
+        // 3.5 % interest, 0.1 % repayment: paid off after more than a hundred years.
+        tippe(f.edit("K_Zins"), QStringLiteral("3.5"));
+        tippe(f.edit("K_Tilgung"), QStringLiteral("0.1"));
+        QTest::keyClick(&f.edit("K_Tilgung"), Qt::Key_Return);
+        FieldEdit& jahre = f.edit("K_Gesamt_Jahre");
+        QCOMPARE(jahre.text().size(), 3);
+        const int breite = jahre.width();
+        QCOMPARE(jahre.toolTip(), jahre.text());
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&jahre);
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Value), jahre.text());
+        QCOMPARE(jahre.width(), breite);
+        // A text that fits has no tooltip.
+        QVERIFY(f.text("K_Gesamt_Monate").size() <= 2);
+        QCOMPARE(f.edit("K_Gesamt_Monate").toolTip(), QString());
+    }
+};
+
+QTEST_MAIN(PlanFensterBedienungTest)
+#include "plan_fenster_bedienung_test.moc"
