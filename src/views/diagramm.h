@@ -7,16 +7,13 @@
 // to show in its place. The window only draws it.
 
 #include <cstdint>
+
+#include "farbkontrast.h"
 #include <string>
 #include <vector>
 
 namespace pv {
 
-// A colour as the chart draws it: red, green, blue.
-struct Farbe {
-    std::uint8_t r = 0, g = 0, b = 0;
-    bool operator==(const Farbe&) const = default;
-};
 
 // The chart's colours, chosen to stay apart from each other and to read on
 // the white chart area (each is at least 3:1 against white).

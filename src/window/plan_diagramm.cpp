@@ -14,7 +14,7 @@ namespace {
 
 QColor farbe(const Farbe& f)
 {
-    return QColor(f.r, f.g, f.b);
+    return QColor(f.rot, f.gruen, f.blau);
 }
 
 QString achse(double v)

@@ -164,9 +164,9 @@ PlanFenster::PlanFenster(const THauptFenster& form, std::function<Blatt()> reche
     nebenSpalte->setContentsMargins(0, 0, 0, 0);
     nebenTitel_ = new QLabel(neben_);
     nebenTitel_->setTextFormat(Qt::PlainText);
-    QFont fett = nebenTitel_->font();
-    fett.setBold(true);
-    nebenTitel_->setFont(fett);
+    QFont titelSchrift = nebenTitel_->font();
+    titelSchrift.setBold(true);
+    nebenTitel_->setFont(titelSchrift);
     nebenErgebnis_ = new QLabel(neben_);
     nebenErgebnis_->setObjectName(QStringLiteral("NebenErgebnis"));
     nebenErgebnis_->setWordWrap(true);
@@ -174,7 +174,7 @@ PlanFenster::PlanFenster(const THauptFenster& form, std::function<Blatt()> reche
     nebenMeldung_ = new QLabel(neben_);
     nebenMeldung_->setObjectName(QStringLiteral("NebenMeldung"));
     nebenMeldung_->setWordWrap(true);
-    nebenMeldung_->setStyleSheet(QStringLiteral("color: #cc0000; font-weight: bold;"));
+    nebenMeldung_->setFont(titelSchrift); // bold, in the message colour (farbenAnpassen)
     nebenModell_ = new PlanTabellenModell(this);
     nebenTabelle_ = new PlanTabellenAnsicht(nebenModell_, QStringLiteral("Nebenplan"), neben_);
     nebenSpalte->addWidget(nebenTitel_);
@@ -260,6 +260,8 @@ void PlanFenster::farbenAnpassen()
     QPalette rot = meldung_->palette();
     rot.setColor(QPalette::WindowText, qfarbe(meldungsfarbe(farbe(palette().color(QPalette::Window)))));
     meldung_->setPalette(rot);
+    nebenMeldung_->setPalette(rot);
+    nebenModell_->setzeMarkierung(qfarbe(m.hintergrund), qfarbe(m.text));
 }
 
 void PlanFenster::changeEvent(QEvent* event)
