@@ -284,7 +284,11 @@ QSize PlanFenster::standardGroesse() const
     int breite = haupt_->volleBreite() + rand.left() + rand.right();
     if (jahre_->isVisibleTo(this))
         breite += tabellen_->handleWidth() + jahre_->volleBreite();
-    return {std::max(breite, minimumSizeHint().width()), std::max(660, minimumSizeHint().height())};
+    // A dozen rows more than the tables' least, so that a plan reads at a
+    // glance however many inputs and key figures stand above and below it;
+    // the screen may still make it smaller.
+    const int zeilen = 12 * haupt_->verticalHeader()->defaultSectionSize();
+    return {std::max(breite, minimumSizeHint().width()), std::max(660, minimumSizeHint().height() + zeilen)};
 }
 
 void PlanFenster::resizeEvent(QResizeEvent* event)
