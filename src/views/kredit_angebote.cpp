@@ -1,11 +1,14 @@
 #include "kredit_angebote.h"
 
+#include "plan_druck_html.h"
+
 #include <algorithm>
 
 #include "betrag.h"
 #include "csv.h"
 #include "diagramm.h"
 #include "kredit_blatt.h"
+#include "plan_druck_html.h"
 #include "vergleich.h"
 #include "zins_aus_rate.h"
 
@@ -58,6 +61,36 @@ VergleichAnsicht vergleichAnsicht(const Angebote& angebote, std::u16string_view 
 std::string vergleichCsv(const VergleichAnsicht& v)
 {
     return csvText(v.tabelle);
+}
+
+std::string vergleichHtml(const VergleichAnsicht& v)
+{
+    if (v.angebote.empty())
+        return {};
+    std::string h = "<h2 style=\"page-break-before:always\">" + html(v.titel) + "</h2>";
+    if (!v.meldung.empty())
+        return h + "<p><b>" + html(v.meldung) + "</b></p>";
+    h += "<p>" + html(v.kopf) + "</p>";
+    h += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><thead><tr>";
+    for (const std::string& k : v.tabelle.kopf)
+        h += "<th>" + html(k) + "</th>";
+    h += "</tr></thead>";
+    for (std::size_t r = 0; r < v.tabelle.zeilen.size(); ++r) {
+        h += "<tr>";
+        const auto& zeile = v.tabelle.zeilen[r];
+        for (std::size_t c = 0; c < zeile.size(); ++c) {
+            // Column 0 is the row's label; offer k stands in column k + 1.
+            const bool best = c > 0 && r < v.bester.size() && c - 1 < v.bester[r].size() && v.bester[r][c - 1];
+            const std::string text = html(zeile[c].anzeige('.'));
+            h += (zeile[c].istZahl() ? "<td align=\"right\">" : "<td>") + (best ? "<b>" + text + "</b>" : text) +
+                 "</td>";
+        }
+        h += "</tr>";
+    }
+    h += "</table>";
+    if (!v.hinweise.empty())
+        h += "<p><i>" + html(v.hinweise) + "</i></p>";
+    return h;
 }
 
 Uebernahme zinsUebernahme(const KreditBlatt& seite, const KreditPlanEingaben& eingaben)

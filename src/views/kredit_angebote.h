@@ -43,6 +43,11 @@ VergleichAnsicht vergleichAnsicht(const Angebote& angebote, std::u16string_view 
 // The CSV file: ";", decimal comma, header "Angebot;A;B;...", nothing marked.
 std::string vergleichCsv(const VergleichAnsicht& v);
 
+// The comparison on paper, a page of its own after the plan: the period,
+// the table with each row's best value in bold, the offers' notes. Empty
+// when no offer is stored.
+std::string vergleichHtml(const VergleichAnsicht& v);
+
 // What "Übernehmen" types into K_Zins and K_Tilgung: the rate behind the
 // quoted instalment with as many of its three decimals as the field holds
 // (halves up), and the initial repayment computed for the rate written,

@@ -52,7 +52,10 @@ void PlanFenster::druckeAuf(QPagedPaintDevice& geraet, const Datum& gedruckt)
     }
     bild.setDevicePixelRatio(faktor);
     doc.addResource(QTextDocument::ImageResource, QUrl(qs(DiagrammBild)), bild);
-    doc.setHtml(qs(druckHtml(ansicht(), qRound(punkte.width()), qRound(punkte.height()), gedruckt)));
+    std::string text = druckHtml(ansicht(), qRound(punkte.width()), qRound(punkte.height()), gedruckt);
+    if (ansicht().blatt == Blatt::Kredit)
+        text += vergleichHtml(vergleich()); // the stored offers on a page of their own
+    doc.setHtml(qs(text));
 
     // Page by page as a text document prints itself (its units scaled to the
     // page, black text whatever the desktop's palette), with the foot below.

@@ -2,6 +2,8 @@
 // window, and what "Übernehmen" types into the form. Rates behind an
 // instalment are checked against a bisection of the annuity written here
 // in doubles, its own way.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -133,6 +135,28 @@ TEST_F(Angebotsfenster, ComparisonMarksTheBestAndDrawsEveryBalance)
     for (int i = 0; i < 2; ++i)
         alsAngebotMerken(angebote, d.form().Kredit, eingaben.kredit);
     EXPECT_NE(alsAngebotMerken(angebote, d.form().Kredit, eingaben.kredit), "");
+}
+
+TEST_F(Angebotsfenster, ComparisonPrintsOnAPageOfItsOwnWithTheBestInBold)
+{
+    Angebote angebote;
+    EXPECT_EQ(vergleichHtml(vergleichAnsicht(angebote, u"")), ""); // nothing to print
+    eingaben.kredit.zinsbindung = u"10";
+    alsAngebotMerken(angebote, d.form().Kredit, eingaben.kredit);
+    d.setze("K_Zins", "5");
+    alsAngebotMerken(angebote, d.form().Kredit, eingaben.kredit);
+    const VergleichAnsicht v = vergleichAnsicht(angebote, u"");
+    const std::string h = vergleichHtml(v);
+    EXPECT_EQ(h.rfind("<h2 style=\"page-break-before:always\">Vergleich der Angebote</h2>", 0), 0u) << h;
+    EXPECT_NE(h.find("<th>Angebot</th><th>A</th><th>B</th>"), std::string::npos) << h;
+    std::size_t marks = 0, bold = 0;
+    for (const auto& zeile : v.bester)
+        marks += static_cast<std::size_t>(std::count(zeile.begin(), zeile.end(), true));
+    for (std::size_t i = h.find("<b>"); i != std::string::npos; i = h.find("<b>", i + 1))
+        ++bold;
+    EXPECT_GT(marks, 0u);
+    EXPECT_EQ(bold, marks); // every best value, nothing else
+    EXPECT_EQ(static_cast<std::size_t>(std::count(h.begin(), h.end(), '\n')), 0u);
 }
 
 } // namespace
