@@ -75,9 +75,11 @@ TEST(PlanDruckHtml, SavingsPrintKeyFiguresAndTheWithdrawalPlanAfterItsOwnTable)
     ASSERT_TRUE(a.neben && !a.neben->tabelle.tabelle.zeilen.empty());
     const std::string h = druckHtml(a, 1, 1, Datum{2002, 5, 5});
     EXPECT_EQ(anzahl(h, "<table "), 2u);
-    EXPECT_NE(h.find("<h3>Kennzahlen</h3><p>Einzahlungen: 10000.00<br>Zinsen: 0.00<br>Steuern: 0.00<br>"),
+    EXPECT_NE(h.find("<h3>Kennzahlen</h3><p>Einzahlungen (mit Startkapital): 10000.00 Euro<br>"
+                     "Zinsen vor Steuern: 0.00 Euro<br>Steuern: 0.00 Euro<br>"),
               std::string::npos);
-    EXPECT_NE(h.find("EntnahmeMonate: 20<br>EntnahmeMoeglich: </p>"), std::string::npos);
+    EXPECT_NE(h.find("Entnahme reicht f\u00FCr: 20 Monate<br>M\u00F6gliche Entnahme im Monat: \u2013</p>"),
+              std::string::npos);
     EXPECT_LT(h.find(html(a.summen)), h.find("<h3>Entnahmeplan</h3><p>" + html(a.neben->ergebnis) + "</p><table"));
     EXPECT_EQ(anzahl(h, "<tr"), a.haupt.tabelle.zeilen.size() + a.neben->tabelle.tabelle.zeilen.size() + 4);
 }

@@ -170,7 +170,7 @@ private slots:
         QVERIFY(!plan.eingabe("Sondertilgung")->isVisible());
         QVERIFY(!plan.nebentabelle()->isVisible());
         QVERIFY(!plan.nebenExportKnopf()->isVisible());
-        QTRY_VERIFY(plan.kennzahlen()->text().startsWith(QStringLiteral("Einzahlungen: ")));
+        QTRY_VERIFY(plan.kennzahlen()->text().startsWith(QStringLiteral("Einzahlungen (mit Startkapital): ")));
         tippe(f.edit("S_Startkapital"), QStringLiteral("10000"));
         const auto vorher = f.window->form().modell();
         QTest::keyClicks(plan.eingabe("Entnahmezins"), QStringLiteral("0"));
@@ -179,8 +179,9 @@ private slots:
         QVERIFY(plan.nebenExportKnopf()->isEnabled());
         QCOMPARE(plan.nebenExportKnopf()->text(), QString::fromUtf8("Entnahmeplan e&xportieren…"));
         QCOMPARE(zelle(plan.nebentabelle(), 0, 0), QStringLiteral("1"));
-        QVERIFY2(plan.kennzahlen()->text().endsWith(QStringLiteral("EntnahmeMoeglich: ") +
-                                                    QString::fromStdString(plan.ansicht().kennzahlen.back().second)),
+        QVERIFY2(plan.kennzahlen()->text().endsWith(QString::fromUtf8("Mögliche Entnahme im Monat: ") +
+                                                    QString::fromStdString(plan.ansicht().kennzahlen.back().second) +
+                                                    QStringLiteral(" Euro")),
                  qPrintable(plan.kennzahlen()->text()));
 
         QTemporaryDir dir;
