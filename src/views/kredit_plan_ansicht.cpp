@@ -49,10 +49,7 @@ std::string eingabenInWorten(const KreditPlanEingaben& e)
 // figure has none and a reason is known, the reason.
 std::string kennzahlenInWorten(const Kennzahlen& k, const std::vector<std::pair<std::string, std::string>>& werte)
 {
-    struct Beschriftung {
-        std::string_view name, text, einheit;
-    };
-    static constexpr Beschriftung Texte[] = {
+    static constexpr KennzahlBeschriftung Texte[] = {
         {"Auszahlungsbetrag", "Auszahlungsbetrag", " Euro"},
         {"Anschlussrate", "Rate nach der Zinsbindung", " Euro"},
         {"Zeitraum", "Zeitraum", " Monate"},
@@ -66,19 +63,13 @@ std::string kennzahlenInWorten(const Kennzahlen& k, const std::vector<std::pair<
         {"Effektivzins", EffektivzinsBeschriftung, " % (nicht der Effektivzins der Seite)"},
         {"ZinsAusRate", "Sollzins aus vorgegebener Rate und Laufzeit", " % p.a."},
     };
-    std::string text;
-    for (const auto& [name, wert] : werte) {
-        std::string zeile;
-        for (const Beschriftung& b : Texte)
-            if (b.name == name)
-                zeile = std::string(b.text) + ": " + (wert.empty() ? "\u2013" : wert + std::string(b.einheit));
-        if (name == "Effektivzins" && wert.empty() && !k.effektivzinsMeldung.empty())
-            zeile = std::string(EffektivzinsBeschriftung) + ": " + k.effektivzinsMeldung;
-        if (name == "ZinsAusRate" && wert.empty() && !k.zinsAusRate.meldung.empty())
-            zeile = "Sollzins aus vorgegebener Rate und Laufzeit: " + k.zinsAusRate.meldung;
-        text += (text.empty() ? "" : "\n") + zeile;
-    }
-    return text;
+    return pv::kennzahlenInWorten(werte, Texte, [&k](std::string_view name) {
+        if (name == "Effektivzins")
+            return k.effektivzinsMeldung;
+        if (name == "ZinsAusRate")
+            return k.zinsAusRate.meldung;
+        return std::string();
+    });
 }
 
 // The plan's term: "278 Monate (23 Jahre und 2 Monate)", "5 Monate".

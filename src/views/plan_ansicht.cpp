@@ -6,6 +6,25 @@
 
 namespace pv {
 
+std::string kennzahlenInWorten(const std::vector<std::pair<std::string, std::string>>& werte,
+                               std::span<const KennzahlBeschriftung> texte,
+                               const std::function<std::string(std::string_view name)>& grund)
+{
+    std::string text;
+    for (const auto& [name, wert] : werte)
+        for (const KennzahlBeschriftung& b : texte) {
+            if (b.name != name)
+                continue;
+            // A count or an amount takes its unit; a word ("unbegrenzt") stands alone.
+            const bool zahl = !wert.empty() && wert.find_first_not_of("0123456789.-") == std::string::npos;
+            const std::string ohneWert = grund ? grund(name) : std::string();
+            const std::string zeile = wert.empty() ? (ohneWert.empty() ? "\u2013" : ohneWert)
+                                                   : wert + (zahl ? std::string(b.einheit) : "");
+            text += (text.empty() ? "" : "\n") + std::string(b.text) + ": " + zeile;
+        }
+    return text;
+}
+
 std::string planTitel(Blatt rechenblatt)
 {
     switch (rechenblatt) {

@@ -2,6 +2,10 @@
 // The plan of each calculator page in words and tables (one file each);
 // `planAnsicht` picks the one of the page shown and adds what all share.
 
+#include <functional>
+#include <span>
+#include <string_view>
+
 #include "plan_ansicht.h"
 
 namespace pv {
@@ -24,5 +28,17 @@ Diagramm rentenDiagramm(const Zahlungsplan& plan);
 
 // "1234.56 Euro"
 std::string euro(std::int64_t cents);
+
+// How a key figure reads in the window and on paper: its label and the
+// unit after a value.
+struct KennzahlBeschriftung {
+    std::string_view name, text, einheit;
+};
+// One line a figure, "label: value unit", a dash where it does not apply.
+// `grund` may give the reason a figure has no value ("" when none is known);
+// a value that is a word ("unbegrenzt") stands without the unit.
+std::string kennzahlenInWorten(
+    const std::vector<std::pair<std::string, std::string>>& werte, std::span<const KennzahlBeschriftung> texte,
+    const std::function<std::string(std::string_view name)>& grund = {});
 
 } // namespace pv

@@ -62,33 +62,16 @@ std::string eingabenInWorten(const SparPlanEingaben& e)
     return text;
 }
 
-// The key figures for the window and the printout: labels in words with
-// their units, a dash where a figure does not apply.
-std::string kennzahlenInWorten(const std::vector<std::pair<std::string, std::string>>& werte)
-{
-    struct Beschriftung {
-        std::string_view name, text, einheit;
-    };
-    static constexpr Beschriftung Texte[] = {
-        {"Einzahlungen", "Einzahlungen (mit Startkapital)", " Euro"},
-        {"Zinsen", "Zinsen vor Steuern", " Euro"},
-        {"Steuern", "Steuern", " Euro"},
-        {"Endkapital", "Endkapital", " Euro"},
-        {"EndkapitalHeute", "Endkapital in heutigem Geld", " Euro"},
-        {"EntnahmeMonate", "Entnahme reicht f\u00FCr", " Monate"},
-        {"EntnahmeMoeglich", "M\u00F6gliche Entnahme im Monat", " Euro"},
-    };
-    std::string text;
-    for (const auto& [name, wert] : werte)
-        for (const Beschriftung& b : Texte)
-            if (b.name == name) {
-                // "unbegrenzt" is no count of months: it stands alone.
-                const bool zahl = !wert.empty() && wert.find_first_not_of("0123456789.-") == std::string::npos;
-                text += (text.empty() ? "" : "\n") + std::string(b.text) + ": " +
-                        (wert.empty() ? "\u2013" : wert + (zahl ? std::string(b.einheit) : ""));
-            }
-    return text;
-}
+// The key figures for the window and the printout.
+constexpr KennzahlBeschriftung SparKennzahlTexte[] = {
+    {"Einzahlungen", "Einzahlungen (mit Startkapital)", " Euro"},
+    {"Zinsen", "Zinsen vor Steuern", " Euro"},
+    {"Steuern", "Steuern", " Euro"},
+    {"Endkapital", "Endkapital", " Euro"},
+    {"EndkapitalHeute", "Endkapital in heutigem Geld", " Euro"},
+    {"EntnahmeMonate", "Entnahme reicht f\u00FCr", " Monate"},
+    {"EntnahmeMoeglich", "M\u00F6gliche Entnahme im Monat", " Euro"},
+};
 
 std::vector<std::pair<std::string, std::string>> kennzahlenPaare(const SparKennzahlen& k)
 {
@@ -143,7 +126,7 @@ PlanAnsicht sparPlanAnsicht(const RatenBlatt& s, const SparPlanEingaben& eingabe
         a.jahresUebersicht = sparJahresTabelle(plan);
     }
     a.kennzahlen = kennzahlenPaare(w.kennzahlen);
-    a.kennzahlenInWorten = kennzahlenInWorten(a.kennzahlen);
+    a.kennzahlenInWorten = kennzahlenInWorten(a.kennzahlen, SparKennzahlTexte);
     a.neben = entnahmeplan(w, eingaben);
     if (!w.meldung.empty())
         return a;
