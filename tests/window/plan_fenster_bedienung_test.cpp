@@ -28,14 +28,6 @@ using namespace pv::test;
 
 namespace {
 
-void tippe(FieldEdit& e, const QString& text)
-{
-    e.setFocus(Qt::TabFocusReason);
-    e.selectAll();
-    QTest::keyClick(&e, Qt::Key_Backspace);
-    QTest::keyClicks(&e, text);
-}
-
 Farbe farbe(QRgb c)
 {
     return {static_cast<std::uint8_t>(qRed(c)), static_cast<std::uint8_t>(qGreen(c)),

@@ -21,15 +21,6 @@ using namespace pv::test;
 
 namespace {
 
-// What the user types into a field of the form: its whole text replaced.
-void tippe(FieldEdit& e, const QString& text)
-{
-    e.setFocus(Qt::TabFocusReason);
-    e.selectAll();
-    QTest::keyClick(&e, Qt::Key_Backspace);
-    QTest::keyClicks(&e, text);
-}
-
 QString zelle(QTableView* v, int row, int col)
 {
     return v->model()->data(v->model()->index(row, col)).toString();

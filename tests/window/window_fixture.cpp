@@ -35,4 +35,12 @@ void WindowFixture::clickTab(int index)
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
 }
 
+void tippe(FieldEdit& e, const QString& text)
+{
+    e.setFocus(Qt::TabFocusReason);
+    e.selectAll();
+    QTest::keyClick(&e, Qt::Key_Backspace);
+    QTest::keyClicks(&e, text);
+}
+
 } // namespace pv::test

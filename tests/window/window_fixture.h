@@ -27,4 +27,8 @@ struct WindowFixture {
     std::unique_ptr<MainWindow> window;
 };
 
+// What the user types into a field of the form: its whole text selected,
+// Backspace, then the text key by key.
+void tippe(FieldEdit& e, const QString& text);
+
 } // namespace pv::test
