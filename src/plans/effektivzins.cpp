@@ -10,23 +10,23 @@ namespace {
 
 // What the payments are worth at X (a fraction), less the payout: falls as
 // X rises, from +infinity near -1 to -auszahlung.
-long double barwertUeberschuss(long double x, std::int64_t auszahlung, const std::vector<Zahlung>& zahlungen)
+long double barwertUeberschuss(long double x, std::int64_t auszahlung, const std::vector<Rueckzahlung>& zahlungen)
 {
     const long double ln = std::log1p(x);
     long double summe = 0;
-    for (const Zahlung& z : zahlungen)
+    for (const Rueckzahlung& z : zahlungen)
         summe += static_cast<long double>(z.betrag) * std::exp(-z.jahre * ln);
     return summe - static_cast<long double>(auszahlung);
 }
 
 } // namespace
 
-std::optional<long double> loeseEffektivzins(std::int64_t auszahlung, const std::vector<Zahlung>& zahlungen)
+std::optional<long double> loeseEffektivzins(std::int64_t auszahlung, const std::vector<Rueckzahlung>& zahlungen)
 {
     if (auszahlung <= 0 || zahlungen.empty())
         return std::nullopt;
     __int128 gesamt = 0;
-    for (const Zahlung& z : zahlungen) {
+    for (const Rueckzahlung& z : zahlungen) {
         if (z.betrag <= 0 || !(z.jahre > 0))
             return std::nullopt;
         gesamt += z.betrag;
@@ -89,7 +89,7 @@ Effektivzins berechneEffektivzins(const KreditDaten& kredit, const KreditPlanEin
         e.meldung = "Kein Effektivzins: der Auszahlungsbetrag ist 0 oder kleiner.";
         return e;
     }
-    std::vector<Zahlung> zahlungen;
+    std::vector<Rueckzahlung> zahlungen;
     zahlungen.reserve(plan.monate.size());
     for (const Tilgungsmonat& m : plan.monate)
         zahlungen.push_back({m.rate, static_cast<long double>(m.monat) / 12});

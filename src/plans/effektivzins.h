@@ -16,8 +16,9 @@ namespace pv {
 
 struct KreditDaten;
 
-// A payment of the borrower: cents, paid `jahre` years after the payout.
-struct Zahlung {
+// A payment of the borrower: cents, paid `jahre` years after the payout
+// (not the bond's `Zahlung`: one name, one type in the whole program).
+struct Rueckzahlung {
     std::int64_t betrag;
     long double jahre;
 };
@@ -26,7 +27,7 @@ struct Zahlung {
 // 1e-10 percent: the root is bracketed and halved, so it never diverges and
 // always ends. None without a root: a payout of 0 or less, no payment, a
 // payment of 0 or less, or a time of 0 or less.
-std::optional<long double> loeseEffektivzins(std::int64_t auszahlung, const std::vector<Zahlung>& zahlungen);
+std::optional<long double> loeseEffektivzins(std::int64_t auszahlung, const std::vector<Rueckzahlung>& zahlungen);
 
 // X rounded to two decimals, halves up, in hundredths of a percent.
 std::int64_t effektivzinsGerundet(long double prozent);

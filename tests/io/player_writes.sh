@@ -125,8 +125,12 @@ for source in file pipe; do
   fi
   code=$?
   [ $code = 2 ] && grep -qx "line $lines: unbekannte Aktion 'jump'" err || fail "huge scenario ($source): exit $code, $(head -c 200 err)"
-  # Resident memory in KiB: the program itself, not the 100 MB.
-  [ "$(tail -1 rss)" -lt 60000 ] || fail "huge scenario ($source): $(tail -1 rss) KiB resident"
+  # Resident memory in KiB: the program itself, not the 100 MB. Not under
+  # AddressSanitizer, whose quarantine keeps every freed line's memory
+  # (up to 256 MB) on purpose.
+  if [ -z "${PENNAVENTA_SANITIZED:-}" ]; then
+    [ "$(tail -1 rss)" -lt 60000 ] || fail "huge scenario ($source): $(tail -1 rss) KiB resident"
+  fi
 done
 rm -f huge.scn
 

@@ -15,16 +15,16 @@
 namespace pv::test {
 namespace {
 
-long double barwert(long double prozent, const std::vector<Zahlung>& zahlungen)
+long double barwert(long double prozent, const std::vector<Rueckzahlung>& zahlungen)
 {
     long double s = 0;
-    for (const Zahlung& z : zahlungen)
+    for (const Rueckzahlung& z : zahlungen)
         s += z.betrag / powl(1 + prozent / 100, z.jahre);
     return s;
 }
 
 // The root of sum - payout lies within 1e-10 % of x.
-void pruefeWurzel(long double x, std::int64_t auszahlung, const std::vector<Zahlung>& zahlungen)
+void pruefeWurzel(long double x, std::int64_t auszahlung, const std::vector<Rueckzahlung>& zahlungen)
 {
     EXPECT_GT(barwert(x - 1e-10L, zahlungen), auszahlung) << static_cast<double>(x);
     EXPECT_LT(barwert(x + 1e-10L, zahlungen), auszahlung) << static_cast<double>(x);
@@ -38,7 +38,7 @@ KreditDaten kredit(const char* summe, const char* zins, const char* rate)
 TEST(Effektivzins, EuropeanDirectiveExampleOneRepayment)
 {
     // 1,000 lent, 1,200 repaid once after 546 days of a 365-day year.
-    const std::vector<Zahlung> z{{120000, 546.0L / 365}};
+    const std::vector<Rueckzahlung> z{{120000, 546.0L / 365}};
     const auto x = loeseEffektivzins(100000, z);
     ASSERT_TRUE(x);
     pruefeWurzel(*x, 100000, z);
@@ -50,7 +50,7 @@ TEST(Effektivzins, ExactMonthlyInterestGivesTheCompoundedNominalRate)
     // Interest only, 1 % a month on 1200.00 (exactly 12.00), the debt at the
     // end: worth exactly 1200 at 1.01^12 - 1 a year, for any term.
     for (int monate : {1, 12, 120, 1200}) {
-        std::vector<Zahlung> z;
+        std::vector<Rueckzahlung> z;
         for (int k = 1; k <= monate; ++k)
             z.push_back({k == monate ? 121200 : 1200, k / 12.0L});
         const auto x = loeseEffektivzins(120000, z);
@@ -74,7 +74,7 @@ TEST(Effektivzins, ConsumerLoanWithFeeAndDisagio)
     const Effektivzins ez = berechneEffektivzins(k, e);
     ASSERT_TRUE(ez.hundertstel) << ez.meldung;
     EXPECT_EQ(*ez.hundertstel, 1391);
-    std::vector<Zahlung> z;
+    std::vector<Rueckzahlung> z;
     for (const Tilgungsmonat& m : plan.monate)
         z.push_back({m.rate, m.monat / 12.0L});
     pruefeWurzel(ez.genau, 576000, z);
@@ -121,7 +121,7 @@ TEST(Effektivzins, NoRateWithoutAPayoutOrWithoutInstalments)
     // Extremes end with a bracketed answer, never a runaway.
     for (const auto& [auszahlung, zahlung] : {std::pair<std::int64_t, std::int64_t>{1, 4'000'000'000'000'000},
                                               {4'000'000'000'000'000, 1}, {100, 101}, {101, 100}}) {
-        const std::vector<Zahlung> z{{zahlung, 1.0L / 12}, {zahlung, 2.0L / 12}};
+        const std::vector<Rueckzahlung> z{{zahlung, 1.0L / 12}, {zahlung, 2.0L / 12}};
         const auto x = loeseEffektivzins(auszahlung, z);
         ASSERT_TRUE(x);
         EXPECT_TRUE(std::isfinite(static_cast<double>(*x)));
