@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include "fenster_texte.h"
 #include "plan_diagramm.h"
 #include "plan_druck_html.h"
 #include "plan_fenster.h"
@@ -118,7 +119,7 @@ void PlanFenster::druckenMitVorschau(const QStringList& orte)
     if (!vorschau.entry) {
         QMessageBox::warning(
             this, windowTitle(),
-            QStringLiteral("Die Druckvorschau ist nicht verf\u00FCgbar: %1.").arg(vorschau.fehler));
+            qs(fenstertext::keineDruckvorschau(vorschau.fehler.toStdString())));
         return;
     }
     aktualisieren(); // the title names the plan shown

@@ -20,6 +20,7 @@
 
 #include "context_menu_key.h"
 #include "farbkontrast.h"
+#include "fenster_texte.h"
 #include "hauptfenster.h"
 #include "plan_diagramm.h"
 #include "plan_tabellen_ansicht.h"
@@ -33,6 +34,12 @@
 namespace pv {
 
 namespace {
+
+void meldeNichtGeschrieben(QWidget* fenster, const QString& datei, const QString& fehler)
+{
+    QMessageBox::warning(fenster, fenster->windowTitle(),
+                         qs(fenstertext::nichtGeschrieben(datei.toStdString(), fehler.toStdString())));
+}
 
 QLineEdit* kleinesFeld(QWidget* parent, const QString& name, int zeichen)
 {
@@ -109,14 +116,14 @@ PlanFenster::PlanFenster(const THauptFenster& form, std::function<Blatt()> reche
     {
         auto* reihe = new QHBoxLayout(angebotsKnoepfe_);
         reihe->setContentsMargins(0, 0, 0, 0);
-        uebernehmen_ = new QPushButton(QStringLiteral("\u00DCbernehmen"), angebotsKnoepfe_);
+        uebernehmen_ = new QPushButton(qs(fenstertext::Uebernehmen), angebotsKnoepfe_);
         uebernehmen_->setObjectName(QStringLiteral("Uebernehmen"));
-        uebernehmen_->setToolTip(QStringLiteral("Schreibt den Zins aus der Rate und die passende Tilgung in die Seite"));
-        auto* merken = new QPushButton(QStringLiteral("Als A&ngebot merken"), angebotsKnoepfe_);
+        uebernehmen_->setToolTip(qs(fenstertext::UebernehmenHinweis));
+        auto* merken = new QPushButton(qs(fenstertext::AngebotMerken), angebotsKnoepfe_);
         merken->setObjectName(QStringLiteral("AngebotMerken"));
-        auto* vergleich = new QPushButton(QStringLiteral("Vergleic&h\u2026"), angebotsKnoepfe_);
+        auto* vergleich = new QPushButton(qs(fenstertext::Vergleich), angebotsKnoepfe_);
         vergleich->setObjectName(QStringLiteral("Vergleich"));
-        auto* csv = new QPushButton(QStringLiteral("Vergleich e&xportieren\u2026"), angebotsKnoepfe_);
+        auto* csv = new QPushButton(qs(fenstertext::VergleichExportieren), angebotsKnoepfe_);
         reihe->addWidget(uebernehmen_);
         reihe->addStretch(1);
         reihe->addWidget(merken);
@@ -205,14 +212,14 @@ PlanFenster::PlanFenster(const THauptFenster& form, std::function<Blatt()> reche
     spalte->addWidget(diagramm_);
 
     auto* knoepfe = new QHBoxLayout;
-    exportieren_ = new QPushButton(QStringLiteral("&Exportieren\u2026"), this);
+    exportieren_ = new QPushButton(qs(fenstertext::Exportieren), this);
     nebenExportieren_ = new QPushButton(this); // its text comes with the further plan
     nebenExportieren_->setObjectName(QStringLiteral("NebenExportieren"));
-    drucken_ = new QPushButton(QStringLiteral("&Drucken\u2026"), this);
-    jahreExportieren_ = new QPushButton(QStringLiteral("&Jahres\u00FCbersicht exportieren\u2026"), this);
-    pdf_ = new QPushButton(QStringLiteral("Als &PDF\u2026"), this);
+    drucken_ = new QPushButton(qs(fenstertext::Drucken), this);
+    jahreExportieren_ = new QPushButton(qs(fenstertext::JahreExportieren), this);
+    pdf_ = new QPushButton(qs(fenstertext::AlsPdf), this);
     jahreExportieren_->setObjectName(QStringLiteral("JahreExportieren"));
-    auto* schliessen = new QPushButton(QStringLiteral("Schl&ie\u00DFen"), this);
+    auto* schliessen = new QPushButton(qs(fenstertext::Schliessen), this);
     knoepfe->addWidget(exportieren_);
     knoepfe->addWidget(jahreExportieren_);
     knoepfe->addWidget(nebenExportieren_);
@@ -498,15 +505,13 @@ void PlanFenster::exportierenMitDialog(bool jahre)
     const QString vorschlag = qs(planTitel(ansicht_.blatt)).toLower() +
                               (jahre ? QStringLiteral("-jahre.csv") : QStringLiteral(".csv"));
     const QString datei = QFileDialog::getSaveFileName(
-        this, jahre ? QStringLiteral("Jahres\u00FCbersicht exportieren") : QStringLiteral("Plan exportieren"),
-        vorschlag, QStringLiteral("CSV-Dateien (*.csv)"));
+        this, qs(jahre ? fenstertext::JahreExportierenTitel : fenstertext::PlanExportierenTitel),
+        vorschlag, qs(fenstertext::CsvFilter));
     if (datei.isEmpty())
         return;
     QString fehler;
     if (!(jahre ? exportiereJahre(datei, &fehler) : exportiere(datei, &fehler)))
-        QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("Die Datei \u201E%1\u201C lie\u00DF sich nicht schreiben: %2.")
-                                 .arg(datei, fehler));
+        meldeNichtGeschrieben(this, datei, fehler);
 }
 
 void PlanFenster::nebenExportierenMitDialog()
@@ -514,27 +519,23 @@ void PlanFenster::nebenExportierenMitDialog()
     if (!ansicht_.neben)
         return;
     const QString datei =
-        QFileDialog::getSaveFileName(this, qs(ansicht_.neben->titel) + QStringLiteral(" exportieren"),
-                                     qs(ansicht_.neben->dateiname), QStringLiteral("CSV-Dateien (*.csv)"));
+        QFileDialog::getSaveFileName(this, qs(fenstertext::exportierenTitel(ansicht_.neben->titel)),
+                                     qs(ansicht_.neben->dateiname), qs(fenstertext::CsvFilter));
     if (datei.isEmpty())
         return;
     QString fehler;
     if (!exportiereNeben(datei, &fehler))
-        QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("Die Datei \u201E%1\u201C lie\u00DF sich nicht schreiben: %2.")
-                                 .arg(datei, fehler));
+        meldeNichtGeschrieben(this, datei, fehler);
 }
 
 void PlanFenster::pdfMitDialog()
 {
     const QString vorschlag = qs(planTitel(ansicht_.blatt)).toLower() + QStringLiteral(".pdf");
-    const QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Plan als PDF speichern"),
-                                                       vorschlag, QStringLiteral("PDF-Dateien (*.pdf)"));
+    const QString datei = QFileDialog::getSaveFileName(this, qs(fenstertext::PdfTitel),
+                                                       vorschlag, qs(fenstertext::PdfFilter));
     QString fehler;
     if (!datei.isEmpty() && !druckeNachPdf(datei, systemDate(), &fehler))
-        QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("Die Datei \u201E%1\u201C lie\u00DF sich nicht schreiben: %2.")
-                                 .arg(datei, fehler));
+        meldeNichtGeschrieben(this, datei, fehler);
 }
 
 std::string PlanFenster::angebotMerken()
@@ -583,16 +584,14 @@ void PlanFenster::zeigeVergleich()
 
 void PlanFenster::vergleichExportierenMitDialog()
 {
-    const QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Vergleich exportieren"),
-                                                       QStringLiteral("vergleich.csv"),
-                                                       QStringLiteral("CSV-Dateien (*.csv)"));
+    const QString datei = QFileDialog::getSaveFileName(this, qs(fenstertext::VergleichTitel),
+                                                       qs(fenstertext::VergleichDatei),
+                                                       qs(fenstertext::CsvFilter));
     if (datei.isEmpty())
         return;
     QString fehler;
     if (!exportiereVergleich(datei, &fehler))
-        QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("Die Datei \u201E%1\u201C lie\u00DF sich nicht schreiben: %2.")
-                                 .arg(datei, fehler));
+        meldeNichtGeschrieben(this, datei, fehler);
 }
 
 void PlanFenster::hinweisen(const std::string& meldung)

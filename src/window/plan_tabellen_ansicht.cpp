@@ -12,6 +12,7 @@
 #include <QScrollBar>
 
 #include "context_menu_key.h"
+#include "fenster_texte.h"
 #include "plan_tabellen_modell.h"
 #include "qt_text.h"
 #include "tabellen_auszug.h"
@@ -99,10 +100,10 @@ void PlanTabellenAnsicht::contextMenuEvent(QContextMenuEvent* event)
 {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* kopieren = menu->addAction(QStringLiteral("&Kopieren"), this, [this] { this->kopieren(); });
+    QAction* kopieren = menu->addAction(qs(fenstertext::Kopieren), this, [this] { this->kopieren(); });
     kopieren->setShortcut(QKeySequence::Copy);
     kopieren->setEnabled(selectionModel()->hasSelection());
-    QAction* alles = menu->addAction(QStringLiteral("&Alles ausw\u00E4hlen"), this, [this] { selectAll(); });
+    QAction* alles = menu->addAction(qs(fenstertext::AllesAuswaehlen), this, [this] { selectAll(); });
     alles->setShortcut(QKeySequence::SelectAll);
     menu->popup(event->globalPos());
 }

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "diagramm.h"
+#include "fenster_texte.h"
 #include "qt_text.h"
 
 namespace pv {
@@ -101,10 +102,10 @@ VergleichFenster::VergleichFenster(std::function<void(char)> entfernen, QWidget*
     auto* knoepfe = new QHBoxLayout;
     auswahl_ = new QComboBox(this);
     auswahl_->setObjectName(QStringLiteral("Angebot"));
-    auto* l = new QLabel(QStringLiteral("&Angebot"), this);
+    auto* l = new QLabel(qs(fenstertext::Angebot), this);
     l->setBuddy(auswahl_);
-    entfernenKnopf_ = new QPushButton(QStringLiteral("Angebot ent&fernen"), this);
-    auto* schliessen = new QPushButton(QStringLiteral("Schl&ie\u00DFen"), this);
+    entfernenKnopf_ = new QPushButton(qs(fenstertext::AngebotEntfernen), this);
+    auto* schliessen = new QPushButton(qs(fenstertext::Schliessen), this);
     knoepfe->addWidget(l);
     knoepfe->addWidget(auswahl_);
     knoepfe->addWidget(entfernenKnopf_);
@@ -148,7 +149,7 @@ void VergleichFenster::zeige(const VergleichAnsicht& v)
                 f.setBold(true);
                 zelle->setFont(f);
                 zelle->setBackground(QColor(0xd5, 0xf5, 0xd5));
-                zelle->setToolTip(QStringLiteral("Bester Wert"));
+                zelle->setToolTip(qs(fenstertext::BesterWert));
             }
             tabelle_->setItem(static_cast<int>(r), static_cast<int>(c), zelle);
         }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "form_driver.h"
+#include "fenster_texte.h"
 #include "plan_druck_html.h"
 
 namespace pv::test {
@@ -93,3 +94,17 @@ TEST(PlanDruckHtml, PagesAreCountedAtTheirFoot)
 
 } // namespace
 } // namespace pv::test
+
+namespace pv {
+namespace {
+
+TEST(FensterTexte, MessagesNameTheFileAndTheReason)
+{
+    EXPECT_EQ(fenstertext::nichtGeschrieben("plan.csv", "Kein Platz mehr auf dem Ger\u00E4t"),
+              "Die Datei \u201Eplan.csv\u201C lie\u00DF sich nicht schreiben: Kein Platz mehr auf dem Ger\u00E4t.");
+    EXPECT_EQ(fenstertext::keineDruckvorschau("Modul fehlt"), "Die Druckvorschau ist nicht verf\u00FCgbar: Modul fehlt.");
+    EXPECT_EQ(fenstertext::exportierenTitel("Entnahmeplan"), "Entnahmeplan exportieren");
+}
+
+} // namespace
+} // namespace pv

@@ -1,0 +1,45 @@
+#pragma once
+// The words of the plan windows' own controls and messages, beside the
+// plans' words, so that every text a user reads is written below the window
+// and checked without a display. "&" marks a mnemonic.
+
+#include <string>
+#include <string_view>
+
+namespace pv::fenstertext {
+
+// Buttons.
+inline constexpr std::string_view Exportieren = "&Exportieren\u2026";
+inline constexpr std::string_view JahreExportieren = "&Jahres\u00FCbersicht exportieren\u2026";
+inline constexpr std::string_view Drucken = "&Drucken\u2026";
+inline constexpr std::string_view AlsPdf = "Als &PDF\u2026";
+inline constexpr std::string_view Schliessen = "Schl&ie\u00DFen";
+inline constexpr std::string_view Uebernehmen = "\u00DCbernehmen";
+inline constexpr std::string_view UebernehmenHinweis =
+    "Schreibt den Zins aus der Rate und die passende Tilgung in die Seite";
+inline constexpr std::string_view AngebotMerken = "Als A&ngebot merken";
+inline constexpr std::string_view Vergleich = "Vergleic&h\u2026";
+inline constexpr std::string_view VergleichExportieren = "Vergleich e&xportieren\u2026";
+inline constexpr std::string_view Angebot = "&Angebot";
+inline constexpr std::string_view AngebotEntfernen = "Angebot ent&fernen";
+inline constexpr std::string_view BesterWert = "Bester Wert";
+inline constexpr std::string_view Kopieren = "&Kopieren";
+inline constexpr std::string_view AllesAuswaehlen = "&Alles ausw\u00E4hlen";
+
+// The save dialogs: titles and file filters.
+inline constexpr std::string_view PlanExportierenTitel = "Plan exportieren";
+inline constexpr std::string_view JahreExportierenTitel = "Jahres\u00FCbersicht exportieren";
+inline constexpr std::string_view PdfTitel = "Plan als PDF speichern";
+inline constexpr std::string_view VergleichTitel = "Vergleich exportieren";
+inline constexpr std::string_view VergleichDatei = "vergleich.csv";
+inline constexpr std::string_view CsvFilter = "CSV-Dateien (*.csv)";
+inline constexpr std::string_view PdfFilter = "PDF-Dateien (*.pdf)";
+
+// "Die Datei „plan.csv“ ließ sich nicht schreiben: Kein Platz mehr auf dem Gerät."
+std::string nichtGeschrieben(std::string_view datei, std::string_view grund);
+// "Die Druckvorschau ist nicht verfügbar: …."
+std::string keineDruckvorschau(std::string_view grund);
+// The title of a further plan's export dialog: "Entnahmeplan exportieren".
+std::string exportierenTitel(std::string_view plan);
+
+} // namespace pv::fenstertext
