@@ -104,7 +104,7 @@ std::string summenInWorten(const Tilgungsplan& plan, const KreditBlatt& k)
                euro(*plan.formularRestschuld) + " ist daher nicht mit dem Plan vergleichbar.";
     const std::int64_t differenz = plan.restschuldNachLaufzeit - *plan.formularRestschuld;
     return text + " Die Seite \u201EKredit\u201C zeigt " + euro(*plan.formularRestschuld) +
-           "; Differenz zur Seite: " + centText(differenz, ',') + " \u20AC.";
+           "; Differenz zur Seite: " + euro(differenz) + ".";
 }
 
 } // namespace

@@ -12,6 +12,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTableView>
@@ -75,9 +78,24 @@ PlanFenster::PlanFenster(const THauptFenster& form, std::function<Blatt()> reche
         if (isVisible() && veraltet_)
             aktualisieren(); // hidden: computed when shown or exported
     });
-    auto* spalte = new QVBoxLayout(this);
+    // Everything but the buttons scrolls: on a screen smaller than the plan
+    // (scale 2 on full HD) the window is the screen's size and its content
+    // keeps its own, rather than squeezing the tables away and the buttons
+    // onto the chart. Where the screen has room no scroll bar shows.
+    auto* aussen = new QVBoxLayout(this);
+    rollen_ = new QScrollArea(this);
+    rollen_->setObjectName(QStringLiteral("Inhalt"));
+    rollen_->setFrameShape(QFrame::NoFrame);
+    // Sized by inhaltEinpassen(), not by the scroll area: that would give it
+    // its preferred height for the width (the tables at a dozen rows) and so
+    // scroll where its least size fits.
+    rollen_->setWidgetResizable(false);
+    inhalt_ = new QWidget(rollen_);
+    auto* spalte = new QVBoxLayout(inhalt_);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    aussen->addWidget(rollen_, 1);
 
-    kopf_ = new QLabel(this);
+    kopf_ = new QLabel(inhalt_);
     kopf_->setObjectName(QStringLiteral("Kopf"));
     kopf_->setTextFormat(Qt::PlainText);
     spalte->addWidget(kopf_);
@@ -88,7 +106,7 @@ PlanFenster::PlanFenster(const THauptFenster& form, std::function<Blatt()> reche
         auto gleich = [&e](const EingabeZeile& z) { return z.blatt == e.blatt && z.zeile == e.zeile; };
         auto z = std::find_if(eingabeZeilen_.begin(), eingabeZeilen_.end(), gleich);
         if (z == eingabeZeilen_.end()) {
-            auto* w = new QWidget(this);
+            auto* w = new QWidget(inhalt_);
             auto* reihe = new QHBoxLayout(w);
             reihe->setContentsMargins(0, 0, 0, 0);
             reihe->addStretch(1);
@@ -112,7 +130,7 @@ PlanFenster::PlanFenster(const THauptFenster& form, std::function<Blatt()> reche
     }
 
     // The loan's offers and the rate from an instalment.
-    angebotsKnoepfe_ = new QWidget(this);
+    angebotsKnoepfe_ = new QWidget(inhalt_);
     {
         auto* reihe = new QHBoxLayout(angebotsKnoepfe_);
         reihe->setContentsMargins(0, 0, 0, 0);
@@ -146,7 +164,7 @@ PlanFenster::PlanFenster(const THauptFenster& form, std::function<Blatt()> reche
     }
     spalte->addWidget(angebotsKnoepfe_);
 
-    meldung_ = new QLabel(this);
+    meldung_ = new QLabel(inhalt_);
     meldung_->setObjectName(QStringLiteral("Meldung"));
     meldung_->setWordWrap(true);
     QFont fett = meldung_->font();
@@ -156,8 +174,9 @@ PlanFenster::PlanFenster(const THauptFenster& form, std::function<Blatt()> reche
 
     hauptModell_ = new PlanTabellenModell(this);
     jahresModell_ = new PlanTabellenModell(this);
-    tabellen_ = new QSplitter(Qt::Horizontal, this);
+    tabellen_ = new QSplitter(Qt::Horizontal, inhalt_);
     tabellen_->setChildrenCollapsible(false);
+    tabellen_->installEventFilter(this);
     haupt_ = new PlanTabellenAnsicht(hauptModell_, QStringLiteral("Plan"), tabellen_);
     jahre_ = new PlanTabellenAnsicht(jahresModell_, QStringLiteral("Jahre"), tabellen_);
     // Enough rows to read a few months even in the smallest window.
@@ -191,27 +210,32 @@ PlanFenster::PlanFenster(const THauptFenster& form, std::function<Blatt()> reche
     tabellen_->addWidget(neben_);
     spalte->addWidget(tabellen_, 1);
 
-    summen_ = new QLabel(this);
+    summen_ = new QLabel(inhalt_);
     summen_->setObjectName(QStringLiteral("Totals"));
     summen_->setWordWrap(true);
     summen_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     spalte->addWidget(summen_);
-    hinweis_ = new QLabel(this);
+    hinweis_ = new QLabel(inhalt_);
     hinweis_->setWordWrap(true);
     spalte->addWidget(hinweis_);
-    kennzahlen_ = new QLabel(this);
+    kennzahlen_ = new QLabel(inhalt_);
     kennzahlen_->setObjectName(QStringLiteral("Kennzahlen"));
     kennzahlen_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     kennzahlen_->hide();
     spalte->addWidget(kennzahlen_);
 
-    diagramm_ = new PlanDiagramm(this);
+    diagramm_ = new PlanDiagramm(inhalt_);
     // The legend, the axis labels and a plot between them: however small the
     // window, the buttons below never cover them.
     diagramm_->setMinimumHeight(8 * diagramm_->fontMetrics().height());
     spalte->addWidget(diagramm_);
 
-    auto* knoepfe = new QHBoxLayout;
+    rollen_->setWidget(inhalt_);
+    inhalt_->installEventFilter(this);
+    rollen_->installEventFilter(this);
+
+    knoepfe_ = new QHBoxLayout;
+    auto* knoepfe = knoepfe_;
     exportieren_ = new QPushButton(qs(fenstertext::Exportieren), this);
     nebenExportieren_ = new QPushButton(this); // its text comes with the further plan
     nebenExportieren_->setObjectName(QStringLiteral("NebenExportieren"));
@@ -227,7 +251,7 @@ PlanFenster::PlanFenster(const THauptFenster& form, std::function<Blatt()> reche
     knoepfe->addWidget(pdf_);
     knoepfe->addStretch(1);
     knoepfe->addWidget(schliessen);
-    spalte->addLayout(knoepfe);
+    aussen->addLayout(knoepfe);
     connect(exportieren_, &QPushButton::clicked, this, [this] { exportierenMitDialog(false); });
     connect(jahreExportieren_, &QPushButton::clicked, this, [this] { exportierenMitDialog(true); });
     connect(nebenExportieren_, &QPushButton::clicked, this, [this] { nebenExportierenMitDialog(); });
@@ -298,22 +322,60 @@ QSize PlanFenster::standardGroesse() const
     return {std::max(breite, minimumSizeHint().width()), std::max(660, minimumSizeHint().height() + zeilen)};
 }
 
-void PlanFenster::resizeEvent(QResizeEvent* event)
+bool PlanFenster::eventFilter(QObject* objekt, QEvent* event)
 {
-    QWidget::resizeEvent(event);
-    ordneTabellen();
+    // The tables' room is the scrolled content's, not the window's.
+    if (objekt == tabellen_ && event->type() == QEvent::Resize)
+        ordneTabellen();
+    // A text grew or a part came or went: the least size follows, measured
+    // as the style draws it (once shown, every part is polished).
+    if (objekt == inhalt_ && event->type() == QEvent::LayoutRequest)
+        mindestgroesse();
+    if (objekt == rollen_ && event->type() == QEvent::Resize)
+        inhaltEinpassen();
+    return QWidget::eventFilter(objekt, event);
 }
 
 void PlanFenster::mindestgroesse()
 {
-    // The layout's own minimum leaves out that the wrapped totals grow as
+    // The content's own minimum leaves out that the wrapped totals grow as
     // the window narrows: taken at the narrowest width, the chart keeps its
-    // least height and the buttons stay below it.
-    // Never more than the screen holds, though: there the screen wins.
+    // least height and nothing overlaps. Never more than the screen holds
+    // (with the window's frame, once the desktop has drawn one), though:
+    // there the content scrolls, beside the buttons that stay.
+    QLayout* innen = inhalt_->layout();
+    innen->activate();
+    const QSize frei = screen()->availableGeometry().size() - (frameGeometry().size() - geometry().size());
+    const QMargins rand = layout()->contentsMargins();
+    const int platzBreite = frei.width() - rand.left() - rand.right();
+    const int platzHoehe =
+        frei.height() - rand.top() - rand.bottom() - knoepfe_->minimumSize().height() - layout()->spacing();
+    const int breite = innen->totalMinimumSize().width();
+    const int hoehe = innen->totalMinimumHeightForWidth(breite);
+    inhalt_->setMinimumSize(breite, hoehe);
+    // The upright scroll bar stands beside the content, not over it.
+    const int leiste = hoehe > platzHoehe ? rollen_->verticalScrollBar()->sizeHint().width() : 0;
+    rollen_->setMinimumSize(std::max(0, std::min(breite + leiste, platzBreite)),
+                            std::max(0, std::min(hoehe, platzHoehe)));
     layout()->activate();
-    const QSize frei = screen()->availableGeometry().size();
-    const int breite = std::min(layout()->totalMinimumSize().width(), frei.width());
-    setMinimumSize(breite, std::min(layout()->totalMinimumHeightForWidth(breite), frei.height()));
+    setMinimumSize(layout()->totalMinimumSize().boundedTo(frei));
+    inhaltEinpassen();
+}
+
+void PlanFenster::inhaltEinpassen()
+{
+    // The room there is, less a scroll bar for each way the least size does
+    // not fit (one that comes may make the other needed); the content fills
+    // it or keeps its least size and scrolls.
+    const QSize mindest = inhalt_->minimumSize();
+    QSize platz = rollen_->contentsRect().size();
+    const int senkrecht = rollen_->verticalScrollBar()->sizeHint().width();
+    const int waagrecht = rollen_->horizontalScrollBar()->sizeHint().height();
+    bool hoch = mindest.height() > platz.height();
+    const bool breit = mindest.width() > platz.width() - (hoch ? senkrecht : 0);
+    hoch = hoch || (breit && mindest.height() > platz.height() - waagrecht);
+    platz -= QSize(hoch ? senkrecht : 0, breit ? waagrecht : 0);
+    inhalt_->resize(platz.expandedTo(mindest));
 }
 
 void PlanFenster::ordneTabellen()
@@ -363,6 +425,8 @@ void PlanFenster::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (veraltet_)
         aktualisieren();
+    else
+        mindestgroesse();
 }
 
 void PlanFenster::aktualisieren()

@@ -21,8 +21,10 @@
 
 class QLabel;
 class QLineEdit;
+class QHBoxLayout;
 class QPagedPaintDevice;
 class QPushButton;
+class QScrollArea;
 class QSplitter;
 class QTableView;
 class QTimer;
@@ -108,7 +110,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -119,6 +121,8 @@ private:
     void ordneTabellen();
     // Small enough for any screen, large enough that nothing overlaps.
     void mindestgroesse();
+    // The scrolled content: the room there is, or its least size.
+    void inhaltEinpassen();
     // The marked row's and the message's colours for the palette in use.
     void farbenAnpassen();
     void exportierenMitDialog(bool jahre);
@@ -141,6 +145,9 @@ private:
     };
     std::vector<EingabeZeile> eingabeZeilen_; // shown with their page's plan
     std::vector<QLineEdit*> eingaben_;        // as planEingabeFelder() lists them
+    QScrollArea* rollen_; // all but the buttons
+    QWidget* inhalt_;
+    QHBoxLayout* knoepfe_;
     QLabel* kopf_;
     QLabel* meldung_;
     QSplitter* tabellen_;

@@ -64,13 +64,13 @@ TEST_F(Plan, LoanMarksTheMonthOfNachLaufzeitAndNamesItsBalance)
     EXPECT_TRUE(a.eingaben.empty()); // no special repayment set
 }
 
-// The difference to the page's balance in Euro with a decimal comma; the
-// plan's own balance as the marked row shows it.
+// The difference to the page's balance in Euro, written as every amount of
+// the plan window is; the plan's own balance as the marked row shows it.
 std::string differenz(const PlanAnsicht& a, FormDriver& d)
 {
     const std::int64_t plan = a.haupt.tabelle.zeilen[static_cast<std::size_t>(a.haupt.markiert)].back().wert;
     const std::int64_t seite = gerundet(*einfacheZahl(d.form().Kredit.K_Restschuld.text()), 2);
-    return "; Differenz zur Seite: " + centText(plan - seite, ',') + " \u20AC.";
+    return "; Differenz zur Seite: " + centText(plan - seite) + " Euro.";
 }
 
 TEST_F(Plan, DifferenceToThePageOnlyWhileNoSpecialRepaymentHasBeenPaid)

@@ -7,10 +7,13 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTableView>
@@ -242,28 +245,75 @@ private slots:
         QVERIFY(plan.isVisible());
     }
 
-    void minimumSizeKeepsButtonsOffTheChart_data()
+    void smallestWindowKeepsEveryPartWhole_data()
     {
+        QTest::addColumn<int>("page");
         QTest::addColumn<QString>("stil");
-        QTest::newRow("Standard") << QString();
-        QTest::newRow("Fusion") << QStringLiteral("Fusion");
+        for (const QString& stil : {QString(), QStringLiteral("Fusion")}) {
+            QTest::addRow("Kredit %s", qPrintable(stil)) << 0 << stil;
+            QTest::addRow("Sparen %s", qPrintable(stil)) << 1 << stil;
+            QTest::addRow("Rente %s", qPrintable(stil)) << 2 << stil;
+        }
     }
 
-    void minimumSizeKeepsButtonsOffTheChart()
+    // Shrunk as far as it goes, on whatever screen the test has (at scale 2
+    // on full HD the loan's plan is taller than the screen): the window stays
+    // on the screen, the buttons below the content, and the content keeps
+    // its least size, each part whole and apart, scrolling where it must.
+    void smallestWindowKeepsEveryPartWhole()
     {
+        QFETCH(int, page);
         QFETCH(QString, stil);
         Desktop desktop(QPalette(), stil);
         WindowFixture f;
+        if (page > 0)
+            f.clickTab(page);
         f.window->zeigePlan();
         PlanFenster& plan = f.window->planFenster();
         QVERIFY(QTest::qWaitForWindowExposed(&plan));
+        if (page == 0)
+            QVERIFY(plan.kennzahlen()->isVisible()); // the tallest plan
         plan.resize(200, 200);
         QApplication::processEvents();
-        const QRect diagramm = plan.diagramm()->geometry();
-        QVERIFY(diagramm.height() >= 8 * plan.diagramm()->fontMetrics().height());
-        for (QPushButton* knopf : plan.findChildren<QPushButton*>())
-            QVERIFY2(!knopf->geometry().intersects(diagramm), qPrintable(knopf->text()));
-        QVERIFY(!plan.haupttabelle()->geometry().intersects(diagramm));
+        const QSize frei = plan.screen()->availableGeometry().size();
+        QVERIFY(plan.width() <= frei.width() && plan.height() <= frei.height());
+
+        auto* rollen = plan.findChild<QScrollArea*>(QStringLiteral("Inhalt"));
+        QVERIFY(rollen);
+        QWidget* inhalt = rollen->widget();
+        for (QPushButton* knopf : plan.findChildren<QPushButton*>()) {
+            if (!knopf->isVisible() || inhalt->isAncestorOf(knopf))
+                continue;
+            const QRect k(knopf->mapTo(&plan, QPoint()), knopf->size());
+            QVERIFY2(!k.intersects(rollen->geometry()), qPrintable(knopf->text()));
+            QVERIFY2(plan.rect().contains(k), qPrintable(knopf->text()));
+        }
+        QVERIFY(inhalt->height() >= inhalt->minimumSizeHint().height());
+        QVector<QWidget*> teile;
+        for (int i = 0; i < inhalt->layout()->count(); ++i)
+            if (QWidget* w = inhalt->layout()->itemAt(i)->widget(); w && w->isVisible())
+                teile.push_back(w);
+        QVERIFY(teile.contains(plan.diagramm()) && teile.contains(plan.haupttabelle()->parentWidget()));
+        for (QWidget* w : teile) {
+            const int soll = w->hasHeightForWidth() ? w->heightForWidth(w->width()) : w->minimumSizeHint().height();
+            QVERIFY2(w->height() >= soll, qPrintable(w->objectName()));
+            for (QWidget* v : teile)
+                QVERIFY2(w == v || !w->geometry().intersects(v->geometry()),
+                         qPrintable(w->objectName() + QLatin1Char('/') + v->objectName()));
+        }
+        QVERIFY(plan.diagramm()->height() >= 8 * plan.diagramm()->fontMetrics().height());
+        QVERIFY(plan.haupttabelle()->height() >= plan.haupttabelle()->minimumHeight());
+        // What does not fit is a scroll away: the chart at the bottom comes
+        // into view (from top to bottom; sideways it may be wider than the screen).
+        rollen->ensureWidgetVisible(plan.diagramm(), 0, 0);
+        const QRect sichtbar(-inhalt->pos(), rollen->viewport()->size());
+        const QRect d = plan.diagramm()->geometry();
+        QVERIFY(sichtbar.top() <= d.top() && d.bottom() <= sichtbar.bottom());
+        // Scroll bars only where the content does not fit: never a sideways
+        // one because the upright one took its room, unless the screen is
+        // narrower than the content.
+        if (plan.frameGeometry().width() < frei.width())
+            QVERIFY(!rollen->horizontalScrollBar()->isVisible());
     }
 
     void keyboardAloneWorksTheTables()
