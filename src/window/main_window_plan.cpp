@@ -1,5 +1,7 @@
 // The plan window's ties to the form: F9, the plan entries of the context
 // menus, and the signals after which the plan follows the form.
+#include <algorithm>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -88,7 +90,9 @@ void MainWindow::planPlatzieren(PlanFenster& p)
     const QMargins rahmen = eigener.isNull() ? rahmenVon(*this) : eigener;
     const QSize r(rahmen.left() + rahmen.right(), rahmen.top() + rahmen.bottom());
     const QSize gewuenscht = p.standardGroesse() + r;
-    const QSize mindestens = QSize(p.mindestBreite(), p.minimumSizeHint().height()) + r;
+    // Its least size: the tables one above the other, each whole, and no
+    // narrower than the rows of inputs and buttons.
+    const QSize mindestens = QSize(std::max(p.mindestBreite(), p.minimumWidth()), p.minimumHeight()) + r;
     const QScreen* bildschirm = screen();
     const Rechteck lage =
         planFensterLage(rechteck(form), rechteck(bildschirm->availableGeometry()),

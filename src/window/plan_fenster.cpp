@@ -318,7 +318,7 @@ QSize PlanFenster::standardGroesse() const
     // A dozen rows more than the tables' least, so that a plan reads at a
     // glance however many inputs and key figures stand above and below it;
     // the screen may still make it smaller.
-    const int zeilen = 12 * haupt_->verticalHeader()->defaultSectionSize();
+    const int zeilen = zeilenZugabe();
     return {std::max(breite, minimumSizeHint().width()), std::max(660, minimumSizeHint().height() + zeilen)};
 }
 
@@ -360,6 +360,21 @@ void PlanFenster::mindestgroesse()
     layout()->activate();
     setMinimumSize(layout()->totalMinimumSize().boundedTo(frei));
     inhaltEinpassen();
+    // Grown by it (another page's plan, a longer text), the window grows to
+    // the right and down: moved back as far as it went over the screen's edge.
+    if (isVisible() && !isMaximized() && !isFullScreen()) {
+        const QRect bildschirm = screen()->availableGeometry();
+        const QRect rahmen = frameGeometry();
+        const int dx = std::max(bildschirm.left() - rahmen.left(), std::min(0, bildschirm.right() - rahmen.right()));
+        const int dy = std::max(bildschirm.top() - rahmen.top(), std::min(0, bildschirm.bottom() - rahmen.bottom()));
+        if (dx != 0 || dy != 0)
+            move(pos() + QPoint(dx, dy));
+    }
+}
+
+int PlanFenster::zeilenZugabe() const
+{
+    return 12 * haupt_->verticalHeader()->defaultSectionSize();
 }
 
 void PlanFenster::inhaltEinpassen()
@@ -367,7 +382,7 @@ void PlanFenster::inhaltEinpassen()
     // The room there is, less a scroll bar for each way the least size does
     // not fit (one that comes may make the other needed); the content fills
     // it or keeps its least size and scrolls.
-    const QSize mindest = inhalt_->minimumSize();
+    QSize mindest = inhalt_->minimumSize();
     QSize platz = rollen_->contentsRect().size();
     const int senkrecht = rollen_->verticalScrollBar()->sizeHint().width();
     const int waagrecht = rollen_->horizontalScrollBar()->sizeHint().height();
@@ -375,6 +390,10 @@ void PlanFenster::inhaltEinpassen()
     const bool breit = mindest.width() > platz.width() - (hoch ? senkrecht : 0);
     hoch = hoch || (breit && mindest.height() > platz.height() - waagrecht);
     platz -= QSize(hoch ? senkrecht : 0, breit ? waagrecht : 0);
+    // Scrolling anyway, the tables keep the dozen rows more they have at
+    // the window's own size, rather than the few that only keep them apart.
+    if (hoch)
+        mindest.rheight() += zeilenZugabe();
     inhalt_->resize(platz.expandedTo(mindest));
 }
 

@@ -123,6 +123,8 @@ private:
     void mindestgroesse();
     // The scrolled content: the room there is, or its least size.
     void inhaltEinpassen();
+    // The rows the tables have beyond their least at the window's own size.
+    int zeilenZugabe() const;
     // The marked row's and the message's colours for the palette in use.
     void farbenAnpassen();
     void exportierenMitDialog(bool jahre);

@@ -245,6 +245,35 @@ private slots:
         QVERIFY(plan.isVisible());
     }
 
+    // Whichever page it opens on or follows to: the window stays on the
+    // screen, though the savings plan's inputs need more width than the loan's.
+    void staysOnTheScreenWhicheverPageItShows()
+    {
+        WindowFixture f;
+        const QRect frei = f.window->screen()->availableGeometry();
+        auto aufDemBildschirm = [&](PlanFenster& plan) {
+            const QRect r = plan.frameGeometry();
+            return frei.contains(r) && plan.width() >= plan.minimumWidth() && plan.height() >= plan.minimumHeight();
+        };
+        f.clickTab(1);
+        f.window->zeigePlan();
+        PlanFenster& plan = f.window->planFenster();
+        QVERIFY(QTest::qWaitForWindowExposed(&plan));
+        QApplication::processEvents();
+        QVERIFY(aufDemBildschirm(plan));
+        plan.close();
+        f.clickTab(0);
+        f.window->zeigePlan();
+        QVERIFY(QTest::qWaitForWindowExposed(&plan));
+        QVERIFY(aufDemBildschirm(plan));
+        for (int seite : {1, 2, 0, 1}) {
+            f.clickTab(seite);
+            QTRY_COMPARE(plan.ansicht().blatt, static_cast<Blatt>(seite));
+            QApplication::processEvents();
+            QVERIFY2(aufDemBildschirm(plan), qPrintable(QString::number(seite)));
+        }
+    }
+
     void smallestWindowKeepsEveryPartWhole_data()
     {
         QTest::addColumn<int>("page");
