@@ -30,6 +30,7 @@ void seitenplan(SparAuswertung& a, const SparWerte& werte)
                 "Laufzeit zeigt; Zeile 0 ist das Startkapital.";
     a.meldung = plan.meldung;
     a.sparTabelle = sparTabelle(plan);
+    a.jahresTabelle = sparJahresTabelle(plan);
     if (!plan.meldung.empty())
         return;
     const std::int64_t ende = plan.jahre.back().kapital;
@@ -106,6 +107,7 @@ void bankkonto(SparAuswertung& a, const SparDaten& daten, const SparPlanEingaben
     }
     const Sparkonto konto = berechneSparkonto(g.werte);
     a.sparTabelle = sparkontoTabelle(konto);
+    a.jahresTabelle = sparkontoJahresTabelle(konto);
     a.meldung = konto.meldung;
     if (!konto.meldung.empty())
         return;

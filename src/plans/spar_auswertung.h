@@ -21,6 +21,7 @@ struct SparAuswertung {
     std::string hinweis;    // says which, in words
     std::string meldung;    // why there is no savings plan (or why an input cannot be used)
     Tabelle sparTabelle;    // the savings export writes this one
+    Tabelle jahresTabelle;  // and the yearly overview's this one: the same rows, Monate apart
     std::string summen;     // "Summe: Einzahlungen …, Zinsen …, Endkapital …."
 
     // The chart: one value per row of the savings table; kapitalHeute only with Inflation.

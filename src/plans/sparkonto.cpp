@@ -76,32 +76,60 @@ Sparkonto berechneSparkonto(const SparAnnahmen& a)
     return k;
 }
 
-Tabelle sparkontoTabelle(const Sparkonto& konto)
+namespace {
+
+// The savings table, or with `monatsSpalte` the yearly overview: "Jahr"
+// whole numbers only and the months of each year in a column of their own.
+Tabelle kontoTabelle(const Sparkonto& konto, bool monatsSpalte)
 {
     Tabelle t;
-    t.kopf = {"Jahr", "Einzahlungen", "Zinsen", "Kapital"};
+    t.kopf = {"Jahr"};
+    if (monatsSpalte)
+        t.kopf.push_back("Monate");
+    t.kopf.insert(t.kopf.end(), {"Einzahlungen", "Zinsen", "Kapital"});
     if (konto.mitSteuern)
         t.kopf.push_back("Steuern");
     if (konto.mitInflation)
         t.kopf.push_back("Kapital heute");
+    std::int64_t monate = 0;
     for (const SparkontoJahr& j : konto.jahre) {
-        std::vector<Zelle> z{sparjahrZelle(j.jahr, j.monate), Zelle::cents(j.einzahlungen), Zelle::cents(j.zinsen),
-                             Zelle::cents(j.kapital)};
+        std::vector<Zelle> z;
+        if (monatsSpalte)
+            z = {Zelle::ganz(j.jahr), Zelle::ganz(j.monate)};
+        else
+            z = {sparjahrZelle(j.jahr, j.monate)};
+        z.insert(z.end(), {Zelle::cents(j.einzahlungen), Zelle::cents(j.zinsen), Zelle::cents(j.kapital)});
         if (konto.mitSteuern)
             z.push_back(Zelle::cents(j.steuern));
         if (konto.mitInflation)
             z.push_back(Zelle::cents(j.kapitalHeute.value_or(0)));
         t.zeilen.push_back(std::move(z));
+        monate += j.monate;
     }
     if (!konto.jahre.empty()) {
-        t.summe = {Zelle::von("Summe"), Zelle::cents(konto.summeEinzahlungen), Zelle::cents(konto.summeZinsen),
-                   Zelle::leer()};
+        t.summe = {Zelle::von("Summe")};
+        if (monatsSpalte)
+            t.summe.push_back(Zelle::ganz(monate));
+        t.summe.insert(t.summe.end(),
+                       {Zelle::cents(konto.summeEinzahlungen), Zelle::cents(konto.summeZinsen), Zelle::leer()});
         if (konto.mitSteuern)
             t.summe.push_back(Zelle::cents(konto.summeSteuern));
         if (konto.mitInflation)
             t.summe.push_back(Zelle::leer());
     }
     return t;
+}
+
+} // namespace
+
+Tabelle sparkontoTabelle(const Sparkonto& konto)
+{
+    return kontoTabelle(konto, false);
+}
+
+Tabelle sparkontoJahresTabelle(const Sparkonto& konto)
+{
+    return kontoTabelle(konto, true);
 }
 
 } // namespace pv

@@ -35,5 +35,8 @@ Sparkonto berechneSparkonto(const SparAnnahmen& a);
 // Jahr;Einzahlungen;Zinsen;Kapital as the page's plan, then Steuern (with a
 // Steuersatz) and Kapital heute (with Inflation).
 Tabelle sparkontoTabelle(const Sparkonto& konto);
+// The same as "Jahresübersicht exportieren…" writes it: "Jahr" whole
+// numbers only, the months of each year in a "Monate" column after it.
+Tabelle sparkontoJahresTabelle(const Sparkonto& konto);
 
 } // namespace pv

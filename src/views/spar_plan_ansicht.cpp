@@ -117,14 +117,8 @@ PlanAnsicht sparPlanAnsicht(const RatenBlatt& s, const SparPlanEingaben& eingabe
     a.eingaben = eingabenInWorten(eingaben);
     a.meldung = w.meldung;
     a.haupt.tabelle = w.sparTabelle;
-    if (w.bankkonto) {
-        a.diagramm = kontoDiagramm(w);
-    } else {
-        // The page's own plan: its yearly overview is the same rows.
-        const Sparplan plan = berechneSparplan(werte);
-        a.diagramm = sparDiagramm(plan);
-        a.jahresUebersicht = sparJahresTabelle(plan);
-    }
+    a.diagramm = w.bankkonto ? kontoDiagramm(w) : sparDiagramm(berechneSparplan(werte));
+    a.jahresUebersicht = w.jahresTabelle;
     a.kennzahlen = kennzahlenPaare(w.kennzahlen);
     a.kennzahlenInWorten = kennzahlenInWorten(a.kennzahlen, SparKennzahlTexte);
     a.neben = entnahmeplan(w, eingaben);

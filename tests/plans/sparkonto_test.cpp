@@ -93,6 +93,12 @@ TEST(Bankkonto, AllowanceUsedUpInOneYearIsFreshTheNext)
                                       "1;0,00;1000,00;40950,25;49,75\n"
                                       "2;0,00;1023,76;41918,32;55,69\n"
                                       "Summe;40000,00;2023,76;;105,44\n");
+    // The yearly overview: the same rows, the months of each year apart.
+    EXPECT_EQ(csvText(a.jahresTabelle), "Jahr;Monate;Einzahlungen;Zinsen;Kapital;Steuern\n"
+                                        "0;0;40000,00;0,00;40000,00;0,00\n"
+                                        "1;12;0,00;1000,00;40950,25;49,75\n"
+                                        "2;12;0,00;1023,76;41918,32;55,69\n"
+                                        "Summe;24;40000,00;2023,76;;105,44\n");
 }
 
 TEST(Bankkonto, WithoutNewInputsThePlanIsThePages)
@@ -120,6 +126,11 @@ TEST(Bankkonto, InflationAddsTodaysMoney)
                                       "1;0,00;0,00;1200,00;833,33\n"
                                       "2 (6 Monate);0,00;0,00;1200,00;694,44\n"
                                       "Summe;1200,00;0,00;;\n");
+    EXPECT_EQ(csvText(a.jahresTabelle), "Jahr;Monate;Einzahlungen;Zinsen;Kapital;Kapital heute\n"
+                                        "0;0;1200,00;0,00;1200,00;1200,00\n"
+                                        "1;12;0,00;0,00;1200,00;833,33\n"
+                                        "2;6;0,00;0,00;1200,00;694,44\n"
+                                        "Summe;18;1200,00;0,00;;\n");
     EXPECT_EQ(a.kennzahlen.endkapitalHeute, 69444);
     EXPECT_EQ(a.kapitalHeute, (std::vector<std::int64_t>{120000, 83333, 69444}));
 }

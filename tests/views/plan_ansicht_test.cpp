@@ -431,6 +431,17 @@ TEST_F(Plan, YearlyCsvIsTheYearsOfEachPlan)
     EXPECT_NE(csv.find("\nSumme;30;"), std::string::npos) << csv;
     // The monthly export stays as it was.
     EXPECT_NE(planCsv(sparen).find("\n3 (6 Monate);"), std::string::npos);
+    // Kept as a bank keeps the account (a Dynamik set), the same: its rows,
+    // with the columns that model adds.
+    eingaben.sparen.dynamik = u"2";
+    eingaben.sparen.steuersatz = u"25";
+    const PlanAnsicht konto = ansicht(Blatt::Sparen);
+    EXPECT_TRUE(konto.moeglich.jahreExportieren);
+    const std::string kontoCsv = jahresCsv(konto);
+    EXPECT_EQ(kontoCsv.substr(0, kontoCsv.find('\n')), "Jahr;Monate;Einzahlungen;Zinsen;Kapital;Steuern");
+    EXPECT_NE(kontoCsv.find("\n3;6;"), std::string::npos) << kontoCsv;
+    EXPECT_NE(kontoCsv.find("\nSumme;30;"), std::string::npos) << kontoCsv;
+    EXPECT_NE(planCsv(konto).find("\n3 (6 Monate);"), std::string::npos);
 
     const PlanAnsicht rente = ansicht(Blatt::Rente);
     EXPECT_EQ(jahresCsv(rente), planCsv(rente));
