@@ -103,6 +103,7 @@ void bankkonto(SparAuswertung& a, const SparDaten& daten, const SparPlanEingaben
     if (!g.meldung.empty()) {
         a.meldung = g.meldung;
         a.sparTabelle = sparkontoTabelle({});
+        a.jahresTabelle = sparkontoJahresTabelle({}); // headings without rows, as the savings table
         return;
     }
     const Sparkonto konto = berechneSparkonto(g.werte);

@@ -151,7 +151,10 @@ TEST_P(Unbrauchbar, GivesAGermanMessageAndNoRows)
     const SparAuswertung a = werteSparplanAus({u"1000", u"100", u"5", 100, 0}, {}, e);
     EXPECT_EQ(a.meldung + a.entnahmeMeldung, s.meldung);
     if (!a.meldung.empty()) {
+        // Both exports write their headings and no row.
         EXPECT_TRUE(a.sparTabelle.zeilen.empty());
+        EXPECT_TRUE(a.jahresTabelle.zeilen.empty());
+        EXPECT_EQ(csvText(a.jahresTabelle), "Jahr;Monate;Einzahlungen;Zinsen;Kapital\n");
     }
 }
 
