@@ -134,6 +134,18 @@ void letzteSpalteSichtbar(QTableView* t, const char* wo)
         QVERIFY2(t->columnWidth(c) >= t->horizontalHeader()->sectionSizeHint(c), wo);
 }
 
+// Each calculator page under the desktop's own style and under Fusion.
+void seitenUndStile()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("stil");
+    for (const QString& stil : {QString(), QStringLiteral("Fusion")}) {
+        QTest::addRow("Kredit %s", qPrintable(stil)) << 0 << stil;
+        QTest::addRow("Sparen %s", qPrintable(stil)) << 1 << stil;
+        QTest::addRow("Rente %s", qPrintable(stil)) << 2 << stil;
+    }
+}
+
 } // namespace
 
 class PlanFensterBedienungTest : public QObject {
@@ -182,13 +194,7 @@ private slots:
 
     void everyColumnVisibleAtTheDefaultSize_data()
     {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QString>("stil");
-        for (const QString& stil : {QString(), QStringLiteral("Fusion")}) {
-            QTest::addRow("Kredit %s", qPrintable(stil)) << 0 << stil;
-            QTest::addRow("Sparen %s", qPrintable(stil)) << 1 << stil;
-            QTest::addRow("Rente %s", qPrintable(stil)) << 2 << stil;
-        }
+        seitenUndStile();
     }
 
     void everyColumnVisibleAtTheDefaultSize()
@@ -276,13 +282,7 @@ private slots:
 
     void smallestWindowKeepsEveryPartWhole_data()
     {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QString>("stil");
-        for (const QString& stil : {QString(), QStringLiteral("Fusion")}) {
-            QTest::addRow("Kredit %s", qPrintable(stil)) << 0 << stil;
-            QTest::addRow("Sparen %s", qPrintable(stil)) << 1 << stil;
-            QTest::addRow("Rente %s", qPrintable(stil)) << 2 << stil;
-        }
+        seitenUndStile();
     }
 
     // Shrunk as far as it goes, on whatever screen the test has (at scale 2
