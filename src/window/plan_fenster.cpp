@@ -343,6 +343,7 @@ void PlanFenster::mindestgroesse()
     // least height and nothing overlaps. Never more than the screen holds
     // (with the window's frame, once the desktop has drawn one), though:
     // there the content scrolls, beside the buttons that stay.
+    const QSize vorher = minimumSize(); // before the layouts below set theirs
     QLayout* innen = inhalt_->layout();
     innen->activate();
     const QSize frei = screen()->availableGeometry().size() - (frameGeometry().size() - geometry().size());
@@ -361,10 +362,13 @@ void PlanFenster::mindestgroesse()
     setMinimumSize(layout()->totalMinimumSize().boundedTo(frei));
     inhaltEinpassen();
     // Grown by it (another page's plan, a longer text), the window grows to
-    // the right and down: moved back as far as it went over the screen's edge.
-    if (isVisible() && !isMaximized() && !isFullScreen()) {
+    // the right and down: moved back as far as it goes over the screen's
+    // edge. Only then: where the user has put it stays theirs.
+    const bool gewachsen = minimumWidth() > vorher.width() || minimumHeight() > vorher.height();
+    if (gewachsen && isVisible() && !isMaximized() && !isFullScreen()) {
         const QRect bildschirm = screen()->availableGeometry();
-        const QRect rahmen = frameGeometry();
+        QRect rahmen = frameGeometry();
+        rahmen.setSize(rahmen.size().expandedTo(minimumSize() + (frameGeometry().size() - geometry().size())));
         const int dx = std::max(bildschirm.left() - rahmen.left(), std::min(0, bildschirm.right() - rahmen.right()));
         const int dy = std::max(bildschirm.top() - rahmen.top(), std::min(0, bildschirm.bottom() - rahmen.bottom()));
         if (dx != 0 || dy != 0)

@@ -278,6 +278,17 @@ private slots:
             QApplication::processEvents();
             QVERIFY2(aufDemBildschirm(plan), qPrintable(QString::number(seite)));
         }
+        // Put partly off the screen by the user, it stays there while the
+        // plan follows the form.
+        f.clickTab(0);
+        QTRY_COMPARE(plan.ansicht().blatt, Blatt::Kredit);
+        const QPoint abseits(frei.right() - plan.frameGeometry().width() / 2, frei.top());
+        plan.move(abseits);
+        QApplication::processEvents();
+        tippe(f.edit("K_Summe"), QStringLiteral("100001"));
+        QTRY_VERIFY(QString::fromStdString(plan.ansicht().kopf).contains(QStringLiteral("Kreditsumme 100001")));
+        QApplication::processEvents();
+        QCOMPARE(plan.pos(), abseits);
     }
 
     void smallestWindowKeepsEveryPartWhole_data()
