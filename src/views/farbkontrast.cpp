@@ -50,14 +50,28 @@ Farbe lesbar(Farbe wunsch, Farbe hintergrund)
     return ziel;
 }
 
+namespace {
+
+// `hellerGrund` on a light table, `dunklerGrund` on a dark one (whichever
+// side the table is on: nearer to black or to white in contrast), and the
+// palette's text on it where that stays readable.
+Zeilenfarben hervorgehoben(Farbe tabellenhintergrund, Farbe tabellentext, Farbe hellerGrund, Farbe dunklerGrund)
+{
+    const bool hell = kontrast(tabellenhintergrund, Schwarz) >= kontrast(tabellenhintergrund, Weiss);
+    const Farbe hintergrund = hell ? hellerGrund : dunklerGrund;
+    return {hintergrund, lesbar(tabellentext, hintergrund)};
+}
+
+} // namespace
+
 Zeilenfarben markierteZeile(Farbe tabellenhintergrund, Farbe tabellentext)
 {
-    constexpr Farbe Hellgelb{255, 243, 176};
-    constexpr Farbe Dunkelgelb{92, 74, 0};
-    // Which side the table is on: nearer to black or to white in contrast.
-    const bool hell = kontrast(tabellenhintergrund, Schwarz) >= kontrast(tabellenhintergrund, Weiss);
-    const Farbe hintergrund = hell ? Hellgelb : Dunkelgelb;
-    return {hintergrund, lesbar(tabellentext, hintergrund)};
+    return hervorgehoben(tabellenhintergrund, tabellentext, Farbe{255, 243, 176}, Farbe{92, 74, 0});
+}
+
+Zeilenfarben besterWert(Farbe tabellenhintergrund, Farbe tabellentext)
+{
+    return hervorgehoben(tabellenhintergrund, tabellentext, Farbe{213, 245, 213}, Farbe{24, 84, 24});
 }
 
 Farbe meldungsfarbe(Farbe fensterhintergrund)

@@ -34,6 +34,10 @@ struct Zeilenfarben {
 };
 Zeilenfarben markierteZeile(Farbe tabellenhintergrund, Farbe tabellentext);
 
+// The best value of a row in the comparison of offers: a pale green on a
+// light table, a dark green on a dark one, the text as for the marked row.
+Zeilenfarben besterWert(Farbe tabellenhintergrund, Farbe tabellentext);
+
 // The red of a message why there is no plan, readable on the window's background.
 Farbe meldungsfarbe(Farbe fensterhintergrund);
 

@@ -6,6 +6,7 @@
 
 #include "betrag.h"
 #include "csv.h"
+#include "dauer_in_worten.h"
 #include "diagramm.h"
 #include "kredit_blatt.h"
 #include "plan_druck_html.h"
@@ -30,8 +31,9 @@ VergleichAnsicht vergleichAnsicht(const Angebote& angebote, std::u16string_view 
         a.hinweise += (a.hinweise.empty() ? "" : "\n") + h;
     if (!v.meldung.empty())
         return a;
-    a.kopf = "Verglichen \u00FCber " + std::to_string(v.zeitraum) + " Monate (" + std::to_string(v.zeitraum / 12) +
-             " Jahre, " + std::to_string(v.zeitraum % 12) + " Monate).";
+    // "über 120 Monate (10 Jahre)", "über 13 Monate (1 Jahr und 1 Monat)", "über 6 Monate".
+    a.kopf = "Verglichen \u00FCber " + monateInWorten(v.zeitraum) +
+             (v.zeitraum >= 12 ? " (" + dauerInWorten(v.zeitraum / 12, v.zeitraum % 12) + ")" : "") + ".";
     a.tabelle = vergleichsTabelle(v);
     for (const Vergleichszeile& z : v.zeilen)
         a.bester.push_back(z.bester);

@@ -29,6 +29,7 @@
 #include "plan_tabellen_ansicht.h"
 #include "plan_tabellen_modell.h"
 #include "print_preview_loader.h"
+#include "qt_farbe.h"
 #include "qt_text.h"
 #include "schreibe_datei.h"
 #include "vergleich_fenster.h"
@@ -52,17 +53,6 @@ QLineEdit* kleinesFeld(QWidget* parent, const QString& name, int zeichen)
     e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(zeichen, QLatin1Char('9'))) + 14);
     openContextMenuWithShiftF10(*e);
     return e;
-}
-
-Farbe farbe(const QColor& c)
-{
-    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-            static_cast<std::uint8_t>(c.blue())};
-}
-
-QColor qfarbe(Farbe f)
-{
-    return QColor(f.rot, f.gruen, f.blau);
 }
 
 } // namespace
@@ -664,6 +654,16 @@ void PlanFenster::zeigeVergleich()
         vergleichFenster_->setWindowIcon(windowIcon());
     }
     vergleichFenster_->zeige(vergleich());
+    if (!vergleichFenster_->isVisible()) {
+        // Never larger than the screen (less a frame like the plan's own),
+        // and on it: its buttons stay within reach at any scale.
+        const QRect frei = screen()->availableGeometry();
+        const QSize rahmen = frameGeometry().size() - geometry().size();
+        QRect ziel(vergleichFenster_->pos(), vergleichFenster_->size().boundedTo(frei.size() - rahmen));
+        ziel.moveLeft(std::clamp(ziel.left(), frei.left(), frei.right() + 1 - ziel.width() - rahmen.width()));
+        ziel.moveTop(std::clamp(ziel.top(), frei.top(), frei.bottom() + 1 - ziel.height() - rahmen.height()));
+        vergleichFenster_->setGeometry(ziel);
+    }
     vergleichFenster_->show();
     vergleichFenster_->raise();
     vergleichFenster_->activateWindow();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,7 +15,9 @@
 #include <QVBoxLayout>
 
 #include "diagramm.h"
+#include "farbkontrast.h"
 #include "fenster_texte.h"
+#include "qt_farbe.h"
 #include "qt_text.h"
 
 namespace pv {
@@ -86,7 +89,9 @@ VergleichFenster::VergleichFenster(std::function<void(char)> entfernen, QWidget*
     meldung_ = new QLabel(this);
     meldung_->setObjectName(QStringLiteral("Meldung"));
     meldung_->setWordWrap(true);
-    meldung_->setStyleSheet(QStringLiteral("color: #cc0000; font-weight: bold;"));
+    QFont fett = meldung_->font();
+    fett.setBold(true);
+    meldung_->setFont(fett); // in the message colour of the palette in use (zeige)
     spalte->addWidget(meldung_);
     tabelle_ = new QTableWidget(this);
     tabelle_->setObjectName(QStringLiteral("Vergleich"));
@@ -119,15 +124,31 @@ VergleichFenster::VergleichFenster(std::function<void(char)> entfernen, QWidget*
     });
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
     new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this, [this] { close(); });
     resize(640, 560);
+}
+
+void VergleichFenster::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The marked cells' and the message's colours follow the desktop's palette.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        zeige(ansicht_);
 }
 
 void VergleichFenster::zeige(const VergleichAnsicht& v)
 {
+    if (&v != &ansicht_)
+        ansicht_ = v;
     setWindowTitle(qs(v.titel));
     kopf_->setText(qs(v.kopf));
     meldung_->setText(qs(v.meldung));
     meldung_->setVisible(!v.meldung.empty());
+    QPalette rot = meldung_->palette();
+    rot.setColor(QPalette::WindowText, qfarbe(meldungsfarbe(farbe(palette().color(QPalette::Window)))));
+    meldung_->setPalette(rot);
+    const QPalette& p = tabelle_->palette();
+    const Zeilenfarben bester = besterWert(farbe(p.color(QPalette::Base)), farbe(p.color(QPalette::Text)));
     hinweise_->setText(qs(v.hinweise));
     hinweise_->setVisible(!v.hinweise.empty());
     const Tabelle& t = v.tabelle;
@@ -148,7 +169,8 @@ void VergleichFenster::zeige(const VergleichAnsicht& v)
                 QFont f = zelle->font();
                 f.setBold(true);
                 zelle->setFont(f);
-                zelle->setBackground(QColor(0xd5, 0xf5, 0xd5));
+                zelle->setBackground(qfarbe(bester.hintergrund));
+                zelle->setForeground(qfarbe(bester.text));
                 zelle->setToolTip(qs(fenstertext::BesterWert));
             }
             tabelle_->setItem(static_cast<int>(r), static_cast<int>(c), zelle);

@@ -38,7 +38,11 @@ public:
     void zeige(const VergleichAnsicht& v);
     QTableWidget* tabelle() const { return tabelle_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    VergleichAnsicht ansicht_; // as last shown, for a new palette
     std::function<void(char)> entfernen_;
     QLabel* kopf_;
     QLabel* meldung_;

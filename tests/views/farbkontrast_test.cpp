@@ -68,18 +68,23 @@ TEST(Farbkontrast, MarkedRowIsReadableAndStandsOutUnderEveryPalette)
         {"hell, graue Schrift", {255, 255, 255}, {110, 110, 110}},
         {"hoher Kontrast, hell auf dunkel", {0, 0, 0}, {255, 255, 0}},
     };
-    for (const auto& p : paletten) {
-        const Zeilenfarben m = markierteZeile(p.basis, p.text);
-        EXPECT_GE(kontrast(m.text, m.hintergrund), Mindestkontrast) << p.name;
-        EXPECT_GE(kontrast(m.hintergrund, p.basis), 1.1) << p.name << ": the row must stand out";
-        if (kontrast(p.text, m.hintergrund) >= Mindestkontrast) {
-            EXPECT_EQ(m.text, p.text) << p.name << ": the palette's own text colour where it reads";
+    // The plan's marked row, and the best value of a row in the comparison of offers.
+    for (auto* hervorheben : {&markierteZeile, &besterWert})
+        for (const auto& p : paletten) {
+            const Zeilenfarben m = hervorheben(p.basis, p.text);
+            EXPECT_GE(kontrast(m.text, m.hintergrund), Mindestkontrast) << p.name;
+            EXPECT_GE(kontrast(m.hintergrund, p.basis), 1.1) << p.name << ": the row must stand out";
+            if (kontrast(p.text, m.hintergrund) >= Mindestkontrast) {
+                EXPECT_EQ(m.text, p.text) << p.name << ": the palette's own text colour where it reads";
+            }
         }
-    }
     // What made the row unreadable before: white text on pale yellow.
     const Zeilenfarben dunkel = markierteZeile({42, 42, 42}, {255, 255, 255});
     EXPECT_EQ(dunkel.text, (Farbe{255, 255, 255}));
     EXPECT_GE(kontrast(dunkel.text, dunkel.hintergrund), 7.0);
+    // And white on the comparison's pale green.
+    EXPECT_EQ(besterWert({42, 42, 42}, {255, 255, 255}).text, (Farbe{255, 255, 255}));
+    EXPECT_GE(kontrast({255, 255, 255}, besterWert({42, 42, 42}, {255, 255, 255}).hintergrund), 7.0);
 }
 
 } // namespace

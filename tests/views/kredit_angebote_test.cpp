@@ -117,6 +117,9 @@ TEST_F(Angebotsfenster, ComparisonMarksTheBestAndDrawsEveryBalance)
     const VergleichAnsicht v = vergleichAnsicht(angebote, u"");
     ASSERT_EQ(v.meldung, "");
     EXPECT_EQ(v.angebote, (std::vector<char>{'A', 'B'}));
+    // Over the fixed-rate period of five years, in words.
+    EXPECT_EQ(v.kopf, "Verglichen \u00FCber 60 Monate (5 Jahre).");
+    EXPECT_EQ(vergleichAnsicht(angebote, u"13").kopf, "Verglichen \u00FCber 156 Monate (13 Jahre).");
     EXPECT_EQ(v.tabelle.kopf, (std::vector<std::string>{"Angebot", "A", "B"}));
     EXPECT_EQ(vergleichCsv(v).substr(0, 24), "Angebot;A;B\nKreditsumme;");
     // The lower rate has the lower interest and expense: B's cells marked.

@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QtMath>
@@ -24,6 +25,7 @@
 #include "farbkontrast.h"
 #include "plan_diagramm.h"
 #include "plan_fenster.h"
+#include "vergleich_fenster.h"
 #include "window_fixture.h"
 
 using namespace pv;
@@ -289,6 +291,48 @@ private slots:
         QTRY_VERIFY(QString::fromStdString(plan.ansicht().kopf).contains(QStringLiteral("Kreditsumme 100001")));
         QApplication::processEvents();
         QCOMPARE(plan.pos(), abseits);
+    }
+
+    // The comparison of offers: on the screen with its buttons at any
+    // scale, Ctrl+W closes it, and its best values stay readable on a dark
+    // desktop (they were white on pale green).
+    void comparisonOfOffersFitsTheScreenAndReads()
+    {
+        Desktop desktop(dunklePalette(), QString());
+        WindowFixture f;
+        f.window->zeigePlan();
+        PlanFenster& plan = f.window->planFenster();
+        QVERIFY(QTest::qWaitForWindowExposed(&plan));
+        QCOMPARE(plan.angebotMerken(), std::string());
+        tippe(f.edit("K_Zins"), QStringLiteral("5"));
+        QCOMPARE(plan.angebotMerken(), std::string());
+        plan.zeigeVergleich();
+        VergleichFenster* v = plan.vergleichFenster();
+        QVERIFY(QTest::qWaitForWindowExposed(v));
+        QApplication::processEvents();
+        const QRect frei = v->screen()->availableGeometry();
+        QVERIFY(frei.contains(v->frameGeometry()));
+        for (QPushButton* knopf : v->findChildren<QPushButton*>())
+            QVERIFY2(v->rect().contains(QRect(knopf->mapTo(v, QPoint()), knopf->size())), qPrintable(knopf->text()));
+
+        int markiert = 0;
+        QTableWidget* t = v->tabelle();
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 1; c < t->columnCount(); ++c)
+                if (const QTableWidgetItem* z = t->item(r, c); z && z->font().bold()) {
+                    ++markiert;
+                    // A cell without a colour of its own is drawn in the palette's.
+                    const QColor text = z->foreground().style() == Qt::NoBrush ? t->palette().color(QPalette::Text)
+                                                                               : z->foreground().color();
+                    const double k = kontrast(farbe(text.rgb()), farbe(z->background().color().rgb()));
+                    QVERIFY2(k >= Mindestkontrast, qPrintable(z->text() + QStringLiteral(": ") + QString::number(k)));
+                }
+        QVERIFY(markiert > 0);
+
+        v->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        QTest::keyClick(v, Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(!v->isVisible());
     }
 
     void smallestWindowKeepsEveryPartWhole_data()
