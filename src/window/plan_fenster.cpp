@@ -658,10 +658,13 @@ void PlanFenster::zeigeVergleich()
         // Never larger than the screen (less a frame like the plan's own),
         // and on it: its buttons stay within reach at any scale.
         const QRect frei = screen()->availableGeometry();
-        const QSize rahmen = frameGeometry().size() - geometry().size();
-        QRect ziel(vergleichFenster_->pos(), vergleichFenster_->size().boundedTo(frei.size() - rahmen));
-        ziel.moveLeft(std::clamp(ziel.left(), frei.left(), frei.right() + 1 - ziel.width() - rahmen.width()));
-        ziel.moveTop(std::clamp(ziel.top(), frei.top(), frei.bottom() + 1 - ziel.height() - rahmen.height()));
+        const QMargins rahmen(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                              frameGeometry().right() - geometry().right(),
+                              frameGeometry().bottom() - geometry().bottom());
+        const QRect innen = frei.marginsRemoved(rahmen);
+        QRect ziel(vergleichFenster_->geometry().topLeft(), vergleichFenster_->size().boundedTo(innen.size()));
+        ziel.moveLeft(std::clamp(ziel.left(), innen.left(), innen.right() + 1 - ziel.width()));
+        ziel.moveTop(std::clamp(ziel.top(), innen.top(), innen.bottom() + 1 - ziel.height()));
         vergleichFenster_->setGeometry(ziel);
     }
     vergleichFenster_->show();

@@ -45,8 +45,11 @@ void VergleichDiagramm::paintEvent(QPaintEvent*)
         return;
     const QFontMetricsF fm(font());
     const QString oben = qs(achsenText(hoechstwert_));
-    const QRectF plot(fm.horizontalAdvance(oben) + 10, fm.height() * 1.5, width() - fm.horizontalAdvance(oben) - 20,
-                      height() - fm.height() * 3.5);
+    // The year labels stand centred under their points: the last one's
+    // half beyond the plot stays inside the chart.
+    const qreal rechts = fm.horizontalAdvance(qs(jahre_.back())) / 2 + 6;
+    const QRectF plot(fm.horizontalAdvance(oben) + 10, fm.height() * 1.5,
+                      width() - fm.horizontalAdvance(oben) - 10 - rechts, height() - fm.height() * 3.5);
     p.setPen(palette().text().color());
     p.drawLine(plot.bottomLeft(), plot.bottomRight());
     p.drawLine(plot.bottomLeft(), plot.topLeft());
@@ -54,9 +57,12 @@ void VergleichDiagramm::paintEvent(QPaintEvent*)
     p.drawText(QPointF(2, plot.bottom() + fm.ascent() / 2), QStringLiteral("0"));
     const auto n = static_cast<double>(jahre_.size() - 1);
     const std::size_t schritt = std::max<std::size_t>(1, jahre_.size() / 10);
-    for (std::size_t j = 0; j < jahre_.size(); j += schritt)
-        p.drawText(QPointF(plot.left() + plot.width() * static_cast<double>(j) / n - 4, plot.bottom() + fm.height()),
-                   qs(jahre_[j]));
+    for (std::size_t j = 0; j < jahre_.size(); j += schritt) {
+        const QString jahr = qs(jahre_[j]);
+        p.drawText(QPointF(plot.left() + plot.width() * static_cast<double>(j) / n - fm.horizontalAdvance(jahr) / 2,
+                           plot.bottom() + fm.height()),
+                   jahr);
+    }
     static const QColor Farben[] = {QColor(0x1f, 0x5f, 0xbf), QColor(0xc0, 0x39, 0x2b), QColor(0x27, 0xae, 0x60),
                                     QColor(0x8e, 0x44, 0xad)};
     qreal x = plot.left();
