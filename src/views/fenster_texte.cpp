@@ -1,5 +1,9 @@
 #include "fenster_texte.h"
 
+#include <cctype>
+
+#include "plan_ansicht.h"
+
 namespace pv::fenstertext {
 
 std::string nichtGeschrieben(std::string_view datei, std::string_view grund)
@@ -11,6 +15,14 @@ std::string nichtGeschrieben(std::string_view datei, std::string_view grund)
 std::string keineDruckvorschau(std::string_view grund)
 {
     return "Die Druckvorschau ist nicht verf\u00FCgbar: " + std::string(grund) + ".";
+}
+
+std::string dateiVorschlag(Blatt blatt, std::string_view endung)
+{
+    std::string name = planTitel(blatt);
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name + std::string(endung);
 }
 
 std::string exportierenTitel(std::string_view plan)

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "blatt.h"
+
 namespace pv::fenstertext {
 
 // Buttons.
@@ -39,6 +41,9 @@ inline constexpr std::string_view PdfFilter = "PDF-Dateien (*.pdf)";
 std::string nichtGeschrieben(std::string_view datei, std::string_view grund);
 // "Die Druckvorschau ist nicht verfügbar: …."
 std::string keineDruckvorschau(std::string_view grund);
+// The file name a save dialog suggests: the plan's title in small letters
+// and `endung` ("tilgungsplan.csv", "sparplan-jahre.csv", "zahlungsplan.pdf").
+std::string dateiVorschlag(Blatt blatt, std::string_view endung);
 // The title of a further plan's export dialog: "Entnahmeplan exportieren".
 std::string exportierenTitel(std::string_view plan);
 

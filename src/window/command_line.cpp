@@ -32,24 +32,9 @@ void writeTo(std::FILE* stream, const std::string& text)
     std::fflush(stream);
 }
 
-std::string helpText(const ProgramInfo& info)
-{
-    std::string text = "Aufruf: " + info.usage + "\n" + info.description + "\n\n";
-    if (!info.positionalHelp.empty())
-        text += "Argumente:\n  " + info.positionalHelp + "\n\n";
-    text += "Optionen:\n"
-            "  -h, --help     Zeigt diese Hilfe an und beendet das Programm.\n"
-            "  -v, --version  Zeigt die Version an und beendet das Programm.\n";
-    if (info.qtOptions)
-        text += "\nDie Optionen von Qt (etwa -platform, -style, -display) gelten wie bei\n"
-                "jedem Qt-Programm.\n";
-    return text;
-}
-
 void usageError(const ProgramInfo& info, const std::string& problem)
 {
-    writeTo(stderr, info.name + ": " + problem + "\nAufruf: " + info.usage + "\nMehr mit: " + info.name +
-                        " --help\n");
+    writeTo(stderr, aufrufFehler(info, problem));
 }
 
 } // namespace
@@ -79,14 +64,9 @@ CommandLine readCommandLine(int argc, char** argv, const ProgramInfo& info)
     if (!parser.parse(arguments)) {
         std::string problem = parser.errorText().toStdString();
         if (!parser.unknownOptionNames().isEmpty()) {
-            problem = "unbekannte Option " + inAnfuehrung(parser.unknownOptionNames().front().toStdString()) + ".";
+            problem = unbekannteOption(parser.unknownOptionNames().front().toStdString());
         } else if (problem.find("Missing value") != std::string::npos) {
-            // Qt says "Missing value after '<option as written>'."
-            const std::size_t from = problem.find('\''), to = problem.rfind('\'');
-            problem = from != std::string::npos && to > from
-                          ? "der Option " + inAnfuehrung(problem.substr(from + 1, to - from - 1)) +
-                                " fehlt ihr Wert."
-                          : "einer Option fehlt ihr Wert.";
+            problem = fehlenderWert(problem);
         } else {
             problem = escaped(problem);
         }
@@ -98,12 +78,12 @@ CommandLine readCommandLine(int argc, char** argv, const ProgramInfo& info)
         result.positional.push_back(p.toLocal8Bit().toStdString());
     // Also beside --help or --version: a surplus argument is a mistake to say.
     if (static_cast<int>(result.positional.size()) > info.maxPositional) {
-        usageError(info, "zu viele Argumente.");
+        usageError(info, std::string(ZuVieleArgumente));
         result.exitCode = 2;
         return result;
     }
     if (parser.isSet(help) || parser.isSet(version)) {
-        const std::string text = parser.isSet(help) ? helpText(info) : info.name + " " + PENNAVENTA_VERSION + "\n";
+        const std::string text = parser.isSet(help) ? befehlszeilenHilfe(info) : info.name + " " + PENNAVENTA_VERSION + "\n";
         std::fwrite(text.data(), 1, text.size(), stdout); // flushed, and checked, by beendeAusgabe
         result.exitCode = beendeAusgabe(info.name, 0);    // 1 when the text did not arrive
         return result;
@@ -128,8 +108,7 @@ std::vector<HeldMessage>* heldBack = nullptr;
 void startupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg) {
-        writeTo(stderr, programName + ": Keine Anzeige erreichbar (DISPLAY oder WAYLAND_DISPLAY prüfen, "
-                                      "oder -platform offscreen angeben).\n");
+        writeTo(stderr, keineAnzeige(programName));
         std::_Exit(1);
     }
     if (heldBack)

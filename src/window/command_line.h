@@ -9,18 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "befehlszeile_texte.h"
+
 class QApplication;
 
 namespace pv {
-
-struct ProgramInfo {
-    std::string name;           // "pennaventa"
-    std::string usage;          // "pennaventa [Optionen]"
-    std::string description;    // one German line of what it does
-    int maxPositional = 0;      // arguments beyond the options it takes
-    std::string positionalHelp; // "DATEI  ..." for the help, empty when none
-    bool qtOptions = true;      // whether Qt's own options are taken and passed on
-};
 
 struct CommandLine {
     std::optional<int> exitCode; // set: end now with this code

@@ -8,7 +8,6 @@ namespace pv {
 class HelpWindow : public QDialog {
 public:
     explicit HelpWindow(QWidget* parent);
-    static QString helpHtml();
 };
 
 } // namespace pv

@@ -9,8 +9,9 @@
 #include <QScreen>
 #include <QShortcut>
 
-#include "field_edit.h"
 #include "fensterlage.h"
+#include "fensterrahmen.h"
+#include "field_edit.h"
 #include "main_window.h"
 #include "page_tabs.h"
 #include "plan_ansicht.h"
@@ -81,13 +82,9 @@ void MainWindow::planPlatzieren(PlanFenster& p)
 {
     // Frames as the desktop draws them: the plan's own once it has one,
     // before that the form's, the same kind of window.
-    auto rahmenVon = [](const QWidget& w) {
-        const QRect f = w.frameGeometry(), g = w.geometry();
-        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-    };
     const QRect form = frameGeometry();
-    const QMargins eigener = rahmenVon(p);
-    const QMargins rahmen = eigener.isNull() ? rahmenVon(*this) : eigener;
+    const QMargins eigener = fensterrahmen(p);
+    const QMargins rahmen = eigener.isNull() ? fensterrahmen(*this) : eigener;
     const QSize r(rahmen.left() + rahmen.right(), rahmen.top() + rahmen.bottom());
     const QSize gewuenscht = p.standardGroesse() + r;
     // Its least size: the tables one above the other, each whole, and no

@@ -24,6 +24,7 @@
 #include "context_menu_key.h"
 #include "farbkontrast.h"
 #include "fenster_texte.h"
+#include "fensterrahmen.h"
 #include "hauptfenster.h"
 #include "plan_diagramm.h"
 #include "plan_tabellen_ansicht.h"
@@ -579,8 +580,7 @@ bool PlanFenster::exportiereJahre(const QString& datei, QString* fehler)
 
 void PlanFenster::exportierenMitDialog(bool jahre)
 {
-    const QString vorschlag = qs(planTitel(ansicht_.blatt)).toLower() +
-                              (jahre ? QStringLiteral("-jahre.csv") : QStringLiteral(".csv"));
+    const QString vorschlag = qs(fenstertext::dateiVorschlag(ansicht_.blatt, jahre ? "-jahre.csv" : ".csv"));
     const QString datei = QFileDialog::getSaveFileName(
         this, qs(jahre ? fenstertext::JahreExportierenTitel : fenstertext::PlanExportierenTitel),
         vorschlag, qs(fenstertext::CsvFilter));
@@ -607,7 +607,7 @@ void PlanFenster::nebenExportierenMitDialog()
 
 void PlanFenster::pdfMitDialog()
 {
-    const QString vorschlag = qs(planTitel(ansicht_.blatt)).toLower() + QStringLiteral(".pdf");
+    const QString vorschlag = qs(fenstertext::dateiVorschlag(ansicht_.blatt, ".pdf"));
     const QString datei = QFileDialog::getSaveFileName(this, qs(fenstertext::PdfTitel),
                                                        vorschlag, qs(fenstertext::PdfFilter));
     QString fehler;
@@ -658,10 +658,7 @@ void PlanFenster::zeigeVergleich()
         // Never larger than the screen (less a frame like the plan's own),
         // and on it: its buttons stay within reach at any scale.
         const QRect frei = screen()->availableGeometry();
-        const QMargins rahmen(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                              frameGeometry().right() - geometry().right(),
-                              frameGeometry().bottom() - geometry().bottom());
-        const QRect innen = frei.marginsRemoved(rahmen);
+        const QRect innen = frei.marginsRemoved(fensterrahmen(*this));
         QRect ziel(vergleichFenster_->geometry().topLeft(), vergleichFenster_->size().boundedTo(innen.size()));
         ziel.moveLeft(std::clamp(ziel.left(), innen.left(), innen.right() + 1 - ziel.width()));
         ziel.moveTop(std::clamp(ziel.top(), innen.top(), innen.bottom() + 1 - ziel.height()));

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 
 #include "help_window.h"
+#include "hilfe_text.h"
+#include "qt_text.h"
 
 namespace pv {
 
@@ -64,18 +66,11 @@ void WindowCommands::showAbout()
     auto* box = new QMessageBox(&window_);
     box->setObjectName(QStringLiteral("UeberPennaventa"));
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowTitle(QStringLiteral("Über Pennaventa"));
+    box->setWindowTitle(qs(UeberTitel));
     box->setIconPixmap(QIcon(QStringLiteral(":/pennaventa-32.png")).pixmap(32, 32));
     box->setTextFormat(Qt::RichText);
-    box->setText(QStringLiteral("<b>Pennaventa %1</b>").arg(QStringLiteral(PENNAVENTA_VERSION)));
-    box->setInformativeText(
-        QStringLiteral("Finanzrechner für Kredit, Sparplan und festverzinsliche Wertpapiere.<br>"
-                       "Mit F9 oder über das Kontextmenü zeigt es den Plan der Seite (Tilgungsplan, "
-                       "Sparplan, Zahlungsplan), exportiert ihn als CSV, druckt ihn und speichert "
-                       "ihn als PDF.<br><br>"
-                       "Version %1<br>Lizenz: proprietär, alle Rechte vorbehalten.<br>"
-                       "Gebaut mit Qt %2 (LGPL-3.0).")
-            .arg(QStringLiteral(PENNAVENTA_VERSION), QString::fromLatin1(qVersion())));
+    box->setText(qs(ueberKopf(PENNAVENTA_VERSION)));
+    box->setInformativeText(qs(ueberText(PENNAVENTA_VERSION, qVersion())));
     box->setStandardButtons(QMessageBox::Ok);
     box->show();
 }

@@ -136,6 +136,15 @@ void letzteSpalteSichtbar(QTableView* t, const char* wo)
         QVERIFY2(t->columnWidth(c) >= t->horizontalHeader()->sectionSizeHint(c), wo);
 }
 
+// The plan window of calculator page `seite` (0 to 2), opened as F9 opens it.
+PlanFenster& planDerSeite(WindowFixture& f, int seite)
+{
+    if (seite > 0)
+        f.clickTab(seite);
+    f.window->zeigePlan();
+    return f.window->planFenster();
+}
+
 // Each calculator page under the desktop's own style and under Fusion.
 void seitenUndStile()
 {
@@ -205,10 +214,7 @@ private slots:
         QFETCH(QString, stil);
         Desktop desktop(QPalette(), stil);
         WindowFixture f;
-        if (page > 0)
-            f.clickTab(page);
-        f.window->zeigePlan();
-        PlanFenster& plan = f.window->planFenster();
+        PlanFenster& plan = planDerSeite(f, page);
         QVERIFY(QTest::qWaitForWindowExposed(&plan));
         // The default size, whatever the test screen allows.
         plan.resize(plan.standardGroesse());
@@ -350,10 +356,7 @@ private slots:
         QFETCH(QString, stil);
         Desktop desktop(QPalette(), stil);
         WindowFixture f;
-        if (page > 0)
-            f.clickTab(page);
-        f.window->zeigePlan();
-        PlanFenster& plan = f.window->planFenster();
+        PlanFenster& plan = planDerSeite(f, page);
         QVERIFY(QTest::qWaitForWindowExposed(&plan));
         if (page == 0)
             QVERIFY(plan.kennzahlen()->isVisible()); // the tallest plan
