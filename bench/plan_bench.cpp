@@ -10,9 +10,9 @@
 
 #include "field_edit.h"
 #include "main_window.h"
-#include "window_bench_support.h"
 #include "plan_fenster.h"
 #include "tilgungsplan.h"
+#include "window_bench_support.h"
 
 namespace {
 

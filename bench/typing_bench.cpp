@@ -20,8 +20,8 @@
 
 #include "field_edit.h"
 #include "main_window.h"
-#include "window_bench_support.h"
 #include "page_tabs.h"
+#include "window_bench_support.h"
 
 namespace {
 

@@ -38,7 +38,7 @@ Einfuegung einfuegung(std::u16string_view zwischenablage, const EinfuegeZiel& zi
     const std::u16string_view zeile = zwischenablage.substr(0, zwischenablage.find_first_of(u"\r\n"));
     if (zeile.empty())
         return {std::u16string(), {}};
-    const std::size_t platz = ziel.grenze == 0 ? std::u16string_view::npos
+    const std::size_t platz = ziel.grenze == 0            ? std::u16string_view::npos
                               : ziel.grenze > ziel.bleibt ? ziel.grenze - ziel.bleibt
                                                           : 0;
 

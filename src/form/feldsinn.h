@@ -7,11 +7,11 @@
 namespace pv {
 
 enum class Feldsinn {
-    Zahl,   // a number without a unit (a result, or an input of unknown kind)
-    Betrag, // money in Euro
-    Satz,   // a rate or a quote in percent
-    Jahre,  // a term's years
-    Monate, // a term's months
+    Zahl,       // a number without a unit (a result, or an input of unknown kind)
+    Betrag,     // money in Euro
+    Satz,       // a rate or a quote in percent
+    Jahre,      // a term's years
+    Monate,     // a term's months
     Datumsteil, // a day, month or two-digit year of a date
 };
 

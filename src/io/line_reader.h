@@ -15,7 +15,8 @@ public:
     enum class Status {
         Line,    // `line` holds the next line, without its '\n'
         End,     // no more lines
-        TooLong, // the next line has more than maxLine bytes: `line` holds its first maxLine, the rest is skipped
+        TooLong, // the next line has more than maxLine bytes: `line` holds its first maxLine, the rest is
+                 // skipped
         Failed,  // read() failed; error() says why
     };
     Status next(std::string& line);

@@ -4,7 +4,6 @@
 
 #include "edit.h"
 
-
 namespace pv {
 
 namespace {
@@ -32,8 +31,8 @@ Angebote::Gemerkt Angebote::merken(const KreditDaten& kredit, std::u16string til
         if (a.buchstabe == frei)
             ++frei;
     Angebot neu{frei, kredit, std::move(tilgung), eingaben};
-    const auto stelle = std::find_if(liste_.begin(), liste_.end(),
-                                     [frei](const Angebot& a) { return a.buchstabe > frei; });
+    const auto stelle =
+        std::find_if(liste_.begin(), liste_.end(), [frei](const Angebot& a) { return a.buchstabe > frei; });
     liste_.insert(stelle, std::move(neu));
     return {frei, {}};
 }

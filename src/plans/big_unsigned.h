@@ -22,7 +22,7 @@ public:
     BigUnsigned hoch(unsigned exponent) const;
 
 private:
-    void kuerzen(); // no leading zero limbs: zero is the empty vector
+    void kuerzen();                    // no leading zero limbs: zero is the empty vector
     std::vector<std::uint32_t> limbs_; // least significant first
 };
 

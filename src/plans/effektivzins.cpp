@@ -10,7 +10,8 @@ namespace {
 
 // What the payments are worth at X (a fraction), less the payout: falls as
 // X rises, from +infinity near -1 to -auszahlung.
-long double barwertUeberschuss(long double x, std::int64_t auszahlung, const std::vector<Rueckzahlung>& zahlungen)
+long double barwertUeberschuss(long double x, std::int64_t auszahlung,
+                               const std::vector<Rueckzahlung>& zahlungen)
 {
     const long double ln = std::log1p(x);
     long double summe = 0;
@@ -21,7 +22,8 @@ long double barwertUeberschuss(long double x, std::int64_t auszahlung, const std
 
 } // namespace
 
-std::optional<long double> loeseEffektivzins(std::int64_t auszahlung, const std::vector<Rueckzahlung>& zahlungen)
+std::optional<long double> loeseEffektivzins(std::int64_t auszahlung,
+                                             const std::vector<Rueckzahlung>& zahlungen)
 {
     if (auszahlung <= 0 || zahlungen.empty())
         return std::nullopt;

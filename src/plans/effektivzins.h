@@ -27,7 +27,8 @@ struct Rueckzahlung {
 // 1e-10 percent: the root is bracketed and halved, so it never diverges and
 // always ends. None without a root: a payout of 0 or less, no payment, a
 // payment of 0 or less, or a time of 0 or less.
-std::optional<long double> loeseEffektivzins(std::int64_t auszahlung, const std::vector<Rueckzahlung>& zahlungen);
+std::optional<long double> loeseEffektivzins(std::int64_t auszahlung,
+                                             const std::vector<Rueckzahlung>& zahlungen);
 
 // X rounded to two decimals, halves up, in hundredths of a percent.
 std::int64_t effektivzinsGerundet(long double prozent);

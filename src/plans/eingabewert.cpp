@@ -85,8 +85,9 @@ Gelesen lies(std::u16string_view text, std::string_view name, Feldsinn sinn)
     if (teile.zahl.empty() && teile.art == Einheit::Keine)
         return {std::nullopt, std::string(name) + " fehlt."};
     if (!einheitPasst(teile.art, sinn))
-        return {std::nullopt, std::string(name) + " " + anfuehrung(text) + " ist " +
-                                  (sinn == Feldsinn::Satz ? "kein Satz in Prozent." : "kein Betrag in Euro.")};
+        return {std::nullopt,
+                std::string(name) + " " + anfuehrung(text) + " ist " +
+                    (sinn == Feldsinn::Satz ? "kein Satz in Prozent." : "kein Betrag in Euro.")};
     const auto zahl = deutscheZahl(teile.zahl, sinn);
     const auto genau = zahl ? genaueZahl(*zahl) : std::nullopt;
     if (!genau)
@@ -120,7 +121,8 @@ Eingabewert<std::int64_t> liesBetrag(std::u16string_view text, std::string_view 
     return {gerundet(*d, 2), {}};
 }
 
-Eingabewert<Dezimal> liesSatz(std::u16string_view text, std::string_view name, int stellen, bool negativErlaubt)
+Eingabewert<Dezimal> liesSatz(std::u16string_view text, std::string_view name, int stellen,
+                              bool negativErlaubt)
 {
     const Gelesen g = lies(text, name, Feldsinn::Satz);
     if (!g.zahl)
@@ -140,15 +142,16 @@ Eingabewert<Dezimal> liesSatz(std::u16string_view text, std::string_view name, i
 Eingabewert<int> liesGanzeZahl(std::u16string_view text, std::string_view name, int von, int bis,
                                Zeiteinheit einheit)
 {
-    const Feldsinn sinn = einheit == Zeiteinheit::Jahre    ? Feldsinn::Jahre
-                          : einheit == Zeiteinheit::Monate ? Feldsinn::Monate
-                                                           : Feldsinn::Datumsteil; // no unit, "1.000" a thousand
+    const Feldsinn sinn = einheit == Zeiteinheit::Jahre ? Feldsinn::Jahre
+                          : einheit == Zeiteinheit::Monate
+                              ? Feldsinn::Monate
+                              : Feldsinn::Datumsteil; // no unit, "1.000" a thousand
     const Gelesen g = lies(text, name, sinn);
     if (!g.zahl && teileEinheit(text).zahl.empty() && teileEinheit(text).art == Einheit::Keine)
         return {std::nullopt, g.meldung}; // nothing typed
     // Whatever else is wrong, the user needs to know what is allowed.
-    const std::string falsch = std::string(name) + " muss eine ganze Zahl von " + std::to_string(von) + " bis " +
-                               std::to_string(bis) + " sein, nicht " + anfuehrung(text) + ".";
+    const std::string falsch = std::string(name) + " muss eine ganze Zahl von " + std::to_string(von) +
+                               " bis " + std::to_string(bis) + " sein, nicht " + anfuehrung(text) + ".";
     if (!g.zahl || g.zahl->punkt || g.zahl->ganz.size() > 9)
         return {std::nullopt, falsch};
     int wert = 0;
@@ -161,13 +164,14 @@ Eingabewert<int> liesGanzeZahl(std::u16string_view text, std::string_view name, 
     return {wert, {}};
 }
 
-Eingabewert<MonatJahr> liesMonatJahr(std::u16string_view text, std::string_view name, int vonJahr, int bisJahr)
+Eingabewert<MonatJahr> liesMonatJahr(std::u16string_view text, std::string_view name, int vonJahr,
+                                     int bisJahr)
 {
     const ZahlUndEinheit teile = teileEinheit(text);
     const std::u16string_view s = teile.zahl;
-    const std::string form = std::string(name) + " muss ein Monat in der Form MM.JJJJ sein (zum Beispiel 03." +
-                             std::to_string(vonJahr + (bisJahr - vonJahr) / 2) + "), nicht " + anfuehrung(text) +
-                             ".";
+    const std::string form =
+        std::string(name) + " muss ein Monat in der Form MM.JJJJ sein (zum Beispiel 03." +
+        std::to_string(vonJahr + (bisJahr - vonJahr) / 2) + "), nicht " + anfuehrung(text) + ".";
     if (s.empty() && teile.art == Einheit::Keine)
         return {std::nullopt, std::string(name) + " fehlt."};
     if (teile.art != Einheit::Keine)
@@ -185,8 +189,8 @@ Eingabewert<MonatJahr> liesMonatJahr(std::u16string_view text, std::string_view 
         teil = teil * 10 + (s[i] - u'0');
     }
     if (monat < 1 || monat > 12)
-        return {std::nullopt, std::string(name) + " " + anfuehrung(text) +
-                                  ": der Monat muss zwischen 1 und 12 liegen."};
+        return {std::nullopt,
+                std::string(name) + " " + anfuehrung(text) + ": der Monat muss zwischen 1 und 12 liegen."};
     if (jahr < vonJahr || jahr > bisJahr)
         return {std::nullopt, std::string(name) + " " + anfuehrung(text) + ": das Jahr muss zwischen " +
                                   std::to_string(vonJahr) + " und " + std::to_string(bisJahr) + " liegen."};

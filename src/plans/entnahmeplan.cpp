@@ -12,8 +12,8 @@ constexpr int TabellenJahre = 100;
 
 struct Lauf {
     Entnahmeplan plan;
-    bool reicht = true;       // every withdrawal paid in full (closing in month `schluss`)
-    bool zuGross = false;     // the capital passed the largest amount
+    bool reicht = true;   // every withdrawal paid in full (closing in month `schluss`)
+    bool zuGross = false; // the capital passed the largest amount
 };
 
 // Month by month. Without `schluss` the account closes in the first month
@@ -90,7 +90,8 @@ Lauf laufe(const Entnahmekonto& konto, std::int64_t w, std::optional<int> schlus
     return l; // lasts longer than this plan looks
 }
 
-const char* ZuGross = "Das Kapital \u00FCbersteigt eine Billion Euro; so weit rechnet der Entnahmeplan nicht.";
+const char* ZuGross =
+    "Das Kapital \u00FCbersteigt eine Billion Euro; so weit rechnet der Entnahmeplan nicht.";
 
 } // namespace
 

@@ -19,14 +19,14 @@
 namespace pv {
 
 struct Entnahmejahr {
-    int jahr; // from 1
+    int jahr;                                         // from 1
     std::int64_t entnahmen, zinsen, steuern, kapital; // cents; kapital at the year's end
 };
 
 struct Entnahmeplan {
-    std::string meldung; // why there is no table; empty when there is one
+    std::string meldung;             // why there is no table; empty when there is one
     std::vector<Entnahmejahr> jahre; // at most 100
-    std::int64_t entnahme = 0; // the monthly withdrawal the plan pays
+    std::int64_t entnahme = 0;       // the monthly withdrawal the plan pays
     std::int64_t letzteEntnahme = 0; // what the closing month paid out
     // Months with a withdrawal, the last included; none while it lasts
     // longer than this plan looks (unbegrenzt, or beyond 1000 years).
@@ -36,9 +36,9 @@ struct Entnahmeplan {
 };
 
 struct Entnahmekonto {
-    std::int64_t kapital = 0;  // cents at the start, > 0
-    Dezimal zins;              // % a year
-    Besteuerung steuer;        // as at the start of a plan year
+    std::int64_t kapital = 0; // cents at the start, > 0
+    Dezimal zins;             // % a year
+    Besteuerung steuer;       // as at the start of a plan year
 };
 
 // With a given withdrawal (cents a month, > 0): how long the capital lasts.

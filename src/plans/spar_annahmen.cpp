@@ -71,7 +71,8 @@ Dezimal seitenwert(std::u16string text, std::string_view was)
 std::int64_t cents(Dezimal d, std::string_view was)
 {
     if (d.stellen > 2)
-        throw Fehler{std::string(was) + " hat mehr als zwei Nachkommastellen; ein Konto f\u00FChrt ganze Cent."};
+        throw Fehler{std::string(was) +
+                     " hat mehr als zwei Nachkommastellen; ein Konto f\u00FChrt ganze Cent."};
     const std::int64_t c = gerundet(d, 2);
     if (c > HoechsterBetrag)
         throw Fehler{std::string(was) + " ist gr\u00F6\u00DFer, als der Plan rechnet (eine Billion Euro)."};
@@ -116,8 +117,8 @@ SparAnnahmen lies(const SparDaten& seite, const SparPlanEingaben& e)
     a.entnahmezins = e.entnahmezins.empty() ? a.zins : satz(e.entnahmezins, "Der Entnahmezins");
     if (!e.entnahmedauer.empty()) {
         nichtZuLang(e.entnahmedauer, "Die Entnahmedauer");
-        a.entnahmedauer =
-            gelesen(liesGanzeZahl(e.entnahmedauer, "Die Entnahmedauer", 1, HoechsteJahre, Zeiteinheit::Jahre));
+        a.entnahmedauer = gelesen(
+            liesGanzeZahl(e.entnahmedauer, "Die Entnahmedauer", 1, HoechsteJahre, Zeiteinheit::Jahre));
     }
     return a;
 }

@@ -65,10 +65,11 @@ void entnahme(SparAuswertung& a, const SparAnnahmen& w, std::int64_t endkapital)
             ergebnis = plan.meldung;
         } else {
             a.kennzahlen.entnahmeMoeglich = plan.entnahme;
-            ergebnis = "F\u00FCr " + std::to_string(*w.entnahmedauer) +
-                       (*w.entnahmedauer == 1 ? " Jahr" : " Jahre") + " reicht das Kapital f\u00FCr " +
-                       euro(plan.entnahme) + " im Monat" +
-                       (plan.meldung.empty() ? " (die letzte Entnahme: " + euro(plan.letzteEntnahme) + ")." : ".");
+            ergebnis =
+                "F\u00FCr " + std::to_string(*w.entnahmedauer) +
+                (*w.entnahmedauer == 1 ? " Jahr" : " Jahre") + " reicht das Kapital f\u00FCr " +
+                euro(plan.entnahme) + " im Monat" +
+                (plan.meldung.empty() ? " (die letzte Entnahme: " + euro(plan.letzteEntnahme) + ")." : ".");
         }
         if (!w.entnahme) {
             a.entnahmeMeldung = plan.meldung;
@@ -113,8 +114,9 @@ void bankkonto(SparAuswertung& a, const SparDaten& daten, const SparPlanEingaben
     if (!konto.meldung.empty())
         return;
     const SparkontoJahr& ende = konto.jahre.back();
-    a.summen = "Summe: Einzahlungen " + euro(konto.summeEinzahlungen) + ", Zinsen " + euro(konto.summeZinsen) +
-               ", Steuern " + euro(konto.summeSteuern) + ", Endkapital " + euro(ende.kapital) +
+    a.summen = "Summe: Einzahlungen " + euro(konto.summeEinzahlungen) + ", Zinsen " +
+               euro(konto.summeZinsen) + ", Steuern " + euro(konto.summeSteuern) + ", Endkapital " +
+               euro(ende.kapital) +
                (ende.kapitalHeute ? ", heute " + euro(*ende.kapitalHeute) : std::string()) + ".";
     for (const SparkontoJahr& j : konto.jahre) {
         a.jahre.push_back(std::to_string(j.jahr));
@@ -133,7 +135,8 @@ void bankkonto(SparAuswertung& a, const SparDaten& daten, const SparPlanEingaben
 
 } // namespace
 
-SparAuswertung werteSparplanAus(const SparDaten& daten, const SparWerte& werte, const SparPlanEingaben& eingaben)
+SparAuswertung werteSparplanAus(const SparDaten& daten, const SparWerte& werte,
+                                const SparPlanEingaben& eingaben)
 {
     SparAuswertung a;
     if (eingaben.irgendeineGesetzt())

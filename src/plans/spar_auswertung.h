@@ -28,7 +28,7 @@ struct SparAuswertung {
     std::vector<std::string> jahre;
     std::vector<std::int64_t> kapital, kapitalHeute;
 
-    bool mitEntnahme = false;  // Entnahme or Entnahmedauer set
+    bool mitEntnahme = false; // Entnahme or Entnahmedauer set
     std::string entnahmeMeldung;
     std::string entnahmeErgebnis; // how long it lasts, or the possible withdrawal, in words
     Tabelle entnahmeTabelle;      // export-entnahme writes this one
@@ -36,6 +36,7 @@ struct SparAuswertung {
     SparKennzahlen kennzahlen;
 };
 
-SparAuswertung werteSparplanAus(const SparDaten& daten, const SparWerte& werte, const SparPlanEingaben& eingaben);
+SparAuswertung werteSparplanAus(const SparDaten& daten, const SparWerte& werte,
+                                const SparPlanEingaben& eingaben);
 
 } // namespace pv

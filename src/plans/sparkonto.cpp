@@ -47,11 +47,13 @@ Sparkonto berechneSparkonto(const SparAnnahmen& a)
             }
             // The month-start balances after each instalment: n x capital
             // + rate x (n + (n-1) + ... + 1).
-            const __int128 saldo = static_cast<__int128>(kapital) * n + static_cast<__int128>(rate) * n * (n + 1) / 2;
+            const __int128 saldo =
+                static_cast<__int128>(kapital) * n + static_cast<__int128>(rate) * n * (n + 1) / 2;
             const std::int64_t zinsen = jahreszinsen(saldo, a.zins);
             steuer.neuesJahr();
             const std::int64_t st = steuer.steuer(zinsen);
-            const __int128 neu = static_cast<__int128>(kapital) + static_cast<__int128>(rate) * n + zinsen - st;
+            const __int128 neu =
+                static_cast<__int128>(kapital) + static_cast<__int128>(rate) * n + zinsen - st;
             if (neu > HoechsterBetrag)
                 throw Abbruch{"Das Kapital \u00FCbersteigt im Jahr " + jahrText(j) +
                               " eine Billion Euro; so weit rechnet der Plan nicht."};
@@ -110,8 +112,8 @@ Tabelle kontoTabelle(const Sparkonto& konto, bool monatsSpalte)
         t.summe = {Zelle::von("Summe")};
         if (monatsSpalte)
             t.summe.push_back(Zelle::ganz(monate));
-        t.summe.insert(t.summe.end(),
-                       {Zelle::cents(konto.summeEinzahlungen), Zelle::cents(konto.summeZinsen), Zelle::leer()});
+        t.summe.insert(t.summe.end(), {Zelle::cents(konto.summeEinzahlungen), Zelle::cents(konto.summeZinsen),
+                                       Zelle::leer()});
         if (konto.mitSteuern)
             t.summe.push_back(Zelle::cents(konto.summeSteuern));
         if (konto.mitInflation)

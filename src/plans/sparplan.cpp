@@ -1,7 +1,7 @@
 #include "sparplan.h"
 
-#include "fault.h"
 #include "betrag.h"
+#include "fault.h"
 #include "spar_blatt.h"
 #include "spar_formeln.h"
 
@@ -101,8 +101,8 @@ Tabelle sparTabelle(const Sparplan& plan)
     Tabelle t;
     t.kopf = {"Jahr", "Einzahlungen", "Zinsen", "Kapital"};
     for (const Sparjahr& j : plan.jahre) {
-        t.zeilen.push_back({sparjahrZelle(j.jahr, j.monate), Zelle::cents(j.einzahlungen), Zelle::cents(j.zinsen),
-                            Zelle::cents(j.kapital)});
+        t.zeilen.push_back({sparjahrZelle(j.jahr, j.monate), Zelle::cents(j.einzahlungen),
+                            Zelle::cents(j.zinsen), Zelle::cents(j.kapital)});
     }
     if (!plan.jahre.empty())
         t.summe = {Zelle::von("Summe"), Zelle::cents(plan.summeEinzahlungen), Zelle::cents(plan.summeZinsen),

@@ -4,9 +4,8 @@
 
 #include "betrag.h"
 #include "deutsche_zahl.h"
-#include "eingabewert.h"
-#include "eingabewert.h"
 #include "edit.h"
+#include "eingabewert.h"
 #include "kredit_blatt.h"
 
 namespace pv {
@@ -174,7 +173,8 @@ Finanzierungsdaten finanzierungsdaten(const KreditPlanEingaben& e)
                              : liesBetrag(e.bearbeitungsgebuehr, "Die Bearbeitungsgeb\u00FChr");
     fehler(gebuehr.meldung);
     f.gebuehr = gebuehr.wert.value_or(0);
-    const auto disagio = leereEingabe(e.disagio) ? Eingabewert<Dezimal>{} : liesSatz(e.disagio, "Das Disagio");
+    const auto disagio =
+        leereEingabe(e.disagio) ? Eingabewert<Dezimal>{} : liesSatz(e.disagio, "Das Disagio");
     fehler(disagio.meldung);
     if (disagio.wert && gerundet(*disagio.wert, 6) > 100'000'000)
         fehler("Das Disagio darf h\u00F6chstens 100 % betragen.");
@@ -297,7 +297,8 @@ Tilgungsplan berechneTilgungsverlauf(const KreditDaten& kredit, const KreditPlan
             saldo = 0;
             break;
         }
-        if (plan.anschlussrate && monatsrate <= zinsen && (monatsrate < zinsen || sondertilgung.betrag == 0)) {
+        if (plan.anschlussrate && monatsrate <= zinsen &&
+            (monatsrate < zinsen || sondertilgung.betrag == 0)) {
             // Only after the fixed period: the instalment no longer pays
             // more than the interest, so the debt never shrinks (or grows).
             plan.meldung = "Die Anschlussrate von " + centText(monatsrate) +

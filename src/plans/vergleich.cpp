@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "effektivzins.h"
-#include "kennzahlen.h"
 #include "eingabewert.h"
+#include "kennzahlen.h"
 
 namespace pv {
 
@@ -30,8 +30,7 @@ Zelle cents(std::u16string_view text)
     return d ? Zelle::cents(gerundet(*d, 2)) : Zelle::leer();
 }
 
-template <class T>
-Zelle cents(const std::optional<T>& c)
+template <class T> Zelle cents(const std::optional<T>& c)
 {
     return c ? Zelle::cents(*c) : Zelle::leer();
 }
@@ -95,8 +94,8 @@ Vergleich berechneVergleich(const Angebote& angebote, std::u16string_view vergle
     }
     const auto jahre = leereEingabe(vergleichszeitraum)
                            ? Eingabewert<int>{}
-                           : liesGanzeZahl(vergleichszeitraum, "Der Vergleichszeitraum", 1, HoechsteMonate / 12,
-                                           Zeiteinheit::Jahre);
+                           : liesGanzeZahl(vergleichszeitraum, "Der Vergleichszeitraum", 1,
+                                           HoechsteMonate / 12, Zeiteinheit::Jahre);
     if (jahre.fehler()) {
         v.meldung = jahre.meldung;
         return v;
@@ -122,12 +121,18 @@ Vergleich berechneVergleich(const Angebote& angebote, std::u16string_view vergle
         Besser besser;
     };
     static constexpr Zeile Zeilen[] = {
-        {"Kreditsumme", Besser::Keins},   {"Sollzins", Besser::Kleiner},
-        {"Anf\u00E4ngliche Tilgung", Besser::Keins}, {"Monatsrate", Besser::Keins},
-        {"Zinsbindung", Besser::Keins},   {"Kosten", Besser::Kleiner},
-        {"Auszahlungsbetrag", Besser::Keins}, {"Effektivzins", Besser::Kleiner},
-        {"Zinsen", Besser::Kleiner},      {"Tilgung", Besser::Groesser},
-        {"Restschuld", Besser::Kleiner},  {"Aufwand", Besser::Kleiner},
+        {"Kreditsumme", Besser::Keins},
+        {"Sollzins", Besser::Kleiner},
+        {"Anf\u00E4ngliche Tilgung", Besser::Keins},
+        {"Monatsrate", Besser::Keins},
+        {"Zinsbindung", Besser::Keins},
+        {"Kosten", Besser::Kleiner},
+        {"Auszahlungsbetrag", Besser::Keins},
+        {"Effektivzins", Besser::Kleiner},
+        {"Zinsen", Besser::Kleiner},
+        {"Tilgung", Besser::Groesser},
+        {"Restschuld", Besser::Kleiner},
+        {"Aufwand", Besser::Kleiner},
         {"Schuldenfrei", Besser::Kleiner},
     };
     for (const Zeile& z : Zeilen)

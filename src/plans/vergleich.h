@@ -16,17 +16,17 @@
 namespace pv {
 
 struct Vergleichszeile {
-    std::string name;           // "Kreditsumme", "Sollzins", ...
-    std::vector<Zelle> werte;   // one per offer; empty where not defined
-    std::vector<bool> bester;   // the marked best value(s); none when all agree or one offer has a value
+    std::string name;         // "Kreditsumme", "Sollzins", ...
+    std::vector<Zelle> werte; // one per offer; empty where not defined
+    std::vector<bool> bester; // the marked best value(s); none when all agree or one offer has a value
 };
 
 struct Vergleich {
-    std::string meldung;             // why there is no comparison; empty when there is one
-    std::vector<char> angebote;      // the letters, one column each
-    int zeitraum = 0;                // months of the common period
+    std::string meldung;        // why there is no comparison; empty when there is one
+    std::vector<char> angebote; // the letters, one column each
+    int zeitraum = 0;           // months of the common period
     std::vector<Vergleichszeile> zeilen;
-    std::vector<std::string> hinweise;          // an offer's plan message, "Angebot B: ..."
+    std::vector<std::string> hinweise;             // an offer's plan message, "Angebot B: ..."
     std::vector<std::vector<std::int64_t>> salden; // per offer: the balance from month 0 to its end, cents
 };
 

@@ -1,8 +1,8 @@
 #include "zahlungsplan.h"
 
+#include "betrag.h"
 #include "rente_blatt.h"
 #include "rounding.h"
-#include "betrag.h"
 
 namespace pv {
 

@@ -38,7 +38,8 @@ ZinsAusRate berechneZinsAusRate(std::int64_t kreditsumme, std::int64_t rate, int
     r.kreditsumme = kreditsumme;
     r.rate = rate;
     if (kreditsumme <= 0 || rate <= 0 || monate <= 0) {
-        r.meldung = "Kein Zins aus der Rate: Kreditsumme, Rate und Laufzeit m\u00FCssen gr\u00F6\u00DFer als 0 sein.";
+        r.meldung =
+            "Kein Zins aus der Rate: Kreditsumme, Rate und Laufzeit m\u00FCssen gr\u00F6\u00DFer als 0 sein.";
         return r;
     }
     if (rate > kreditsumme) {
@@ -76,8 +77,8 @@ ZinsAusRate berechneZinsAusRate(std::int64_t kreditsumme, std::int64_t rate, int
 std::int64_t anfangstilgung(std::int64_t kreditsumme, std::int64_t rate, std::int64_t tausendstel)
 {
     // (R x 120000000 - Z x 100 x K) / (1000 x K), halves away from zero.
-    const __int128 zaehler = static_cast<__int128>(rate) * 120'000'000 -
-                             static_cast<__int128>(tausendstel) * 100 * kreditsumme;
+    const __int128 zaehler =
+        static_cast<__int128>(rate) * 120'000'000 - static_cast<__int128>(tausendstel) * 100 * kreditsumme;
     const __int128 nenner = static_cast<__int128>(1000) * kreditsumme;
     const __int128 betrag = ((zaehler < 0 ? -zaehler : zaehler) * 2 + nenner) / (2 * nenner);
     return static_cast<std::int64_t>(zaehler < 0 ? -betrag : betrag);

@@ -30,13 +30,15 @@ std::int64_t jahreszinsen(__int128 saldoMonate, Dezimal prozent)
 
 std::int64_t prozentVon(std::int64_t cents, Dezimal prozent)
 {
-    return gerundeterQuotient(static_cast<__int128>(cents) * prozent.mantisse, 100 * zehnHoch(prozent.stellen));
+    return gerundeterQuotient(static_cast<__int128>(cents) * prozent.mantisse,
+                              100 * zehnHoch(prozent.stellen));
 }
 
 std::optional<std::int64_t> erhoeht(std::int64_t cents, Dezimal prozent, std::int64_t grenze)
 {
     const __int128 nenner = 100 * zehnHoch(prozent.stellen);
-    const __int128 r = (2 * static_cast<__int128>(cents) * (nenner + prozent.mantisse) + nenner) / (2 * nenner);
+    const __int128 r =
+        (2 * static_cast<__int128>(cents) * (nenner + prozent.mantisse) + nenner) / (2 * nenner);
     if (r > grenze)
         return std::nullopt;
     return static_cast<std::int64_t>(r);

@@ -29,28 +29,28 @@ enum class Arguments {
 enum class Scope { Both, WindowOnly };
 
 // kind, word, arguments, scope.
-#define PENNAVENTA_ACTIONS(X)                         \
-    X(Date, "date", Date, Both)                       \
-    X(Type, "type", FieldText, Both)                  \
-    X(Clear, "clear", Field, Both)                    \
-    X(Set, "set", FieldText, Both)                    \
-    X(Paste, "paste", FieldText, Both)                \
-    X(Enter, "enter", Field, Both)                    \
-    X(Backspace, "backspace", Field, Both)            \
-    X(Click, "click", Field, Both)                    \
-    X(Page, "page", Page, Both)                       \
-    X(Show, "show", Fields, Both)                     \
-    X(Model, "model", None, Both)                     \
-    X(Plan, "plan", PlanText, WindowOnly)             \
-    X(Export, "export", File, WindowOnly)             \
-    X(ExportJahre, "export-jahre", File, WindowOnly)  \
-    X(Shot, "shot", File, WindowOnly)                 \
-    X(ExportEntnahme, "export-entnahme", File, WindowOnly) \
-    X(Kennzahlen, "kennzahlen", None, WindowOnly)     \
-    X(Angebot, "angebot", None, WindowOnly)           \
-    X(AngebotEntfernen, "angebot-entfernen", Offer, WindowOnly) \
-    X(Vergleich, "vergleich", File, WindowOnly)       \
-    /* The form's own paste, without the window's check: no scenario word. */ \
+#define PENNAVENTA_ACTIONS(X)                                                                                \
+    X(Date, "date", Date, Both)                                                                              \
+    X(Type, "type", FieldText, Both)                                                                         \
+    X(Clear, "clear", Field, Both)                                                                           \
+    X(Set, "set", FieldText, Both)                                                                           \
+    X(Paste, "paste", FieldText, Both)                                                                       \
+    X(Enter, "enter", Field, Both)                                                                           \
+    X(Backspace, "backspace", Field, Both)                                                                   \
+    X(Click, "click", Field, Both)                                                                           \
+    X(Page, "page", Page, Both)                                                                              \
+    X(Show, "show", Fields, Both)                                                                            \
+    X(Model, "model", None, Both)                                                                            \
+    X(Plan, "plan", PlanText, WindowOnly)                                                                    \
+    X(Export, "export", File, WindowOnly)                                                                    \
+    X(ExportJahre, "export-jahre", File, WindowOnly)                                                         \
+    X(Shot, "shot", File, WindowOnly)                                                                        \
+    X(ExportEntnahme, "export-entnahme", File, WindowOnly)                                                   \
+    X(Kennzahlen, "kennzahlen", None, WindowOnly)                                                            \
+    X(Angebot, "angebot", None, WindowOnly)                                                                  \
+    X(AngebotEntfernen, "angebot-entfernen", Offer, WindowOnly)                                              \
+    X(Vergleich, "vergleich", File, WindowOnly)                                                              \
+    /* The form's own paste, without the window's check: no scenario word. */                                \
     X(PasteUnchecked, "", FieldText, Both)
 
 enum class Kind {
@@ -67,7 +67,7 @@ struct ActionKind {
 };
 
 inline constexpr ActionKind ActionKinds[] = {
-#define PENNAVENTA_ACTION_ROW(kind, word, arguments, scope) \
+#define PENNAVENTA_ACTION_ROW(kind, word, arguments, scope)                                                  \
     {Kind::kind, word, Arguments::arguments, Scope::scope},
     PENNAVENTA_ACTIONS(PENNAVENTA_ACTION_ROW)
 #undef PENNAVENTA_ACTION_ROW

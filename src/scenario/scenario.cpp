@@ -242,8 +242,8 @@ ScenarioParser::Result ScenarioParser::line(std::string_view line)
 Malformed ScenarioParser::tooLong(std::string_view start)
 {
     ++number_;
-    return {number_, "Zeile länger als " + std::to_string(MaxLineBytes) + " Bytes: " +
-                         quoted(start.substr(0, 4 * QuotedCharacters))};
+    return {number_, "Zeile länger als " + std::to_string(MaxLineBytes) +
+                         " Bytes: " + quoted(start.substr(0, 4 * QuotedCharacters))};
 }
 
 std::variant<Scenario, Malformed> parseScenario(std::string_view input)

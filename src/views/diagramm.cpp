@@ -41,9 +41,7 @@ double runderHoechstwert(double x)
     static constexpr int Zehntel[] = {10, 12, 15, 20, 25, 30, 40, 50, 60, 80};
     // z tenths times 10^d: exact where the result is a whole number, and
     // the nearest double to the decimal otherwise (0.12 is the literal 0.12).
-    auto stufe = [](int z, int d) {
-        return d >= 1 ? z * std::pow(10.0, d - 1) : z / std::pow(10.0, 1 - d);
-    };
+    auto stufe = [](int z, int d) { return d >= 1 ? z * std::pow(10.0, d - 1) : z / std::pow(10.0, 1 - d); };
     // Ascending candidates from the decade below (log10 may be one off next
     // to a power of ten) to the one above; the first at least x is the axis.
     const int e = static_cast<int>(std::floor(std::log10(x)));

@@ -14,7 +14,6 @@
 
 namespace pv {
 
-
 // The chart's colours, chosen to stay apart from each other and to read on
 // the white chart area (each is at least 3:1 against white).
 namespace Diagrammfarbe {

@@ -55,7 +55,8 @@ namespace {
 // `hellerGrund` on a light table, `dunklerGrund` on a dark one (whichever
 // side the table is on: nearer to black or to white in contrast), and the
 // palette's text on it where that stays readable.
-Zeilenfarben hervorgehoben(Farbe tabellenhintergrund, Farbe tabellentext, Farbe hellerGrund, Farbe dunklerGrund)
+Zeilenfarben hervorgehoben(Farbe tabellenhintergrund, Farbe tabellentext, Farbe hellerGrund,
+                           Farbe dunklerGrund)
 {
     const bool hell = kontrast(tabellenhintergrund, Schwarz) >= kontrast(tabellenhintergrund, Weiss);
     const Farbe hintergrund = hell ? hellerGrund : dunklerGrund;

@@ -8,8 +8,8 @@ namespace pv::fenstertext {
 
 std::string nichtGeschrieben(std::string_view datei, std::string_view grund)
 {
-    return "Die Datei \u201E" + std::string(datei) + "\u201C lie\u00DF sich nicht schreiben: " + std::string(grund) +
-           ".";
+    return "Die Datei \u201E" + std::string(datei) +
+           "\u201C lie\u00DF sich nicht schreiben: " + std::string(grund) + ".";
 }
 
 std::string keineDruckvorschau(std::string_view grund)

@@ -82,10 +82,11 @@ std::string vergleichHtml(const VergleichAnsicht& v)
         const auto& zeile = v.tabelle.zeilen[r];
         for (std::size_t c = 0; c < zeile.size(); ++c) {
             // Column 0 is the row's label; offer k stands in column k + 1.
-            const bool best = c > 0 && r < v.bester.size() && c - 1 < v.bester[r].size() && v.bester[r][c - 1];
+            const bool best =
+                c > 0 && r < v.bester.size() && c - 1 < v.bester[r].size() && v.bester[r][c - 1];
             const std::string text = html(zeile[c].anzeige('.'));
-            h += (zeile[c].istZahl() ? "<td align=\"right\">" : "<td>") + (best ? "<b>" + text + "</b>" : text) +
-                 "</td>";
+            h += (zeile[c].istZahl() ? "<td align=\"right\">" : "<td>") +
+                 (best ? "<b>" + text + "</b>" : text) + "</td>";
         }
         h += "</tr>";
     }
@@ -122,8 +123,10 @@ Uebernahme zinsUebernahme(const KreditBlatt& seite, const KreditPlanEingaben& ei
         }
         break;
     }
-    return {{}, {}, "Der Zins " + r.zinsText() + " % und die Tilgung " + r.tilgungText() +
-                        " % passen nicht in die Felder der Seite."};
+    return {{},
+            {},
+            "Der Zins " + r.zinsText() + " % und die Tilgung " + r.tilgungText() +
+                " % passen nicht in die Felder der Seite."};
 }
 
 } // namespace pv

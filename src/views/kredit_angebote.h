@@ -18,7 +18,8 @@ class KreditBlatt;
 
 // Stores the page's loan and the plan window's inputs under the next free
 // letter. Empty, or the German message why not (a fifth offer).
-std::string alsAngebotMerken(Angebote& angebote, const KreditBlatt& seite, const KreditPlanEingaben& eingaben);
+std::string alsAngebotMerken(Angebote& angebote, const KreditBlatt& seite,
+                             const KreditPlanEingaben& eingaben);
 
 struct VergleichsLinie {
     std::string name;          // "Angebot A"
@@ -27,15 +28,15 @@ struct VergleichsLinie {
 
 struct VergleichAnsicht {
     std::string titel = "Vergleich der Angebote";
-    std::string meldung;          // why there is no comparison
-    std::string kopf;             // the common period in words
-    std::vector<char> angebote;   // the stored offers' letters, one column each
-    Tabelle tabelle;              // first column the row's label
+    std::string meldung;                   // why there is no comparison
+    std::string kopf;                      // the common period in words
+    std::vector<char> angebote;            // the stored offers' letters, one column each
+    Tabelle tabelle;                       // first column the row's label
     std::vector<std::vector<bool>> bester; // per row, per offer: the marked best value
-    std::string hinweise;         // offers whose plan has a message
-    std::vector<std::string> jahre; // the chart's categories: 0, 1, ...
+    std::string hinweise;                  // offers whose plan has a message
+    std::vector<std::string> jahre;        // the chart's categories: 0, 1, ...
     std::vector<VergleichsLinie> linien;
-    double hoechstwert = 1;       // the chart's round axis maximum
+    double hoechstwert = 1; // the chart's round axis maximum
 };
 
 VergleichAnsicht vergleichAnsicht(const Angebote& angebote, std::u16string_view vergleichszeitraum);

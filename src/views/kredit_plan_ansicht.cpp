@@ -24,11 +24,13 @@ std::string eingabenInWorten(const KreditPlanEingaben& e)
     std::string text;
     auto zeile = [&text](const std::string& z) { text += (text.empty() ? "" : "\n") + z; };
     const Sondertilgungen& s = e.sonder;
-    auto oder = [](const std::u16string& t, int standard) { return t.empty() ? std::to_string(standard) : utf8(t); };
+    auto oder = [](const std::u16string& t, int standard) {
+        return t.empty() ? std::to_string(standard) : utf8(t);
+    };
     if (!s.betrag.empty())
-        zeile("Sondertilgung " + utf8(s.betrag) + " Euro je Jahr im Monat " + oder(s.monat, SondertilgungStandardMonat) +
-              ", von Jahr " + oder(s.von, SondertilgungStandardVon) + " bis Jahr " +
-              oder(s.bis, SondertilgungStandardBis));
+        zeile("Sondertilgung " + utf8(s.betrag) + " Euro je Jahr im Monat " +
+              oder(s.monat, SondertilgungStandardMonat) + ", von Jahr " +
+              oder(s.von, SondertilgungStandardVon) + " bis Jahr " + oder(s.bis, SondertilgungStandardBis));
     auto wenn = [&zeile](const std::u16string& t, const std::string& vor, const std::string& nach) {
         if (!t.empty())
             zeile(vor + utf8(t) + nach);
@@ -47,7 +49,8 @@ std::string eingabenInWorten(const KreditPlanEingaben& e)
 
 // The key figures for the window: labels in words with units, and where a
 // figure has none and a reason is known, the reason.
-std::string kennzahlenInWorten(const Kennzahlen& k, const std::vector<std::pair<std::string, std::string>>& werte)
+std::string kennzahlenInWorten(const Kennzahlen& k,
+                               const std::vector<std::pair<std::string, std::string>>& werte)
 {
     static constexpr KennzahlBeschriftung Texte[] = {
         {"Auszahlungsbetrag", "Auszahlungsbetrag", " Euro"},

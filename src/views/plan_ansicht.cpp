@@ -57,7 +57,8 @@ PlanAnsicht planAnsicht(const THauptFenster& form, Blatt rechenblatt, const Plan
     }
     // An empty chart box tells nothing: the chart says why it is empty.
     if (a.diagramm.leer())
-        a.diagramm.meldung = a.meldung.empty() ? "F\u00FCr diesen Plan gibt es nichts zu zeichnen." : a.meldung;
+        a.diagramm.meldung =
+            a.meldung.empty() ? "F\u00FCr diesen Plan gibt es nichts zu zeichnen." : a.meldung;
     a.titel = planTitel(a.blatt);
     a.fensterTitel = a.titel + " \u2013 " + std::string(THauptFenster::Caption);
     a.moeglich.exportieren = a.moeglich.drucken = !a.haupt.tabelle.zeilen.empty();

@@ -28,9 +28,9 @@ struct PlanTabelle {
 // savings plan's withdrawal plan): its heading, its result in a sentence or
 // why there is none, its table, and how its own export is offered.
 struct NebenPlan {
-    std::string titel;     // "Entnahmeplan"
-    std::string ergebnis;  // the result in words; empty when none
-    std::string meldung;   // why there is no table; empty when there is one
+    std::string titel;    // "Entnahmeplan"
+    std::string ergebnis; // the result in words; empty when none
+    std::string meldung;  // why there is no table; empty when there is one
     PlanTabelle tabelle;
     std::string exportKnopf; // the button's text, "&" before the mnemonic
     std::string dateiname;   // the name the export suggests
@@ -47,20 +47,20 @@ struct PlanAktionen {
 
 struct PlanAnsicht {
     Blatt blatt = Blatt::Kredit;
-    std::string titel;       // "Tilgungsplan", "Sparplan", "Zahlungsplan"
-    std::string fensterTitel; // "Tilgungsplan – Pennaventa 2.0"
-    std::string kopf;        // the page's inputs in words
-    std::string eingaben;    // the plan window's own inputs in words; empty when none is set
-    std::string meldung;     // why there is no plan; empty when there is one
-    PlanTabelle haupt;       // the months (loan), the years (savings), the payments (bond)
+    std::string titel;                // "Tilgungsplan", "Sparplan", "Zahlungsplan"
+    std::string fensterTitel;         // "Tilgungsplan – Pennaventa 2.0"
+    std::string kopf;                 // the page's inputs in words
+    std::string eingaben;             // the plan window's own inputs in words; empty when none is set
+    std::string meldung;              // why there is no plan; empty when there is one
+    PlanTabelle haupt;                // the months (loan), the years (savings), the payments (bond)
     std::optional<PlanTabelle> jahre; // the loan's yearly overview
     std::optional<NebenPlan> neben;   // the savings plan's withdrawal plan
     // What "Jahresübersicht exportieren…" writes: the loan's years, the
     // savings plan's years with their months in a column of their own (no
     // text in a number column), the bond's payments (one a year).
     Tabelle jahresUebersicht;
-    std::string summen;      // the totals in words
-    std::string hinweis;     // how the plan relates to the page
+    std::string summen;  // the totals in words
+    std::string hinweis; // how the plan relates to the page
     Diagramm diagramm;
     // The key figures as the player's `kennzahlen` prints them, in their
     // order: "Name" and its value ("" when undefined). Empty: the plan has none.

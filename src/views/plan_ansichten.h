@@ -37,8 +37,8 @@ struct KennzahlBeschriftung {
 // One line a figure, "label: value unit", a dash where it does not apply.
 // `grund` may give the reason a figure has no value ("" when none is known);
 // a value that is a word ("unbegrenzt") stands without the unit.
-std::string kennzahlenInWorten(
-    const std::vector<std::pair<std::string, std::string>>& werte, std::span<const KennzahlBeschriftung> texte,
-    const std::function<std::string(std::string_view name)>& grund = {});
+std::string kennzahlenInWorten(const std::vector<std::pair<std::string, std::string>>& werte,
+                               std::span<const KennzahlBeschriftung> texte,
+                               const std::function<std::string(std::string_view name)>& grund = {});
 
 } // namespace pv

@@ -74,7 +74,8 @@ std::string druckHtml(const PlanAnsicht& a, int bildBreite, int bildHoehe, const
     // A heading of a section after a table: rich text ignores the heading's
     // top margin there and would put it right under the table's last row, so
     // an empty paragraph keeps them apart.
-    const std::string abschnitt = "<p style=\"margin:0\">&nbsp;</p><h3 style=\"margin-top:6pt; margin-bottom:4pt\">";
+    const std::string abschnitt =
+        "<p style=\"margin:0\">&nbsp;</p><h3 style=\"margin-top:6pt; margin-bottom:4pt\">";
     std::string h = "<h2>" + html(a.fensterTitel) + "</h2><p>Gedruckt am " + datumText(gedruckt) + "</p><p>" +
                     html(a.kopf) + "</p>";
     // The plan window's own inputs belong on paper too: they shape the plan.
@@ -85,10 +86,11 @@ std::string druckHtml(const PlanAnsicht& a, int bildBreite, int bildHoehe, const
     h += "<p>" + html(a.summen) + "</p><p><i>" + html(a.hinweis) + "</i></p>";
     if (!a.kennzahlenInWorten.empty())
         h += "<h3>Kennzahlen</h3><p>" + html(a.kennzahlenInWorten) + "</p>";
-    h += "<p style=\"margin-top:10pt\"><img src=\"" + std::string(DiagrammBild) + "\" width=\"" + std::to_string(bildBreite) +
-         "\" height=\"" + std::to_string(bildHoehe) + "\"></p>";
+    h += "<p style=\"margin-top:10pt\"><img src=\"" + std::string(DiagrammBild) + "\" width=\"" +
+         std::to_string(bildBreite) + "\" height=\"" + std::to_string(bildHoehe) + "\"></p>";
     if (a.jahre && !a.jahre->tabelle.zeilen.empty())
-        h += abschnitt + "Jahres\u00FCbersicht</h3>" + tabellenHtml(a.jahre->tabelle) + abschnitt + "Monate</h3>";
+        h += abschnitt + "Jahres\u00FCbersicht</h3>" + tabellenHtml(a.jahre->tabelle) + abschnitt +
+             "Monate</h3>";
     h += tabellenHtml(a.haupt.tabelle, a.haupt.markiert);
     // The further plan follows the main one, as it follows from it.
     if (a.neben) {

@@ -38,7 +38,8 @@ const std::vector<PlanEingabe>& planEingabeFelder()
         // below them the withdrawal plan that follows the saving.
         {"Dynamik", "D&ynamik:", "% p.a.", 6, {}, Blatt::Sparen, 0},
         {"Steuersatz", "S&teuersatz:", "%", 7, {}, Blatt::Sparen, 0},
-        {"Sparerpauschbetrag", "Sparerpauschbetra&g:", "Euro je Jahr", 8, StandardPauschbetrag, Blatt::Sparen, 0},
+        {"Sparerpauschbetrag", "Sparerpauschbetra&g:", "Euro je Jahr", 8, StandardPauschbetrag, Blatt::Sparen,
+         0},
         {"Inflation", "Infl&ation:", "% p.a.", 6, {}, Blatt::Sparen, 0},
         {"Entnahmekapital", "Entnahme&kapital:", "Euro", 12, StandardEntnahmekapital, Blatt::Sparen, 1},
         {"Entnahme", "E&ntnahme:", "Euro im Monat", 10, {}, Blatt::Sparen, 1},

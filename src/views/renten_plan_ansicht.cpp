@@ -25,7 +25,8 @@ PlanAnsicht rentenPlanAnsicht(const WertPapierBlatt& r)
     const auto vier = [](double x) {
         return zahlText(skaliert(x, StellenJeHundert).value_or(0), StellenJeHundert);
     };
-    a.summen = "Summe der Barwerte je 100: " + vier(plan.summeBarwerte) + " \u2013 Kaufkurs: " + vier(plan.kurs) + ".";
+    a.summen = "Summe der Barwerte je 100: " + vier(plan.summeBarwerte) +
+               " \u2013 Kaufkurs: " + vier(plan.kurs) + ".";
     a.hinweis = "Die Barwerte sind mit dem angezeigten, auf Hundertstel gerundeten Effektivzins "
                 "abgezinst; mit dem ungerundeten ergeben sie genau den Kaufkurs. "
                 "Tage z\u00E4hlen ab dem Kaufdatum, 30 Tage je Monat, 360 je Jahr.";

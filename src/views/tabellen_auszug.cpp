@@ -16,7 +16,8 @@ void geordnet(std::vector<int>& v, int anzahl)
 // A cell never carries a tab or a line break into the clipboard's grid.
 std::string einzeilig(std::string text)
 {
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
     return text;
 }
 
@@ -42,8 +43,9 @@ std::string tabellenAuszug(const Tabelle& tabelle, std::vector<int> zeilen, std:
     if (static_cast<int>(zeilen.size()) == zeilenzahl)
         zeile([&](std::size_t s) { return tabelle.kopf[s]; });
     for (int z : zeilen) {
-        const auto& werte =
-            static_cast<std::size_t>(z) < tabelle.zeilen.size() ? tabelle.zeilen[static_cast<std::size_t>(z)] : tabelle.summe;
+        const auto& werte = static_cast<std::size_t>(z) < tabelle.zeilen.size()
+                                ? tabelle.zeilen[static_cast<std::size_t>(z)]
+                                : tabelle.summe;
         zeile([&](std::size_t s) { return s < werte.size() ? werte[s].anzeige(',') : std::string(); });
     }
     return text;

@@ -83,7 +83,8 @@ CommandLine readCommandLine(int argc, char** argv, const ProgramInfo& info)
         return result;
     }
     if (parser.isSet(help) || parser.isSet(version)) {
-        const std::string text = parser.isSet(help) ? befehlszeilenHilfe(info) : info.name + " " + PENNAVENTA_VERSION + "\n";
+        const std::string text =
+            parser.isSet(help) ? befehlszeilenHilfe(info) : info.name + " " + PENNAVENTA_VERSION + "\n";
         std::fwrite(text.data(), 1, text.size(), stdout); // flushed, and checked, by beendeAusgabe
         result.exitCode = beendeAusgabe(info.name, 0);    // 1 when the text did not arrive
         return result;

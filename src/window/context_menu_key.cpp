@@ -13,8 +13,7 @@ namespace {
 bool isShiftF10(const QEvent* event)
 {
     const auto* key = static_cast<const QKeyEvent*>(event);
-    return key->key() == Qt::Key_F10 &&
-           (key->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+    return key->key() == Qt::Key_F10 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
 }
 
 // Where the menu opens, as the Menu key would open it (in widget coordinates).

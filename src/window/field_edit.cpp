@@ -1,5 +1,6 @@
 #include "field_edit.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -8,11 +9,10 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTimer>
 #include <QToolTip>
-#include <QAccessible>
 
 #include "context_menu_key.h"
 #include "key_character.h"
@@ -200,7 +200,7 @@ void FieldEdit::pasteFromClipboard(QClipboard::Mode mode)
         return;
     }
     if (pasted.text->empty() && !hasSelectedText())
-        return; // nothing to paste: nothing changes
+        return;                                      // nothing to paste: nothing changes
     insert(QString::fromStdU16String(*pasted.text)); // one change, reported through textEdited
 }
 

@@ -97,7 +97,7 @@ private:
     PageTabs* formular_;
     WindowCommands* commands_ = nullptr;
     std::vector<FieldEdit*> fields_;
-    std::vector<WindowText> fonts_;       // every font set, to set again at another ratio
+    std::vector<WindowText> fonts_; // every font set, to set again at another ratio
     std::vector<LazyPage*> pages_;
     std::vector<QWidget*> firstOfPage_;   // the first control in tab order, per page; null until built
     std::vector<QWidget*> lastOfPage_;    // the last control in tab order, per page; null until built

@@ -56,7 +56,8 @@ PlanFenster& MainWindow::planFenster()
 {
     if (!plan_) {
         // A window of its own, gone with the form.
-        plan_ = new PlanFenster(form_, [this] { return letzteRechenseite_; }, this);
+        plan_ = new PlanFenster(
+            form_, [this] { return letzteRechenseite_; }, this);
         plan_->setWindowIcon(windowIcon());
         // "Übernehmen" types the rate from an instalment into page "Kredit".
         plan_->uebernehmen = [this](const std::string& zins, const std::string& tilgung) {
@@ -122,7 +123,8 @@ void MainWindow::planEintraege(QMenu& menu)
     const Blatt shown = blattNummer(formular_->currentIndex()).value_or(letzteRechenseite_);
     const Blatt blatt = hatPlan(shown) ? shown : letzteRechenseite_;
     menu.addSeparator();
-    QAction* a = menu.addAction(qs(planTitel(blatt)) + QStringLiteral("\u2026"), this, [this] { zeigePlan(); });
+    QAction* a =
+        menu.addAction(qs(planTitel(blatt)) + QStringLiteral("\u2026"), this, [this] { zeigePlan(); });
     a->setShortcut(QKeySequence(Qt::Key_F9));
 }
 

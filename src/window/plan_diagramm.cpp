@@ -147,7 +147,8 @@ void zeichneDiagramm(QPainter& p, const QRectF& flaeche, const Diagramm& d, cons
     }
     if (zeitachse && !d.achsenName.empty()) {
         const QString t = qs(d.achsenName);
-        p.drawText(QPointF(plot.right() - fm.horizontalAdvance(t), plot.bottom() + zeile + fm.ascent() + 3), t);
+        p.drawText(QPointF(plot.right() - fm.horizontalAdvance(t), plot.bottom() + zeile + fm.ascent() + 3),
+                   t);
     }
     p.setPen(QPen(Qt::black, 0));
     p.drawLine(plot.bottomLeft(), plot.bottomRight());

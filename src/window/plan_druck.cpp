@@ -117,9 +117,8 @@ void PlanFenster::druckenMitVorschau(const QStringList& orte)
 {
     const PrintPreviewLoad vorschau = loadPrintPreview(orte);
     if (!vorschau.entry) {
-        QMessageBox::warning(
-            this, windowTitle(),
-            qs(fenstertext::keineDruckvorschau(vorschau.fehler.toStdString())));
+        QMessageBox::warning(this, windowTitle(),
+                             qs(fenstertext::keineDruckvorschau(vorschau.fehler.toStdString())));
         return;
     }
     aktualisieren(); // the title names the plan shown

@@ -14,9 +14,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -33,8 +33,8 @@
 #include "qt_farbe.h"
 #include "qt_text.h"
 #include "schreibe_datei.h"
-#include "vergleich_fenster.h"
 #include "system_clock.h"
+#include "vergleich_fenster.h"
 
 namespace pv {
 
@@ -172,7 +172,8 @@ PlanFenster::PlanFenster(const THauptFenster& form, std::function<Blatt()> reche
     jahre_ = new PlanTabellenAnsicht(jahresModell_, QStringLiteral("Jahre"), tabellen_);
     // Enough rows to read a few months even in the smallest window.
     for (QTableView* t : {static_cast<QTableView*>(haupt_), static_cast<QTableView*>(jahre_)})
-        t->setMinimumHeight(t->horizontalHeader()->sizeHint().height() + 4 * t->verticalHeader()->defaultSectionSize());
+        t->setMinimumHeight(t->horizontalHeader()->sizeHint().height() +
+                            4 * t->verticalHeader()->defaultSectionSize());
     tabellen_->addWidget(haupt_);
     tabellen_->addWidget(jahre_);
     neben_ = new QWidget(tabellen_);
@@ -296,8 +297,8 @@ void PlanFenster::changeEvent(QEvent* event)
 int PlanFenster::mindestBreite() const
 {
     const QMargins rand = layout()->contentsMargins();
-    return std::max(haupt_->volleBreite(), jahre_->isVisibleTo(this) ? jahre_->volleBreite() : 0) + rand.left() +
-           rand.right();
+    return std::max(haupt_->volleBreite(), jahre_->isVisibleTo(this) ? jahre_->volleBreite() : 0) +
+           rand.left() + rand.right();
 }
 
 QSize PlanFenster::standardGroesse() const
@@ -359,9 +360,12 @@ void PlanFenster::mindestgroesse()
     if (gewachsen && isVisible() && !isMaximized() && !isFullScreen()) {
         const QRect bildschirm = screen()->availableGeometry();
         QRect rahmen = frameGeometry();
-        rahmen.setSize(rahmen.size().expandedTo(minimumSize() + (frameGeometry().size() - geometry().size())));
-        const int dx = std::max(bildschirm.left() - rahmen.left(), std::min(0, bildschirm.right() - rahmen.right()));
-        const int dy = std::max(bildschirm.top() - rahmen.top(), std::min(0, bildschirm.bottom() - rahmen.bottom()));
+        rahmen.setSize(
+            rahmen.size().expandedTo(minimumSize() + (frameGeometry().size() - geometry().size())));
+        const int dx =
+            std::max(bildschirm.left() - rahmen.left(), std::min(0, bildschirm.right() - rahmen.right()));
+        const int dy =
+            std::max(bildschirm.top() - rahmen.top(), std::min(0, bildschirm.bottom() - rahmen.bottom()));
         if (dx != 0 || dy != 0)
             move(pos() + QPoint(dx, dy));
     }
@@ -471,7 +475,8 @@ void PlanFenster::zeige(const PlanAnsicht& a)
         nebenMeldung_->setVisible(!a.neben->meldung.empty());
         nebenExportieren_->setText(qs(a.neben->exportKnopf));
     }
-    nebenModell_->setze(a.neben ? a.neben->tabelle.tabelle : Tabelle{}, a.neben ? a.neben->tabelle.markiert : -1);
+    nebenModell_->setze(a.neben ? a.neben->tabelle.tabelle : Tabelle{},
+                        a.neben ? a.neben->tabelle.markiert : -1);
     if (a.haupt.markiert >= 0)
         haupt_->scrollTo(hauptModell_->index(a.haupt.markiert, 0), QAbstractItemView::PositionAtCenter);
     diagramm_->setze(a.diagramm);
@@ -572,7 +577,8 @@ std::string PlanFenster::jahreCsv()
 
 bool PlanFenster::exportiereJahre(const QString& datei, QString* fehler)
 {
-    const std::optional<std::string> grund = schreibeDatei(QFile::encodeName(datei).toStdString(), jahreCsv());
+    const std::optional<std::string> grund =
+        schreibeDatei(QFile::encodeName(datei).toStdString(), jahreCsv());
     if (grund && fehler)
         *fehler = QString::fromStdString(*grund);
     return !grund;
@@ -582,8 +588,8 @@ void PlanFenster::exportierenMitDialog(bool jahre)
 {
     const QString vorschlag = qs(fenstertext::dateiVorschlag(ansicht_.blatt, jahre ? "-jahre.csv" : ".csv"));
     const QString datei = QFileDialog::getSaveFileName(
-        this, qs(jahre ? fenstertext::JahreExportierenTitel : fenstertext::PlanExportierenTitel),
-        vorschlag, qs(fenstertext::CsvFilter));
+        this, qs(jahre ? fenstertext::JahreExportierenTitel : fenstertext::PlanExportierenTitel), vorschlag,
+        qs(fenstertext::CsvFilter));
     if (datei.isEmpty())
         return;
     QString fehler;
@@ -608,8 +614,8 @@ void PlanFenster::nebenExportierenMitDialog()
 void PlanFenster::pdfMitDialog()
 {
     const QString vorschlag = qs(fenstertext::dateiVorschlag(ansicht_.blatt, ".pdf"));
-    const QString datei = QFileDialog::getSaveFileName(this, qs(fenstertext::PdfTitel),
-                                                       vorschlag, qs(fenstertext::PdfFilter));
+    const QString datei =
+        QFileDialog::getSaveFileName(this, qs(fenstertext::PdfTitel), vorschlag, qs(fenstertext::PdfFilter));
     QString fehler;
     if (!datei.isEmpty() && !druckeNachPdf(datei, systemDate(), &fehler))
         meldeNichtGeschrieben(this, datei, fehler);
@@ -659,7 +665,8 @@ void PlanFenster::zeigeVergleich()
         // and on it: its buttons stay within reach at any scale.
         const QRect frei = screen()->availableGeometry();
         const QRect innen = frei.marginsRemoved(fensterrahmen(*this));
-        QRect ziel(vergleichFenster_->geometry().topLeft(), vergleichFenster_->size().boundedTo(innen.size()));
+        QRect ziel(vergleichFenster_->geometry().topLeft(),
+                   vergleichFenster_->size().boundedTo(innen.size()));
         ziel.moveLeft(std::clamp(ziel.left(), innen.left(), innen.right() + 1 - ziel.width()));
         ziel.moveTop(std::clamp(ziel.top(), innen.top(), innen.bottom() + 1 - ziel.height()));
         vergleichFenster_->setGeometry(ziel);
@@ -671,9 +678,8 @@ void PlanFenster::zeigeVergleich()
 
 void PlanFenster::vergleichExportierenMitDialog()
 {
-    const QString datei = QFileDialog::getSaveFileName(this, qs(fenstertext::VergleichTitel),
-                                                       qs(fenstertext::VergleichDatei),
-                                                       qs(fenstertext::CsvFilter));
+    const QString datei = QFileDialog::getSaveFileName(
+        this, qs(fenstertext::VergleichTitel), qs(fenstertext::VergleichDatei), qs(fenstertext::CsvFilter));
     if (datei.isEmpty())
         return;
     QString fehler;

@@ -14,8 +14,8 @@
 #include <QWidget>
 
 #include "angebote.h"
-#include "kredit_angebote.h"
 #include "hauptfenster.h"
+#include "kredit_angebote.h"
 #include "plan_ansicht.h"
 #include "plan_eingaben.h"
 
@@ -147,7 +147,7 @@ private:
     };
     std::vector<EingabeZeile> eingabeZeilen_; // shown with their page's plan
     std::vector<QLineEdit*> eingaben_;        // as planEingabeFelder() lists them
-    QScrollArea* rollen_; // all but the buttons
+    QScrollArea* rollen_;                     // all but the buttons
     QWidget* inhalt_;
     QHBoxLayout* knoepfe_;
     QLabel* kopf_;

@@ -59,12 +59,13 @@ void VergleichDiagramm::paintEvent(QPaintEvent*)
     const std::size_t schritt = std::max<std::size_t>(1, jahre_.size() / 10);
     for (std::size_t j = 0; j < jahre_.size(); j += schritt) {
         const QString jahr = qs(jahre_[j]);
-        p.drawText(QPointF(plot.left() + plot.width() * static_cast<double>(j) / n - fm.horizontalAdvance(jahr) / 2,
-                           plot.bottom() + fm.height()),
-                   jahr);
+        p.drawText(
+            QPointF(plot.left() + plot.width() * static_cast<double>(j) / n - fm.horizontalAdvance(jahr) / 2,
+                    plot.bottom() + fm.height()),
+            jahr);
     }
-    static const QColor Farben[] = {QColor(0x1f, 0x5f, 0xbf), QColor(0xc0, 0x39, 0x2b), QColor(0x27, 0xae, 0x60),
-                                    QColor(0x8e, 0x44, 0xad)};
+    static const QColor Farben[] = {QColor(0x1f, 0x5f, 0xbf), QColor(0xc0, 0x39, 0x2b),
+                                    QColor(0x27, 0xae, 0x60), QColor(0x8e, 0x44, 0xad)};
     qreal x = plot.left();
     for (std::size_t i = 0; i < linien_.size(); ++i) {
         const QColor farbe = Farben[i % 4];

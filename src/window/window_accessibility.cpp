@@ -14,7 +14,8 @@ constexpr char AsFrame[] = "pennaventaAccessibleAsFrame";
 QAccessibleInterface* mainWindowAsFrame(const QString&, QObject* object)
 {
     if (object && object->isWidgetType() && object->property(AsFrame).toBool())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window); // its name: the window title
+        return new QAccessibleWidget(static_cast<QWidget*>(object),
+                                     QAccessible::Window); // its name: the window title
     return nullptr;
 }
 

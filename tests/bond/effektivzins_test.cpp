@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "rente_test_hilfe.h"
 #include "long_double.h"
+#include "rente_test_hilfe.h"
 #include "test_helpers.h"
 
 namespace pv::test {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "form_driver.h"
-#include "test_helpers.h"
 #include "parse.h"
 #include "rente_blatt.h"
+#include "test_helpers.h"
 
 namespace pv::test {
 

@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "format.h"
+#include "long_double.h"
 #include "parse.h"
 #include "real6.h"
 #include "rounding.h"
-#include "long_double.h"
 
 namespace pv::diff {
 

@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "compare.h"
+#include "long_double.h"
 #include "reference.h"
 #include "slice.h"
-#include "long_double.h"
 
 namespace pv::diff {
 namespace {

@@ -359,7 +359,7 @@ const std::string* x87LnOneUnitOff(ExtendedBits x)
 std::string operationName(Operation op)
 {
     static const char* const names[OperationCount] = {
-        "add",         "subtract",       "multiply",          "divide",       "ln",      "to double",
+        "add",         "subtract",       "multiply",          "divide",  "ln",        "to double",
         "from double", "round to int32", "truncate to int32", "compare", "Real6 load"};
     return names[static_cast<int>(op)];
 }
@@ -383,8 +383,8 @@ void runSoftX87Sweeps(Report& report)
             for (Operation op : {Operation::Add, Operation::Subtract, Operation::Multiply, Operation::Divide,
                                  Operation::Compare})
                 check(report, op, a, b);
-        for (Operation op : {Operation::Ln, Operation::ToDouble, Operation::RoundToInt32,
-                             Operation::TruncateToInt32})
+        for (Operation op :
+             {Operation::Ln, Operation::ToDouble, Operation::RoundToInt32, Operation::TruncateToInt32})
             check(report, op, a, {});
     }
     // The 32-bit ends and every half between -40 and 40, with neighbours.
@@ -397,8 +397,7 @@ void runSoftX87Sweeps(Report& report)
                 --h.vorzeichenExponent;
                 h.signifikand += static_cast<std::uint64_t>(ulp);
                 h = value(h.negativ(), h.exponentFeld(), h.signifikand);
-                for (Operation op :
-                     {Operation::RoundToInt32, Operation::TruncateToInt32})
+                for (Operation op : {Operation::RoundToInt32, Operation::TruncateToInt32})
                     check(report, op, h, {});
             }
     // ln of 2^k for every k, and of the values one unit either side of 1.

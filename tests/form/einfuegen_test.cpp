@@ -24,7 +24,7 @@ struct Fall {
     std::optional<const char*> ergebnis; // nullopt: refused
     Feldsinn sinn = Feldsinn::Betrag;
     Zahlenart art = Dez;
-    std::size_t grenze = 10; // Kreditsumme's limit, the field empty or all selected
+    std::size_t grenze = 10;     // Kreditsumme's limit, the field empty or all selected
     const char* grund = nullptr; // the reason of a refusal, where it matters
 };
 
@@ -53,11 +53,26 @@ TEST_P(Einfuegen, FeldDanach)
 }
 
 // Fields as the pages have them.
-constexpr Fall summe(const char* t, std::optional<const char*> e) { return {t, e, Feldsinn::Betrag, Dez, 10}; }
-constexpr Fall zins(const char* t, std::optional<const char*> e) { return {t, e, Feldsinn::Satz, Dez, 5}; }
-constexpr Fall jahre(const char* t, std::optional<const char*> e) { return {t, e, Feldsinn::Jahre, Ganz, 2}; }
-constexpr Fall monate(const char* t, std::optional<const char*> e) { return {t, e, Feldsinn::Monate, Ganz, 2}; }
-constexpr Fall datum(const char* t, std::optional<const char*> e) { return {t, e, Feldsinn::Datumsteil, Ganz, 2}; }
+constexpr Fall summe(const char* t, std::optional<const char*> e)
+{
+    return {t, e, Feldsinn::Betrag, Dez, 10};
+}
+constexpr Fall zins(const char* t, std::optional<const char*> e)
+{
+    return {t, e, Feldsinn::Satz, Dez, 5};
+}
+constexpr Fall jahre(const char* t, std::optional<const char*> e)
+{
+    return {t, e, Feldsinn::Jahre, Ganz, 2};
+}
+constexpr Fall monate(const char* t, std::optional<const char*> e)
+{
+    return {t, e, Feldsinn::Monate, Ganz, 2};
+}
+constexpr Fall datum(const char* t, std::optional<const char*> e)
+{
+    return {t, e, Feldsinn::Datumsteil, Ganz, 2};
+}
 
 // clang-format off
 // What people paste, and what they mean by it.
@@ -238,14 +253,17 @@ TEST(EinfuegenFelder, JedesEingabefeldHatSeinenSinn)
 {
     FormDriver d;
     const std::map<std::string, Feldsinn> erwartet = {
-        {"K_Summe", Feldsinn::Betrag}, {"K_Rate", Feldsinn::Betrag}, {"S_Startkapital", Feldsinn::Betrag},
-        {"S_Rate", Feldsinn::Betrag}, {"S_Endkapital", Feldsinn::Betrag}, {"R_Nominalwert", Feldsinn::Betrag},
-        {"R_Kaufpreis", Feldsinn::Betrag}, {"K_Zins", Feldsinn::Satz}, {"K_Tilgung", Feldsinn::Satz},
-        {"S_Zins", Feldsinn::Satz}, {"R_Nominalzins", Feldsinn::Satz}, {"R_Kaufkurs", Feldsinn::Satz},
-        {"K_Jahre", Feldsinn::Jahre}, {"S_Jahre", Feldsinn::Jahre}, {"K_Monate", Feldsinn::Monate},
-        {"S_Monate", Feldsinn::Monate}, {"R_tt1", Feldsinn::Datumsteil}, {"R_mm1", Feldsinn::Datumsteil},
-        {"R_jj1", Feldsinn::Datumsteil}, {"R_tt2", Feldsinn::Datumsteil}, {"R_mm2", Feldsinn::Datumsteil},
-        {"R_jj2", Feldsinn::Datumsteil}};
+        {"K_Summe", Feldsinn::Betrag},        {"K_Rate", Feldsinn::Betrag},
+        {"S_Startkapital", Feldsinn::Betrag}, {"S_Rate", Feldsinn::Betrag},
+        {"S_Endkapital", Feldsinn::Betrag},   {"R_Nominalwert", Feldsinn::Betrag},
+        {"R_Kaufpreis", Feldsinn::Betrag},    {"K_Zins", Feldsinn::Satz},
+        {"K_Tilgung", Feldsinn::Satz},        {"S_Zins", Feldsinn::Satz},
+        {"R_Nominalzins", Feldsinn::Satz},    {"R_Kaufkurs", Feldsinn::Satz},
+        {"K_Jahre", Feldsinn::Jahre},         {"S_Jahre", Feldsinn::Jahre},
+        {"K_Monate", Feldsinn::Monate},       {"S_Monate", Feldsinn::Monate},
+        {"R_tt1", Feldsinn::Datumsteil},      {"R_mm1", Feldsinn::Datumsteil},
+        {"R_jj1", Feldsinn::Datumsteil},      {"R_tt2", Feldsinn::Datumsteil},
+        {"R_mm2", Feldsinn::Datumsteil},      {"R_jj2", Feldsinn::Datumsteil}};
     std::size_t eingaben = 0;
     for (const Feld& f : d.form().feldzeilen()) {
         if (f.art == Feldart::Ergebnis)

@@ -24,7 +24,8 @@ Gelesen liesAlles(const std::string& eingabe, std::size_t grenze)
     std::thread schreiber([&] {
         std::size_t von = 0;
         while (von < eingabe.size()) {
-            const ssize_t n = ::write(rohr[1], eingabe.data() + von, std::min<std::size_t>(eingabe.size() - von, 10000));
+            const ssize_t n =
+                ::write(rohr[1], eingabe.data() + von, std::min<std::size_t>(eingabe.size() - von, 10000));
             if (n <= 0)
                 break;
             von += static_cast<std::size_t>(n);
@@ -80,8 +81,10 @@ TEST(Quote, NamenErscheinenHarmlos)
         {"plan.csv", "„plan.csv“"},
         {"/nonexist/a\x1b[31mRED.csv", "„/nonexist/a\\x1B[31mRED.csv“"},
         {"a\tb\\c", "„a\\tb\\\\c“"},
-        {"\xff\xfeok", "„\\xFF\\xFEok“"},     // no valid UTF-8
-        {"\xe2\x80\xae" "abc", "„\\u202Eabc“"}, // a bidirectional override
+        {"\xff\xfeok", "„\\xFF\\xFEok“"}, // no valid UTF-8
+        {"\xe2\x80\xae"
+         "abc",
+         "„\\u202Eabc“"}, // a bidirectional override
         {"Überweisung", "„Überweisung“"},
     };
     for (const auto& [name, erwartet] : faelle)

@@ -69,7 +69,10 @@ public:
 
     int lstat(const std::string& p, struct stat& st) override { return real().lstat(p, st); }
     int stat(const std::string& p, struct stat& st) override { return real().stat(p, st); }
-    ssize_t readlink(const std::string& p, char* b, std::size_t n) override { return real().readlink(p, b, n); }
+    ssize_t readlink(const std::string& p, char* b, std::size_t n) override
+    {
+        return real().readlink(p, b, n);
+    }
     int access(const std::string& p, int m) override { return real().access(p, m); }
     int open(const std::string& p, int f, mode_t m) override
     {
@@ -134,11 +137,11 @@ TEST_F(Ordner, JederFehlschlagLaesstDieAlteDateiUndKeinenRest)
         const char* grund;
     };
     const Fall faelle[] = {
-        {"open", 1, EACCES, "Zugriff verweigert"},           // the temporary file
+        {"open", 1, EACCES, "Zugriff verweigert"},             // the temporary file
         {"write", 1, ENOSPC, "Kein Platz mehr auf dem Gerät"}, // the first write
         {"write", 3, ENOSPC, "Kein Platz mehr auf dem Gerät"}, // after two went through
         {"write", 2, EFBIG, "Datei zu groß"},
-        {"fsync", 1, EIO, "Ein-/Ausgabefehler"},   // the disk reports at the flush
+        {"fsync", 1, EIO, "Ein-/Ausgabefehler"},              // the disk reports at the flush
         {"close", 1, EDQUOT, "Speicherkontingent erschöpft"}, // or only at the close
         {"rename", 1, EACCES, "Zugriff verweigert"},
     };
@@ -185,7 +188,8 @@ TEST_F(Ordner, EinSymbolischerLinkBleibtUndSeinZielWirdErsetzt)
     // A loop of links is reported, not followed forever.
     fs::create_symlink("b", dir / "a");
     fs::create_symlink("a", dir / "b");
-    EXPECT_EQ(schreibeDatei(dir / "a", "x"), std::optional<std::string>("Zu viele symbolische Verknüpfungen"));
+    EXPECT_EQ(schreibeDatei(dir / "a", "x"),
+              std::optional<std::string>("Zu viele symbolische Verknüpfungen"));
 }
 
 TEST_F(Ordner, ZieleDieKeineDateienSindWerdenNichtErsetzt)

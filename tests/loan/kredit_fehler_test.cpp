@@ -8,8 +8,8 @@
 #include <map>
 
 #include "kredit_schritte.h"
-#include "parse.h"
 #include "long_double.h"
+#include "parse.h"
 #include "test_helpers.h"
 
 namespace pv::test {

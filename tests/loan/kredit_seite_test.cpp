@@ -6,9 +6,9 @@
 
 #include "ergebnistext.h"
 #include "kredit_schritte.h"
+#include "long_double.h"
 #include "parse.h"
 #include "real6.h"
-#include "long_double.h"
 #include "test_helpers.h"
 
 namespace pv::test {

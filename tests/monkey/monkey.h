@@ -11,8 +11,8 @@
 
 #include "action.h"
 #include "form_driver.h"
-#include "test_helpers.h"
 #include "splitmix.h"
+#include "test_helpers.h"
 
 namespace pv::monkey {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "edit.h"
-#include "parse.h"
 #include "long_double.h"
+#include "parse.h"
 #include "test_helpers.h"
 
 namespace pv {

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "edit.h"
+#include "long_double.h"
 #include "parse.h"
 #include "real6.h"
-#include "long_double.h"
 #include "test_helpers.h"
 
 namespace pv {
@@ -54,8 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         Bild{zweiHoch(-128) - zweiHoch(-169), "01 00 00 00 00 00"}, // rounds up into the range
         Bild{zweiHoch(-128) - zweiHoch(-168), "00 00 00 00 00 00"},
         Bild{test::ext(-1e-39L), "00 00 00 00 00 00"}, // too small: 0, sign lost
-        Bild{test::ext(1e-39L), "00 00 00 00 00 00"},
-        Bild{Extended::ausBits({1, 0}), "00 00 00 00 00 00"},
+        Bild{test::ext(1e-39L), "00 00 00 00 00 00"}, Bild{Extended::ausBits({1, 0}), "00 00 00 00 00 00"},
         Bild{zweiHoch(127) - zweiHoch(87), "FF FF FF FF FF 7F"},
         Bild{zweiHoch(127) - zweiHoch(86) - zweiHoch(63), "FF FF FF FF FF 7F"},
         Bild{test::ext(1.7e38L), "FF 67 3C 9E C9 7F"}));

@@ -1,9 +1,9 @@
 // Exact decimals in and out of the plans, and the CSV text built from them.
 #include <gtest/gtest.h>
 
-#include "edit.h"
 #include "betrag.h"
 #include "csv.h"
+#include "edit.h"
 
 namespace pv::test {
 namespace {

@@ -55,7 +55,8 @@ TEST(Effektivzins, ExactMonthlyInterestGivesTheCompoundedNominalRate)
             z.push_back({k == monate ? 121200 : 1200, k / 12.0L});
         const auto x = loeseEffektivzins(120000, z);
         ASSERT_TRUE(x);
-        EXPECT_NEAR(static_cast<double>(*x), static_cast<double>((powl(1.01L, 12) - 1) * 100), 1e-10) << monate;
+        EXPECT_NEAR(static_cast<double>(*x), static_cast<double>((powl(1.01L, 12) - 1) * 100), 1e-10)
+            << monate;
     }
 }
 
@@ -114,13 +115,16 @@ TEST(Effektivzins, NoRateWithoutAPayoutOrWithoutInstalments)
     e.bearbeitungsgebuehr = u"2000";
     EXPECT_FALSE(berechneEffektivzins(kredit("1000", "5", "100"), e).hundertstel);
     EXPECT_EQ(berechneEffektivzins(kredit("1000", "12", "10"), {}).meldung,
-              "Kein Effektivzins: Mit dieser Monatsrate ist der Kredit auch in 100 Jahren (1200 Monaten) nicht getilgt.");
+              "Kein Effektivzins: Mit dieser Monatsrate ist der Kredit auch in 100 Jahren (1200 Monaten) "
+              "nicht getilgt.");
     EXPECT_FALSE(loeseEffektivzins(0, {{100, 1}}));
     EXPECT_FALSE(loeseEffektivzins(100, {}));
     EXPECT_FALSE(loeseEffektivzins(100, {{100, 0}}));
     // Extremes end with a bracketed answer, never a runaway.
     for (const auto& [auszahlung, zahlung] : {std::pair<std::int64_t, std::int64_t>{1, 4'000'000'000'000'000},
-                                              {4'000'000'000'000'000, 1}, {100, 101}, {101, 100}}) {
+                                              {4'000'000'000'000'000, 1},
+                                              {100, 101},
+                                              {101, 100}}) {
         const std::vector<Rueckzahlung> z{{zahlung, 1.0L / 12}, {zahlung, 2.0L / 12}};
         const auto x = loeseEffektivzins(auszahlung, z);
         ASSERT_TRUE(x);

@@ -52,9 +52,9 @@ TEST(Eingabewert, BetragInCent)
         {" 7 ", 700},
         {"0", 0},
         {"-0", 0},
-        {"0.500", 50},          // a leading 0 is no thousand
+        {"0.500", 50}, // a leading 0 is no thousand
         {"0,05", 5},
-        {"5000,500", 500050},   // only zeros beyond the cent
+        {"5000,500", 500050}, // only zeros beyond the cent
         {"9999999999999", 999999999999900},
         // Wrong, and said so.
         {"", std::nullopt, "Die Sondertilgung fehlt."},
@@ -70,9 +70,11 @@ TEST(Eingabewert, BetragInCent)
         {"-5", std::nullopt, "Die Sondertilgung darf nicht negativ sein."},
         {"-1.000", std::nullopt, "Die Sondertilgung darf nicht negativ sein."},
         {"0,005", std::nullopt,
-         "Die Sondertilgung \u201E0,005\u201C hat mehr als zwei Nachkommastellen: Betr\u00E4ge gelten auf den Cent."},
+         "Die Sondertilgung \u201E0,005\u201C hat mehr als zwei Nachkommastellen: Betr\u00E4ge gelten auf "
+         "den Cent."},
         {"1.000,005", std::nullopt,
-         "Die Sondertilgung \u201E1.000,005\u201C hat mehr als zwei Nachkommastellen: Betr\u00E4ge gelten auf den "
+         "Die Sondertilgung \u201E1.000,005\u201C hat mehr als zwei Nachkommastellen: Betr\u00E4ge gelten "
+         "auf den "
          "Cent."},
         {"12345678901234", std::nullopt, "Die Sondertilgung \u201E12345678901234\u201C ist zu gro\u00DF."},
         {"123456789012345678901", std::nullopt,
@@ -99,7 +101,7 @@ TEST(Eingabewert, SatzGenauAlsDezimal)
         {"6,5 p.a.", 65, 1},
         {"2,50", 25, 1},
         {"0,000001", 1, 6},
-        {"1.000", 1, 0},        // a rate's lone separator is its decimal point
+        {"1.000", 1, 0}, // a rate's lone separator is its decimal point
         {"100 \u20AC", std::nullopt, 0, "Der Zins \u201E100 \u20AC\u201C ist kein Satz in Prozent."},
         {"1,1234567", std::nullopt, 0, "Der Zins \u201E1,1234567\u201C hat mehr als 6 Nachkommastellen."},
         {"-1", std::nullopt, 0, "Der Zins darf nicht negativ sein."},
@@ -132,9 +134,9 @@ TEST(Eingabewert, GanzeZahlImBereich)
         std::optional<int> wert;
     };
     const Fall faelle[] = {
-        {"5", 5}, {" 05 ", 5}, {"12", 12}, {"1", 1}, {"+3", 3},
-        {"5.0", {}}, {"5,5", {}}, {"5.", {}}, {"13", {}}, {"0", {}}, {"-1", {}},
-        {"5.000", {}},          // five thousand, not five
+        {"5", 5},    {" 05 ", 5},      {"12", 12},       {"1", 1},
+        {"+3", 3},   {"5.0", {}},      {"5,5", {}},      {"5.", {}},
+        {"13", {}},  {"0", {}},        {"-1", {}},       {"5.000", {}}, // five thousand, not five
         {"abc", {}}, {"5 \u20AC", {}}, {"3 Monate", {}}, {"99999999999", {}},
     };
     for (const Fall& f : faelle) {

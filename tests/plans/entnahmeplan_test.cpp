@@ -111,11 +111,11 @@ TEST_P(Lauf, LastsAsLongAsTheLedgerPays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Lauf,
-                         ::testing::Values(LaufFall{1'000'000, 83'333, 0, 0, 0},    // 12 full + 4 cents
-                                           LaufFall{1'000'000, 100'000, 0, 0, 0},   // exactly 10 months
+                         ::testing::Values(LaufFall{1'000'000, 83'333, 0, 0, 0},  // 12 full + 4 cents
+                                           LaufFall{1'000'000, 100'000, 0, 0, 0}, // exactly 10 months
                                            LaufFall{20'000'000, 150'000, 5000, 0, 0},
                                            LaufFall{20'000'000, 150'000, 5000, 26375, 100'000},
-                                           LaufFall{50, 100, 3000, 0, 0}));         // closed at once
+                                           LaufFall{50, 100, 3000, 0, 0})); // closed at once
 
 TEST(Entnahme, InterestAlonePaysItForever)
 {
@@ -149,9 +149,10 @@ TEST(Entnahme, KennzahlenAndTableFromTheWindowsInputs)
     a = werteSparplanAus({u"0", u"0", u"5", 0, 0}, {}, e);
     EXPECT_EQ(kennzahlenZeilen(a.kennzahlen)[5], "EntnahmeMonate=4");
     EXPECT_EQ(kennzahlenZeilen(a.kennzahlen)[6], "EntnahmeMoeglich=833.33");
-    EXPECT_EQ(a.entnahmeErgebnis, "Eine Entnahme von 2500.00 Euro im Monat reicht 4 Monate (die "
-                                  "letzte Entnahme: 2500.00 Euro). F\u00FCr 1 Jahr reicht das Kapital f\u00FCr "
-                                  "833.33 Euro im Monat (die letzte Entnahme: 833.37 Euro).");
+    EXPECT_EQ(a.entnahmeErgebnis,
+              "Eine Entnahme von 2500.00 Euro im Monat reicht 4 Monate (die "
+              "letzte Entnahme: 2500.00 Euro). F\u00FCr 1 Jahr reicht das Kapital f\u00FCr "
+              "833.33 Euro im Monat (die letzte Entnahme: 833.37 Euro).");
 
     // Without Entnahmekapital the savings plan's final capital is drawn.
     e = {};

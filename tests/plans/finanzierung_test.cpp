@@ -62,7 +62,8 @@ std::vector<std::string> referenzZeilen(const Referenz& r, bool& getilgt, long l
             if (r.anschlusszins)
                 zins = *r.anschlusszins;
             if (r.anschlusstilgung) {
-                const Bruch s{zins.zaehler * r.anschlusstilgung->nenner + r.anschlusstilgung->zaehler * zins.nenner,
+                const Bruch s{zins.zaehler * r.anschlusstilgung->nenner +
+                                  r.anschlusstilgung->zaehler * zins.nenner,
                               zins.nenner * r.anschlusstilgung->nenner};
                 rate = prozentVon(saldo, s, 1200);
             }
@@ -145,39 +146,74 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 10 years at 4 %, then 7 % with 3 % repayment: a new instalment of
         // the balance x 10 % / 12.
-        Fall{"anschluss_mit_tilgung", kredit("200000", "4", "1000"),
-             eingaben({{"Zinsbindung", "10"}, {"Anschlusszins", "7"}, {"Anschlusstilgung", "3"}}),
-             Referenz{20000000, {4, 1}, 100000, 10, Bruch{7, 1}, Bruch{3, 1}, 0, 12, 0, 1 << 30, std::nullopt}, 1},
+        Fall{
+            "anschluss_mit_tilgung", kredit("200000", "4", "1000"),
+            eingaben({{"Zinsbindung", "10"}, {"Anschlusszins", "7"}, {"Anschlusstilgung", "3"}}),
+            Referenz{20000000, {4, 1}, 100000, 10, Bruch{7, 1}, Bruch{3, 1}, 0, 12, 0, 1 << 30, std::nullopt},
+            1},
         // The follow-up rate alone: the instalment stays and now repays less.
         Fall{"anschluss_nur_zins", kredit("50000", "2.5", "500"),
              eingaben({{"Zinsbindung", "5"}, {"Anschlusszins", "5,25"}}),
-             Referenz{5000000, {25, 10}, 50000, 5, Bruch{525, 100}, std::nullopt, 0, 12, 0, 1 << 30, std::nullopt}, 1},
+             Referenz{
+                 5000000, {25, 10}, 50000, 5, Bruch{525, 100}, std::nullopt, 0, 12, 0, 1 << 30, std::nullopt},
+             1},
         // Repayment alone, at the page's rate; a rate of three decimals.
-        Fall{"anschluss_tilgung_ohne_zins", kredit("80000", "3.125", "400"),
-             eingaben({{"Zinsbindung", "15 Jahre"}, {"Anschlusstilgung", "4 %"}}),
-             Referenz{8000000, {3125, 1000}, 40000, 15, std::nullopt, Bruch{4, 1}, 0, 12, 0, 1 << 30, std::nullopt}, 1},
+        Fall{
+            "anschluss_tilgung_ohne_zins", kredit("80000", "3.125", "400"),
+            eingaben({{"Zinsbindung", "15 Jahre"}, {"Anschlusstilgung", "4 %"}}),
+            Referenz{
+                8000000, {3125, 1000}, 40000, 15, std::nullopt, Bruch{4, 1}, 0, 12, 0, 1 << 30, std::nullopt},
+            1},
         // Paid off inside the fixed period: unchanged, follow-up instalment 0.
         Fall{"getilgt_in_bindung", kredit("10000", "5", "1000"),
              eingaben({{"Zinsbindung", "10"}, {"Anschlusszins", "9"}, {"Anschlusstilgung", "1"}}),
-             Referenz{1000000, {5, 1}, 100000, 10, Bruch{9, 1}, Bruch{1, 1}, 0, 12, 0, 1 << 30, std::nullopt}, 0},
+             Referenz{1000000, {5, 1}, 100000, 10, Bruch{9, 1}, Bruch{1, 1}, 0, 12, 0, 1 << 30, std::nullopt},
+             0},
         // Paid off exactly in the fixed period's last month.
         Fall{"getilgt_am_ende_der_bindung", kredit("1200", "0", "100"),
              eingaben({{"Zinsbindung", "1"}, {"Anschlusszins", "9"}, {"Anschlusstilgung", "1"}}),
-             Referenz{120000, {0, 1}, 10000, 1, Bruch{9, 1}, Bruch{1, 1}, 0, 12, 0, 1 << 30, std::nullopt}, 0},
+             Referenz{120000, {0, 1}, 10000, 1, Bruch{9, 1}, Bruch{1, 1}, 0, 12, 0, 1 << 30, std::nullopt},
+             0},
         // A payout month: calendar dates, special repayments in calendar
         // March of 2027 to 2029 (the plan's years 2 to 4 would differ).
         Fall{"auszahlung_und_sondertilgung", kredit("30000", "6", "600"),
-             eingaben({{"Auszahlung", "11.2025"}, {"Sondertilgung", "2000"}, {"SondertilgungMonat", "3"},
-                       {"SondertilgungVon", "2027"}, {"SondertilgungBis", "2029"}}),
-             Referenz{3000000, {6, 1}, 60000, 0, std::nullopt, std::nullopt, 200000, 3, 2027, 2029,
+             eingaben({{"Auszahlung", "11.2025"},
+                       {"Sondertilgung", "2000"},
+                       {"SondertilgungMonat", "3"},
+                       {"SondertilgungVon", "2027"},
+                       {"SondertilgungBis", "2029"}}),
+             Referenz{3000000,
+                      {6, 1},
+                      60000,
+                      0,
+                      std::nullopt,
+                      std::nullopt,
+                      200000,
+                      3,
+                      2027,
+                      2029,
                       std::pair{11, 2025}},
              -1},
         // Everything at once, the fees included (they change no row).
         Fall{"alles", kredit("150000", "3.8", "725"),
-             eingaben({{"Zinsbindung", "12"}, {"Anschlusszins", "6.5"}, {"Anschlusstilgung", "2,5"},
-                       {"Auszahlung", "1.2026"}, {"Sondertilgung", "5000"}, {"SondertilgungMonat", "12"},
-                       {"Bearbeitungsgebuehr", "1.500,00"}, {"Disagio", "1,5"}}),
-             Referenz{15000000, {38, 10}, 72500, 12, Bruch{65, 10}, Bruch{25, 10}, 500000, 12, 0, 1 << 30,
+             eingaben({{"Zinsbindung", "12"},
+                       {"Anschlusszins", "6.5"},
+                       {"Anschlusstilgung", "2,5"},
+                       {"Auszahlung", "1.2026"},
+                       {"Sondertilgung", "5000"},
+                       {"SondertilgungMonat", "12"},
+                       {"Bearbeitungsgebuehr", "1.500,00"},
+                       {"Disagio", "1,5"}}),
+             Referenz{15000000,
+                      {38, 10},
+                      72500,
+                      12,
+                      Bruch{65, 10},
+                      Bruch{25, 10},
+                      500000,
+                      12,
+                      0,
+                      1 << 30,
                       std::pair{1, 2026}},
              1}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -208,8 +244,9 @@ TEST(Finanzierung, FeesAreWithheldFromThePayout)
                        F{"333.33", "0", "0.005", 2, 33331}, // 1.666665 cents, up
                        F{"1000", "900", "20", 20000, -10000}, F{"1000", "", "100", 100000, 0}}) {
         SCOPED_TRACE(f.summe);
-        const auto p = berechneTilgungsplan(kredit(f.summe, "0", "100"),
-                                            eingaben({{"Bearbeitungsgebuehr", f.gebuehr}, {"Disagio", f.disagio}}));
+        const auto p =
+            berechneTilgungsplan(kredit(f.summe, "0", "100"),
+                                 eingaben({{"Bearbeitungsgebuehr", f.gebuehr}, {"Disagio", f.disagio}}));
         ASSERT_EQ(p.meldung, "");
         EXPECT_EQ(p.disagio, f.disagioCents);
         EXPECT_EQ(p.auszahlungsbetrag(), f.auszahlung);
@@ -218,7 +255,8 @@ TEST(Finanzierung, FeesAreWithheldFromThePayout)
 
 TEST(Finanzierung, PayoutMonthDatesTheRowsAndGroupsCalendarYears)
 {
-    const auto p = berechneTilgungsplan(kredit("1000.00", "12.00", "400"), eingaben({{"Auszahlung", "11.2025"}}));
+    const auto p =
+        berechneTilgungsplan(kredit("1000.00", "12.00", "400"), eingaben({{"Auszahlung", "11.2025"}}));
     EXPECT_EQ(csvText(monatsTabelle(p)), "Monat;Rate;Zinsen;Tilgung;Sondertilgung;Restschuld;Datum\n"
                                          "1;400,00;10,00;390,00;0,00;610,00;12.2025\n"
                                          "2;400,00;6,10;393,90;0,00;216,10;01.2026\n"
@@ -256,9 +294,10 @@ TEST(Finanzierung, EmptyInputsLeaveThePlanAsItWas)
 TEST(Finanzierung, NamesOfTheInputs)
 {
     KreditPlanEingaben e;
-    for (const char* name : {"Sondertilgung", "SondertilgungMonat", "SondertilgungVon", "SondertilgungBis",
-                             "Zinsbindung", "Anschlusszins", "Anschlusstilgung", "Auszahlung", "Bearbeitungsgebuehr",
-                             "Disagio", "Vergleichszeitraum", "RateVorgabe", "LaufzeitVorgabe"}) {
+    for (const char* name :
+         {"Sondertilgung", "SondertilgungMonat", "SondertilgungVon", "SondertilgungBis", "Zinsbindung",
+          "Anschlusszins", "Anschlusstilgung", "Auszahlung", "Bearbeitungsgebuehr", "Disagio",
+          "Vergleichszeitraum", "RateVorgabe", "LaufzeitVorgabe"}) {
         std::u16string* feld = kreditPlanFeld(e, name);
         ASSERT_NE(feld, nullptr) << name;
         *feld = utf16(name);
@@ -279,24 +318,36 @@ TEST(Finanzierung, BadInputGivesAGermanMessageAndNoRows)
     };
     const F faelle[] = {
         {"Zinsbindung", "0", "Die Zinsbindung muss eine ganze Zahl von 1 bis 99 sein, nicht \u201E0\u201C."},
-        {"Zinsbindung", "100", "Die Zinsbindung muss eine ganze Zahl von 1 bis 99 sein, nicht \u201E100\u201C."},
-        {"Zinsbindung", "-5", "Die Zinsbindung muss eine ganze Zahl von 1 bis 99 sein, nicht \u201E-5\u201C."},
-        {"Zinsbindung", "2,5", "Die Zinsbindung muss eine ganze Zahl von 1 bis 99 sein, nicht \u201E2,5\u201C."},
+        {"Zinsbindung", "100",
+         "Die Zinsbindung muss eine ganze Zahl von 1 bis 99 sein, nicht \u201E100\u201C."},
+        {"Zinsbindung", "-5",
+         "Die Zinsbindung muss eine ganze Zahl von 1 bis 99 sein, nicht \u201E-5\u201C."},
+        {"Zinsbindung", "2,5",
+         "Die Zinsbindung muss eine ganze Zahl von 1 bis 99 sein, nicht \u201E2,5\u201C."},
         {"Zinsbindung", lang,
-         "Die Zinsbindung muss eine ganze Zahl von 1 bis 99 sein, nicht \u201E" + std::string(40, '7') + "\u2026\u201C."},
-        {"Zinsbindung", "zehn", "Die Zinsbindung muss eine ganze Zahl von 1 bis 99 sein, nicht \u201Ezehn\u201C."},
-        {"Auszahlung", "13.2025", "Die Auszahlung \u201E13.2025\u201C: der Monat muss zwischen 1 und 12 liegen."},
-        {"Auszahlung", "00.2025", "Die Auszahlung \u201E00.2025\u201C: der Monat muss zwischen 1 und 12 liegen."},
-        {"Auszahlung", "01.0000", "Die Auszahlung \u201E01.0000\u201C: das Jahr muss zwischen 1900 und 2199 liegen."},
+         "Die Zinsbindung muss eine ganze Zahl von 1 bis 99 sein, nicht \u201E" + std::string(40, '7') +
+             "\u2026\u201C."},
+        {"Zinsbindung", "zehn",
+         "Die Zinsbindung muss eine ganze Zahl von 1 bis 99 sein, nicht \u201Ezehn\u201C."},
+        {"Auszahlung", "13.2025",
+         "Die Auszahlung \u201E13.2025\u201C: der Monat muss zwischen 1 und 12 liegen."},
+        {"Auszahlung", "00.2025",
+         "Die Auszahlung \u201E00.2025\u201C: der Monat muss zwischen 1 und 12 liegen."},
+        {"Auszahlung", "01.0000",
+         "Die Auszahlung \u201E01.0000\u201C: das Jahr muss zwischen 1900 und 2199 liegen."},
         {"Auszahlung", "1.25",
-         "Die Auszahlung muss ein Monat in der Form MM.JJJJ sein (zum Beispiel 03.2049), nicht \u201E1.25\u201C."},
+         "Die Auszahlung muss ein Monat in der Form MM.JJJJ sein (zum Beispiel 03.2049), nicht "
+         "\u201E1.25\u201C."},
         {"Auszahlung", lang,
          "Die Auszahlung muss ein Monat in der Form MM.JJJJ sein (zum Beispiel 03.2049), nicht \u201E" +
              std::string(40, '7') + "\u2026\u201C."},
         {"Bearbeitungsgebuehr", "-1", "Die Bearbeitungsgeb\u00FChr darf nicht negativ sein."},
-        {"Bearbeitungsgebuehr", "1,2345", "Die Bearbeitungsgeb\u00FChr \u201E1,2345\u201C hat mehr als zwei Nachkommastellen: Betr\u00E4ge gelten auf den Cent."},
+        {"Bearbeitungsgebuehr", "1,2345",
+         "Die Bearbeitungsgeb\u00FChr \u201E1,2345\u201C hat mehr als zwei Nachkommastellen: Betr\u00E4ge "
+         "gelten auf den Cent."},
         {"Bearbeitungsgebuehr", "1.23.4", "Die Bearbeitungsgeb\u00FChr \u201E1.23.4\u201C ist keine Zahl."},
-        {"Bearbeitungsgebuehr", lang, "Die Bearbeitungsgeb\u00FChr \u201E" + std::string(40, '7') + "\u2026\u201C ist zu gro\u00DF."},
+        {"Bearbeitungsgebuehr", lang,
+         "Die Bearbeitungsgeb\u00FChr \u201E" + std::string(40, '7') + "\u2026\u201C ist zu gro\u00DF."},
         {"Disagio", "101", "Das Disagio darf h\u00F6chstens 100 % betragen."},
         {"Disagio", "abc", "Das Disagio \u201Eabc\u201C ist keine Zahl."},
     };
@@ -310,15 +361,18 @@ TEST(Finanzierung, BadInputGivesAGermanMessageAndNoRows)
     }
     // The follow-up's inputs count only with a fixed period; calendar years
     // for the special repayments only with a payout month.
-    EXPECT_EQ(berechneTilgungsplan(kredit("10000", "5", "500"), eingaben({{"Anschlusszins", "x"}})).meldung, "");
+    EXPECT_EQ(berechneTilgungsplan(kredit("10000", "5", "500"), eingaben({{"Anschlusszins", "x"}})).meldung,
+              "");
     EXPECT_EQ(berechneTilgungsplan(kredit("10000", "5", "500"),
                                    eingaben({{"Zinsbindung", "1"}, {"Anschlusszins", "-1"}}))
                   .meldung,
               "Der Anschlusszins darf nicht negativ sein.");
-    EXPECT_EQ(berechneTilgungsplan(kredit("10000", "5", "500"),
-                                   eingaben({{"Auszahlung", "05.2025"}, {"Sondertilgung", "100"}, {"SondertilgungVon", "3"}}))
-                  .meldung,
-              "Das erste Jahr der Sondertilgung muss eine ganze Zahl von 1000 bis 9999 sein, nicht \u201E3\u201C.");
+    EXPECT_EQ(
+        berechneTilgungsplan(
+            kredit("10000", "5", "500"),
+            eingaben({{"Auszahlung", "05.2025"}, {"Sondertilgung", "100"}, {"SondertilgungVon", "3"}}))
+            .meldung,
+        "Das erste Jahr der Sondertilgung muss eine ganze Zahl von 1000 bis 9999 sein, nicht \u201E3\u201C.");
 }
 
 TEST(Finanzierung, FollowUpThatNeverRepaysEndsWithAMessage)
@@ -330,7 +384,8 @@ TEST(Finanzierung, FollowUpThatNeverRepaysEndsWithAMessage)
         const auto verlauf = berechneTilgungsverlauf(kredit("10000", "5", "100"), e);
         EXPECT_FALSE(verlauf.getilgt);
         EXPECT_EQ(verlauf.monate.size(), 24u);
-        EXPECT_NE(verlauf.meldung.find("deckt nicht mehr als die Zinsen"), std::string::npos) << verlauf.meldung;
+        EXPECT_NE(verlauf.meldung.find("deckt nicht mehr als die Zinsen"), std::string::npos)
+            << verlauf.meldung;
         const auto plan = berechneTilgungsplan(kredit("10000", "5", "100"), e);
         EXPECT_EQ(plan.meldung, verlauf.meldung);
         EXPECT_TRUE(plan.monate.empty());
@@ -350,13 +405,14 @@ TEST(Finanzierung, InputsAreReadAsGermansWriteThem)
         const char* text;
         long long cents; // -1: refused with a message
     };
-    for (const F& f : {F{"5.000", 500000}, F{"1.234,56 \u20AC", 123456}, F{"1234.56", 123456},
-                       F{"EUR 250.000", 25000000}, F{" 7 ", 700}, F{"274,1", 27410}, F{"5 Euro", 500},
-                       F{"1.000.000,00", 100000000}, F{"   ", 0}, F{"1.00.0", -1}, F{"1,5,0", -1},
-                       F{"5,-", -1}, F{"\u20AC", -1}, F{",", -1}, F{"1e3", -1}, F{"--5", -1}, F{"5,500", 550000},
-                       F{"3 %", -1}}) {
+    for (const F& f :
+         {F{"5.000", 500000}, F{"1.234,56 \u20AC", 123456}, F{"1234.56", 123456}, F{"EUR 250.000", 25000000},
+          F{" 7 ", 700}, F{"274,1", 27410}, F{"5 Euro", 500}, F{"1.000.000,00", 100000000}, F{"   ", 0},
+          F{"1.00.0", -1}, F{"1,5,0", -1}, F{"5,-", -1}, F{"\u20AC", -1}, F{",", -1}, F{"1e3", -1},
+          F{"--5", -1}, F{"5,500", 550000}, F{"3 %", -1}}) {
         SCOPED_TRACE(f.text);
-        const auto p = berechneTilgungsplan(kredit("300000", "5", "2000"), eingaben({{"Bearbeitungsgebuehr", f.text}}));
+        const auto p =
+            berechneTilgungsplan(kredit("300000", "5", "2000"), eingaben({{"Bearbeitungsgebuehr", f.text}}));
         if (f.cents < 0) {
             EXPECT_NE(p.meldung.find("Die Bearbeitungsgeb\u00FChr"), std::string::npos) << p.meldung;
             EXPECT_TRUE(p.monate.empty());
@@ -365,10 +421,14 @@ TEST(Finanzierung, InputsAreReadAsGermansWriteThem)
             EXPECT_EQ(p.bearbeitungsgebuehr, f.cents);
         }
     }
-    EXPECT_EQ(berechneTilgungsplan(kredit("10000", "5", "500"), eingaben({{"Zinsbindung", "3 Jahre"}})).zinsbindung, 36);
-    EXPECT_EQ(berechneTilgungsplan(kredit("10000", "5", "500"), eingaben({{"Disagio", "2,5 %"}})).disagio, 25000);
-    EXPECT_EQ(berechneTilgungsplan(kredit("10000", "5", "500"), eingaben({{"Zinsbindung", "3 Monate"}})).meldung,
-              "Die Zinsbindung muss eine ganze Zahl von 1 bis 99 sein, nicht \u201E3 Monate\u201C.");
+    EXPECT_EQ(
+        berechneTilgungsplan(kredit("10000", "5", "500"), eingaben({{"Zinsbindung", "3 Jahre"}})).zinsbindung,
+        36);
+    EXPECT_EQ(berechneTilgungsplan(kredit("10000", "5", "500"), eingaben({{"Disagio", "2,5 %"}})).disagio,
+              25000);
+    EXPECT_EQ(
+        berechneTilgungsplan(kredit("10000", "5", "500"), eingaben({{"Zinsbindung", "3 Monate"}})).meldung,
+        "Die Zinsbindung muss eine ganze Zahl von 1 bis 99 sein, nicht \u201E3 Monate\u201C.");
 }
 
 } // namespace

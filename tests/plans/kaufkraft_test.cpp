@@ -41,7 +41,7 @@ TEST(Kaufkraft, FractionalYearsAndExactHalves)
     EXPECT_EQ(k44.heute(3, 6), 3);   // 2.5 cents: the half goes up
     EXPECT_EQ(k44.heute(9, 6), 8);   // 7.5
     EXPECT_EQ(k44.heute(15, 18), 9); // 15 / 1.728 = 8.68
-    const Kaufkraft k331({331, 1}); // a third of a year: 1.1
+    const Kaufkraft k331({331, 1});  // a third of a year: 1.1
     EXPECT_EQ(k331.heute(1100, 4), 1000);
     EXPECT_EQ(k331.heute(11, 4), 10);
     EXPECT_EQ(k331.heute(121'000'000, 8), 100'000'000);

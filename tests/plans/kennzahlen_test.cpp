@@ -28,9 +28,14 @@ KreditPlanEingaben eingaben(std::initializer_list<std::pair<const char*, const c
 
 TEST(Kennzahlen, EveryFigureInItsOrder)
 {
-    const auto e = eingaben({{"Zinsbindung", "2"}, {"Anschlusszins", "12"}, {"Anschlusstilgung", "30"},
-                             {"Auszahlung", "12.2025"}, {"Bearbeitungsgebuehr", "120"}, {"Disagio", "2"},
-                             {"RateVorgabe", "274,11"}, {"LaufzeitVorgabe", "24"}});
+    const auto e = eingaben({{"Zinsbindung", "2"},
+                             {"Anschlusszins", "12"},
+                             {"Anschlusstilgung", "30"},
+                             {"Auszahlung", "12.2025"},
+                             {"Bearbeitungsgebuehr", "120"},
+                             {"Disagio", "2"},
+                             {"RateVorgabe", "274,11"},
+                             {"LaufzeitVorgabe", "24"}});
     const KreditDaten k = kredit("6000", "9", "274.11");
     const Kennzahlen z = berechneKennzahlen(k, e);
     EXPECT_EQ(z.meldung, "");
@@ -48,15 +53,21 @@ TEST(Kennzahlen, EveryFigureInItsOrder)
     EXPECT_EQ(kennzahlenText(z), "Auszahlungsbetrag=5760.00\n"
                                  "Anschlussrate=0.00\n"
                                  "Zeitraum=24\n"
-                                 "ZinsenImZeitraum=" + centText(zinsen) + "\n"
-                                 "TilgungImZeitraum=6000.00\n"
-                                 "RestschuldNachZeitraum=0.00\n"
-                                 "Gesamtzinsen=" + centText(zinsen) + "\n"
-                                 "SummeAllerZahlungen=" + centText(600000 + zinsen) + "\n"
-                                 "Laufzeit=24\n"
-                                 "SchuldenfreiIm=12.2027\n"
-                                 "Effektivzins=13.91\n"
-                                 "ZinsAusRate=9.001\n");
+                                 "ZinsenImZeitraum=" +
+                                     centText(zinsen) +
+                                     "\n"
+                                     "TilgungImZeitraum=6000.00\n"
+                                     "RestschuldNachZeitraum=0.00\n"
+                                     "Gesamtzinsen=" +
+                                     centText(zinsen) +
+                                     "\n"
+                                     "SummeAllerZahlungen=" +
+                                     centText(600000 + zinsen) +
+                                     "\n"
+                                     "Laufzeit=24\n"
+                                     "SchuldenfreiIm=12.2027\n"
+                                     "Effektivzins=13.91\n"
+                                     "ZinsAusRate=9.001\n");
 }
 
 TEST(Kennzahlen, PeriodOfThePageWithoutAFixedPeriod)
@@ -100,11 +111,13 @@ TEST(Kennzahlen, DebtNotPaidKeepsThePeriodFiguresOnly)
     EXPECT_FALSE(f.laufzeit);
     EXPECT_TRUE(f.effektivzins); // the contract as agreed still ends
     // Bad input: no figure of the plan, the message instead.
-    const Kennzahlen b = berechneKennzahlen(kredit("10000", "5", "100"), eingaben({{"Auszahlung", "13.2025"}}));
+    const Kennzahlen b =
+        berechneKennzahlen(kredit("10000", "5", "100"), eingaben({{"Auszahlung", "13.2025"}}));
     EXPECT_EQ(b.meldung, "Die Auszahlung \u201E13.2025\u201C: der Monat muss zwischen 1 und 12 liegen.");
-    EXPECT_EQ(kennzahlenText(b), "Auszahlungsbetrag=\nAnschlussrate=\nZeitraum=\nZinsenImZeitraum=\n"
-                                 "TilgungImZeitraum=\nRestschuldNachZeitraum=\nGesamtzinsen=\n"
-                                 "SummeAllerZahlungen=\nLaufzeit=\nSchuldenfreiIm=\nEffektivzins=\nZinsAusRate=\n");
+    EXPECT_EQ(kennzahlenText(b),
+              "Auszahlungsbetrag=\nAnschlussrate=\nZeitraum=\nZinsenImZeitraum=\n"
+              "TilgungImZeitraum=\nRestschuldNachZeitraum=\nGesamtzinsen=\n"
+              "SummeAllerZahlungen=\nLaufzeit=\nSchuldenfreiIm=\nEffektivzins=\nZinsAusRate=\n");
 }
 
 TEST(Angebote, LettersStayAndTheFifthIsRefused)
@@ -136,8 +149,8 @@ TEST(Vergleich, OffersOverTheShortestFixedPeriod)
     Angebote a;
     a.merken(kredit("200000", "3.5", "1000"), u"2.5",
              eingaben({{"Zinsbindung", "10"}, {"Bearbeitungsgebuehr", "500"}, {"Auszahlung", "01.2026"}}));
-    a.merken(kredit("200000", "3.2", "1050"), u"3.1", eingaben({{"Zinsbindung", "15"}, {"Disagio", "1"},
-                                                                   {"Auszahlung", "01.2026"}}));
+    a.merken(kredit("200000", "3.2", "1050"), u"3.1",
+             eingaben({{"Zinsbindung", "15"}, {"Disagio", "1"}, {"Auszahlung", "01.2026"}}));
     a.merken(kredit("200000", "3.9", "900", 20), u"1.5", eingaben({{"Auszahlung", "01.2026"}}));
     const Vergleich v = berechneVergleich(a, u"");
     EXPECT_EQ(v.meldung, "");
@@ -169,9 +182,10 @@ TEST(Vergleich, OffersOverTheShortestFixedPeriod)
     std::vector<std::string> namen;
     for (const auto& z : v.zeilen)
         namen.push_back(z.name);
-    EXPECT_EQ(namen, (std::vector<std::string>{"Kreditsumme", "Sollzins", "Anf\u00E4ngliche Tilgung", "Monatsrate",
-                                               "Zinsbindung", "Kosten", "Auszahlungsbetrag", "Effektivzins", "Zinsen",
-                                               "Tilgung", "Restschuld", "Aufwand", "Schuldenfrei"}));
+    EXPECT_EQ(namen,
+              (std::vector<std::string>{"Kreditsumme", "Sollzins", "Anf\u00E4ngliche Tilgung", "Monatsrate",
+                                        "Zinsbindung", "Kosten", "Auszahlungsbetrag", "Effektivzins",
+                                        "Zinsen", "Tilgung", "Restschuld", "Aufwand", "Schuldenfrei"}));
     // Marks: the lowest rate, the lowest costs, the earliest end.
     EXPECT_EQ(v.zeilen[1].bester, (std::vector<bool>{false, true, false}));
     EXPECT_EQ(v.zeilen[5].bester, (std::vector<bool>{false, false, true}));
@@ -181,7 +195,8 @@ TEST(Vergleich, OffersOverTheShortestFixedPeriod)
 
     // A set comparison period wins; a bad one is refused.
     EXPECT_EQ(berechneVergleich(a, u"5").zeitraum, 60);
-    EXPECT_EQ(berechneVergleich(a, u"0").meldung, "Der Vergleichszeitraum muss eine ganze Zahl von 1 bis 100 sein, nicht \u201E0\u201C.");
+    EXPECT_EQ(berechneVergleich(a, u"0").meldung,
+              "Der Vergleichszeitraum muss eine ganze Zahl von 1 bis 100 sein, nicht \u201E0\u201C.");
     EXPECT_EQ(berechneVergleich(Angebote{}, u"").meldung, "Es ist noch kein Angebot gemerkt.");
 }
 

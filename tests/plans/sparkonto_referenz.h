@@ -32,8 +32,8 @@ struct RefJahr {
     std::int64_t einzahlungen, zinsen, steuern, kapital;
 };
 
-inline std::vector<RefJahr> refSparen(std::int64_t start, std::int64_t rate, std::int64_t zinsMilli, int jahre,
-                                      int monate, std::int64_t dynamikMilli, RefSteuer steuer)
+inline std::vector<RefJahr> refSparen(std::int64_t start, std::int64_t rate, std::int64_t zinsMilli,
+                                      int jahre, int monate, std::int64_t dynamikMilli, RefSteuer steuer)
 {
     std::vector<RefJahr> r{{start, 0, 0, start}};
     std::int64_t kapital = start;
@@ -63,8 +63,9 @@ struct RefEntnahme {
     std::vector<RefJahr> jahre;          // einzahlungen holds the year's withdrawals
 };
 
-inline RefEntnahme refEntnehmen(std::int64_t kapital, std::int64_t w, std::int64_t zinsMilli, RefSteuer steuer,
-                                int hoechstMonate, std::optional<int> schluss = std::nullopt)
+inline RefEntnahme refEntnehmen(std::int64_t kapital, std::int64_t w, std::int64_t zinsMilli,
+                                RefSteuer steuer, int hoechstMonate,
+                                std::optional<int> schluss = std::nullopt)
 {
     RefEntnahme r;
     __int128 aufgelaufen = 0;

@@ -15,7 +15,8 @@ struct KontoFall {
     const char *start, *rate, *zins; // page texts
     int jahre, monate;
     const char *dynamik, *steuersatz, *pauschbetrag; // window texts ("" = not set)
-    std::int64_t startC, rateC, zinsMilli, dynamikMilli, satzMilli, pauschC; // the same as the ledger takes them
+    std::int64_t startC, rateC, zinsMilli, dynamikMilli, satzMilli,
+        pauschC; // the same as the ledger takes them
 };
 
 SparPlanEingaben eingaben(const KontoFall& f)
@@ -109,8 +110,8 @@ TEST(Bankkonto, WithoutNewInputsThePlanIsThePages)
     EXPECT_EQ(csvText(a.sparTabelle), csvText(sparTabelle(berechneSparplan(w))));
     EXPECT_EQ(kennzahlenZeilen(a.kennzahlen),
               (std::vector<std::string>{"Einzahlungen=2800.00", "Zinsen=148.31", "Steuern=0.00",
-                                        "Endkapital=2948.31", "EndkapitalHeute=", "EntnahmeMonate=",
-                                        "EntnahmeMoeglich="}));
+                                        "Endkapital=2948.31",
+                                        "EndkapitalHeute=", "EntnahmeMonate=", "EntnahmeMoeglich="}));
 }
 
 TEST(Bankkonto, InflationAddsTodaysMoney)
@@ -165,32 +166,40 @@ INSTANTIATE_TEST_SUITE_P(
         Schlecht{"Dynamik", u"-3", "Die Dynamik darf nicht negativ sein."},
         Schlecht{"Dynamik", std::u16string(1'000'000, u'9'), "Die Dynamik ist zu lang f\u00FCr eine Zahl."},
         // 50 % more each year: the capital, which holds every instalment, passes the limit first.
-        Schlecht{"Dynamik", u"50", "Das Kapital \u00FCbersteigt im Jahr 49 eine Billion Euro; so weit rechnet der "
-                                   "Plan nicht."},
+        Schlecht{"Dynamik", u"50",
+                 "Das Kapital \u00FCbersteigt im Jahr 49 eine Billion Euro; so weit rechnet der "
+                 "Plan nicht."},
         Schlecht{"Steuersatz", u"101", "Der Steuersatz darf h\u00F6chstens 100 % sein."},
         Schlecht{"Sparerpauschbetrag", u"1,2,3", "Der Sparerpauschbetrag \u201E1,2,3\u201C ist keine Zahl."},
-        Schlecht{"Sparerpauschbetrag", u"0,125", "Der Sparerpauschbetrag \u201E0,125\u201C hat mehr als zwei "
-                                                 "Nachkommastellen: Betr\u00E4ge gelten auf den Cent."},
+        Schlecht{"Sparerpauschbetrag", u"0,125",
+                 "Der Sparerpauschbetrag \u201E0,125\u201C hat mehr als zwei "
+                 "Nachkommastellen: Betr\u00E4ge gelten auf den Cent."},
         Schlecht{"Inflation", u"1e3", "Die Inflation \u201E1e3\u201C ist keine Zahl."},
         Schlecht{"Entnahme", u"0", "Die Entnahme muss gr\u00F6\u00DFer als 0 sein."},
-        Schlecht{"Entnahmedauer", u"2,5 Jahre", "Die Entnahmedauer muss eine ganze Zahl von 1 bis 100 sein, nicht "
-                                                "\u201E2,5 Jahre\u201C."},
-        Schlecht{"Entnahmedauer", u"101", "Die Entnahmedauer muss eine ganze Zahl von 1 bis 100 sein, nicht "
-                                          "\u201E101\u201C."},
-        Schlecht{"Entnahmedauer", std::u16string(1'000'000, u'1'), "Die Entnahmedauer ist zu lang f\u00FCr eine Zahl."},
+        Schlecht{"Entnahmedauer", u"2,5 Jahre",
+                 "Die Entnahmedauer muss eine ganze Zahl von 1 bis 100 sein, nicht "
+                 "\u201E2,5 Jahre\u201C."},
+        Schlecht{"Entnahmedauer", u"101",
+                 "Die Entnahmedauer muss eine ganze Zahl von 1 bis 100 sein, nicht "
+                 "\u201E101\u201C."},
+        Schlecht{"Entnahmedauer", std::u16string(1'000'000, u'1'),
+                 "Die Entnahmedauer ist zu lang f\u00FCr eine Zahl."},
         Schlecht{"Entnahme", u"5 %", "Die Entnahme \u201E5 %\u201C ist kein Betrag in Euro."},
         Schlecht{"Entnahme", u"-100", "Die Entnahme darf nicht negativ sein."},
-        Schlecht{"Entnahmezins", u"3,1234567", "Der Entnahmezins \u201E3,1234567\u201C hat mehr als 6 "
-                                               "Nachkommastellen."},
-        Schlecht{"Entnahmekapital", u"9999999999999", "Das Entnahmekapital ist gr\u00F6\u00DFer, als der Plan "
-                                                       "rechnet (eine Billion Euro)."}));
+        Schlecht{"Entnahmezins", u"3,1234567",
+                 "Der Entnahmezins \u201E3,1234567\u201C hat mehr als 6 "
+                 "Nachkommastellen."},
+        Schlecht{"Entnahmekapital", u"9999999999999",
+                 "Das Entnahmekapital ist gr\u00F6\u00DFer, als der Plan "
+                 "rechnet (eine Billion Euro)."}));
 
 TEST(Bankkonto, GrowthBeyondWhatThePlanCarriesIsAMessage)
 {
     SparPlanEingaben e;
     e.dynamik = u"0";
     const SparAuswertung a = werteSparplanAus({u"1000", u"0", u"99", 100, 0}, {}, e);
-    EXPECT_EQ(a.meldung, "Das Kapital \u00FCbersteigt im Jahr 31 eine Billion Euro; so weit rechnet der Plan nicht.");
+    EXPECT_EQ(a.meldung,
+              "Das Kapital \u00FCbersteigt im Jahr 31 eine Billion Euro; so weit rechnet der Plan nicht.");
 }
 
 TEST(SparPlanFelder, EveryNameReachesItsOwnInput)

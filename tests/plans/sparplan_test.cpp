@@ -2,8 +2,8 @@
 // itself shows for a term of that many years, and the page is not touched.
 #include <gtest/gtest.h>
 
-#include "form_driver.h"
 #include "csv.h"
+#include "form_driver.h"
 #include "sparplan.h"
 
 namespace pv::test {

@@ -3,9 +3,9 @@
 // repayments and the limits of the plan.
 #include <gtest/gtest.h>
 
-#include "form_driver.h"
 #include "betrag.h"
 #include "csv.h"
+#include "form_driver.h"
 #include "tilgungsplan.h"
 
 namespace pv::test {
@@ -150,7 +150,8 @@ TEST(Tilgung, SpecialRepaymentsYearsFromTo)
 
     // The same amount as people write it: never 5.00 Euro.
     for (const char* betrag : {"5.000", "5.000,00", "5000,00", "5000.00", "5 000 \u20AC", " EUR 5.000 "}) {
-        const auto q = berechneTilgungsplan(kredit("100000.00", "6.00", "666.67"), sonder(betrag, "3", "2", "5"));
+        const auto q =
+            berechneTilgungsplan(kredit("100000.00", "6.00", "666.67"), sonder(betrag, "3", "2", "5"));
         EXPECT_EQ(q.meldung, "") << betrag;
         EXPECT_EQ(q.summe.sondertilgungen, 2000000) << betrag;
         EXPECT_EQ(q.monate.size(), 196u) << betrag;
@@ -212,7 +213,8 @@ TEST(Tilgung, ClearMessagesAndNoRows)
         {kredit("1000", "6", "100"), sonder("5", "1", "1", "x"),
          "Das letzte Jahr der Sondertilgung muss eine ganze Zahl von 1 bis 100 sein, nicht \u201Ex\u201C."},
         {kredit("1000", "6", "100"), sonder("1.000,005"),
-         "Die Sondertilgung \u201E1.000,005\u201C hat mehr als zwei Nachkommastellen: Betr\u00E4ge gelten auf den "
+         "Die Sondertilgung \u201E1.000,005\u201C hat mehr als zwei Nachkommastellen: Betr\u00E4ge gelten "
+         "auf den "
          "Cent."},
         {kredit("1000", "6", "100"), sonder("5 %"),
          "Die Sondertilgung \u201E5 %\u201C ist kein Betrag in Euro."},

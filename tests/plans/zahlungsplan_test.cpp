@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "form_driver.h"
 #include "csv.h"
+#include "form_driver.h"
 #include "zahlungsplan.h"
 
 namespace pv::test {
@@ -115,8 +115,9 @@ TEST(Zahlungsplan, AYieldThatIsNoPlainNumber)
     d.form().FormActivate();
     d.form().Rente.R_Effektivzins.setText(u" 1.0E+0037");
     const Zahlungsplan p = berechneZahlungsplan(d.form().Rente);
-    EXPECT_EQ(p.meldung,
-              "Der Effektivzins \u201E 1.0E+0037\u201C ist keine Zahl, mit der sich Barwerte rechnen lassen.");
+    EXPECT_EQ(
+        p.meldung,
+        "Der Effektivzins \u201E 1.0E+0037\u201C ist keine Zahl, mit der sich Barwerte rechnen lassen.");
     EXPECT_TRUE(p.zahlungen.empty());
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "form_driver.h"
-#include "test_helpers.h"
 #include "parse.h"
 #include "real6.h"
+#include "test_helpers.h"
 
 namespace pv::test {
 

@@ -13,11 +13,11 @@ TEST(Diagramm, AxisMaximumIsTheNextRoundStepAtLeastTheValue)
     // thousand gets 25 thousand, not 50.
     const struct {
         double wert, achse;
-    } faelle[] = {{0, 1},         {-5, 1},        {0.3, 0.3},    {0.31, 0.4},     {1, 1},
-                  {1.01, 1.2},    {1.2, 1.2},     {1.21, 1.5},   {2, 2},          {2.01, 2.5},
-                  {5, 5},         {5.5, 6},       {7, 8},        {8.01, 10},      {95.01, 100},
+    } faelle[] = {{0, 1},         {-5, 1},          {0.3, 0.3},       {0.31, 0.4},      {1, 1},
+                  {1.01, 1.2},    {1.2, 1.2},       {1.21, 1.5},      {2, 2},           {2.01, 2.5},
+                  {5, 5},         {5.5, 6},         {7, 8},           {8.01, 10},       {95.01, 100},
                   {21500, 25000}, {100000, 100000}, {100001, 120000}, {299000, 300000}, {1e7, 1e7},
-                  {1.2e7, 1.2e7}, {0.012, 0.012}, {9.99e-4, 1e-3}};
+                  {1.2e7, 1.2e7}, {0.012, 0.012},   {9.99e-4, 1e-3}};
     for (const auto& f : faelle)
         EXPECT_DOUBLE_EQ(runderHoechstwert(f.wert), f.achse) << f.wert;
 }
@@ -36,9 +36,9 @@ TEST(Diagramm, AxisLabelsShortenThousandsAndMillions)
     const struct {
         double wert;
         const char* text;
-    } faelle[] = {{0, "0"},          {0.5, "0.5"},         {2500, "2500"},       {9999, "9999"},
-                  {10000, "10 Tsd."}, {25000, "25 Tsd."},  {21500, "21.5 Tsd."}, {1e6, "1 Mio."},
-                  {2.5e6, "2.5 Mio."}, {1e9, "1e+03 Mio."}};
+    } faelle[] = {
+        {0, "0"},           {0.5, "0.5"},         {2500, "2500"},  {9999, "9999"},      {10000, "10 Tsd."},
+        {25000, "25 Tsd."}, {21500, "21.5 Tsd."}, {1e6, "1 Mio."}, {2.5e6, "2.5 Mio."}, {1e9, "1e+03 Mio."}};
     for (const auto& f : faelle)
         EXPECT_EQ(achsenText(f.wert), f.text) << f.wert;
 }

@@ -21,8 +21,8 @@ TEST(Farbkontrast, RatioMatchesTheGuidelinesFigures)
         {{0, 0, 255}, {255, 255, 255}, 8.59},
     };
     for (const auto& f : faelle)
-        EXPECT_NEAR(kontrast(f.a, f.b), f.verhaeltnis, 0.01) << int(f.a.rot) << "," << int(f.a.gruen) << ","
-                                                            << int(f.a.blau);
+        EXPECT_NEAR(kontrast(f.a, f.b), f.verhaeltnis, 0.01)
+            << int(f.a.rot) << "," << int(f.a.gruen) << "," << int(f.a.blau);
 }
 
 // Backgrounds of light and dark desktops, and the mid greys where neither
@@ -38,7 +38,8 @@ TEST(Farbkontrast, ReadableColourKeepsTheMinimumOnAnyBackground)
     for (const Farbe& h : Hintergruende)
         for (const Farbe& w : wuensche) {
             const Farbe f = lesbar(w, h);
-            EXPECT_GE(kontrast(f, h), Mindestkontrast) << int(h.rot) << "," << int(h.gruen) << "," << int(h.blau);
+            EXPECT_GE(kontrast(f, h), Mindestkontrast)
+                << int(h.rot) << "," << int(h.gruen) << "," << int(h.blau);
             if (kontrast(w, h) >= Mindestkontrast) {
                 EXPECT_EQ(f, w) << "a readable colour is kept as it is";
             }

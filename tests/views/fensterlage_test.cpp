@@ -22,7 +22,10 @@ TEST(Fensterlage, BesideTheFormElseBelowElseOverIt)
         {"links ganz", {1500, 100, 316, 295}, {0, 0, 1920, 1050}, {340, 100, 1160, 680}},
         // Neither side holds it whole: the wider side, shrunk.
         {"links schmaler", {900, 100, 316, 295}, {0, 0, 1920, 1050}, {0, 100, 900, 680}},
-        {"rechts schmaler, breiter als links", {600, 100, 316, 295}, {0, 0, 1920, 1050}, {916, 100, 1004, 680}},
+        {"rechts schmaler, breiter als links",
+         {600, 100, 316, 295},
+         {0, 0, 1920, 1050},
+         {916, 100, 1004, 680}},
         // No side holds the least width: below the form.
         {"darunter", {400, 0, 316, 295}, {0, 0, 1024, 1050}, {0, 295, 1024, 680}},
         {"darunter, niedriger", {400, 200, 316, 295}, {0, 0, 1024, 900}, {0, 495, 1024, 405}},

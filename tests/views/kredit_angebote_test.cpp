@@ -40,9 +40,10 @@ TEST_F(Angebotsfenster, KeyFiguresInTheirOrderAndTheEffectiveRateLabelledApart)
 {
     const PlanAnsicht ohne = ansicht();
     EXPECT_TRUE(ohne.eingaben.empty());
-    const char* namen[] = {"Auszahlungsbetrag", "Anschlussrate", "Zeitraum", "ZinsenImZeitraum",
-                           "TilgungImZeitraum", "RestschuldNachZeitraum", "Gesamtzinsen", "SummeAllerZahlungen",
-                           "Laufzeit", "SchuldenfreiIm", "Effektivzins", "ZinsAusRate"};
+    const char* namen[] = {"Auszahlungsbetrag", "Anschlussrate",       "Zeitraum",
+                           "ZinsenImZeitraum",  "TilgungImZeitraum",   "RestschuldNachZeitraum",
+                           "Gesamtzinsen",      "SummeAllerZahlungen", "Laufzeit",
+                           "SchuldenfreiIm",    "Effektivzins",        "ZinsAusRate"};
     ASSERT_EQ(ohne.kennzahlen.size(), std::size(namen));
     for (std::size_t i = 0; i < std::size(namen); ++i)
         EXPECT_EQ(ohne.kennzahlen[i].first, namen[i]);
@@ -57,8 +58,9 @@ TEST_F(Angebotsfenster, KeyFiguresInTheirOrderAndTheEffectiveRateLabelledApart)
     k.rateVorgabe = u"5";
     k.laufzeitVorgabe = u"12";
     const PlanAnsicht a = ansicht();
-    EXPECT_EQ(a.eingaben, "Zinsbindung 10 Jahre\nAnschlusszins 7 % p.a.\nAuszahlung im Monat 03.2025\nDisagio 2 %\n"
-                          "Vorgegebene Rate 5 Euro\nVorgegebene Laufzeit 12 Monate");
+    EXPECT_EQ(a.eingaben,
+              "Zinsbindung 10 Jahre\nAnschlusszins 7 % p.a.\nAuszahlung im Monat 03.2025\nDisagio 2 %\n"
+              "Vorgegebene Rate 5 Euro\nVorgegebene Laufzeit 12 Monate");
     EXPECT_EQ(a.kennzahlen[0].second, "98000.00");
     EXPECT_NE(a.kennzahlenInWorten.find(std::string(EffektivzinsBeschriftung) + ": "), std::string::npos);
     EXPECT_NE(a.kennzahlenInWorten.find("nicht der Effektivzins der Seite"), std::string::npos);
@@ -97,7 +99,8 @@ TEST_F(Angebotsfenster, UebernahmeFitsTheFieldsAndKeepsTheRepaymentToTheRateWrit
         EXPECT_EQ(u.zins, erwartet);
         EXPECT_LE(u.zins.size(), 5u);
         char tilgung[32];
-        std::snprintf(tilgung, sizeof tilgung, "%.2f", std::stod(f.rate) * 1200 / std::stod(f.summe) - std::stod(u.zins));
+        std::snprintf(tilgung, sizeof tilgung, "%.2f",
+                      std::stod(f.rate) * 1200 / std::stod(f.summe) - std::stod(u.zins));
         EXPECT_EQ(u.tilgung, tilgung);
     }
     eingaben.kredit.rateVorgabe.clear();

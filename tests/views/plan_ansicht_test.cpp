@@ -80,10 +80,10 @@ TEST_F(Plan, DifferenceToThePageOnlyWhileNoSpecialRepaymentHasBeenPaid)
     const struct {
         const char16_t *betrag, *von;
         bool vergleichbar;
-    } faelle[] = {{u"", u"", true},          // none
-                  {u"5000", u"", false},     // from December of year 1
-                  {u"5000", u"3", false},    // December of year 3 is month 36, the marked one
-                  {u"5000", u"4", true}};    // only after the marked month
+    } faelle[] = {{u"", u"", true},       // none
+                  {u"5000", u"", false},  // from December of year 1
+                  {u"5000", u"3", false}, // December of year 3 is month 36, the marked one
+                  {u"5000", u"4", true}}; // only after the marked month
     for (const auto& f : faelle) {
         eingaben.kredit.sonder.betrag = f.betrag;
         eingaben.kredit.sonder.von = f.von;
@@ -155,7 +155,8 @@ TEST_F(Plan, LoanChartStacksSpecialRepaymentsAsASeriesOfTheirOwn)
 TEST_F(Plan, SpecialRepaymentInputsInWordsKeepWhatWasTyped)
 {
     eingaben.kredit.sonder = {u"2.500", u"3", u"2", u"7"};
-    EXPECT_EQ(ansicht(Blatt::Kredit).eingaben, "Sondertilgung 2.500 Euro je Jahr im Monat 3, von Jahr 2 bis Jahr 7");
+    EXPECT_EQ(ansicht(Blatt::Kredit).eingaben,
+              "Sondertilgung 2.500 Euro je Jahr im Monat 3, von Jahr 2 bis Jahr 7");
 }
 
 TEST_F(Plan, AMessageTakesThePlacesOfTotalsAndButtons)
@@ -184,7 +185,9 @@ TEST_F(Plan, SavingsTotalsAndChartAddUp)
     d.setze("S_Jahre", "2");
     d.setze("S_Monate", "6");
     const PlanAnsicht a = ansicht(Blatt::Sparen);
-    EXPECT_EQ(a.kopf, "Startkapital 1000 Euro, Monatsrate 100 Euro, Jahreszins 3 % p.a., Laufzeit 2 Jahre und 6 Monate");
+    EXPECT_EQ(
+        a.kopf,
+        "Startkapital 1000 Euro, Monatsrate 100 Euro, Jahreszins 3 % p.a., Laufzeit 2 Jahre und 6 Monate");
     ASSERT_TRUE(a.meldung.empty()) << a.meldung;
     const std::string endkapital = utf8(d.form().Sparen.S_Endkapital.text());
     EXPECT_NE(a.summen.find("Summe: Einzahlungen 4000.00 Euro, "), std::string::npos) << a.summen;
@@ -199,13 +202,14 @@ TEST_F(Plan, SavingsTotalsAndChartAddUp)
     EXPECT_EQ(g.kategorien.front(), "0");
     EXPECT_TRUE(g.positionen.empty()); // years side by side
     // Without an input of the window: the page's plan in figures, no withdrawal plan.
-    EXPECT_EQ(a.kennzahlen, (Paare{{"Einzahlungen", "4000.00"},
-                                   {"Zinsen", centText(gerundet(*einfacheZahl(utf16(endkapital)), 2) - 400000)},
-                                   {"Steuern", "0.00"},
-                                   {"Endkapital", endkapital},
-                                   {"EndkapitalHeute", ""},
-                                   {"EntnahmeMonate", ""},
-                                   {"EntnahmeMoeglich", ""}}));
+    EXPECT_EQ(a.kennzahlen,
+              (Paare{{"Einzahlungen", "4000.00"},
+                     {"Zinsen", centText(gerundet(*einfacheZahl(utf16(endkapital)), 2) - 400000)},
+                     {"Steuern", "0.00"},
+                     {"Endkapital", endkapital},
+                     {"EndkapitalHeute", ""},
+                     {"EntnahmeMonate", ""},
+                     {"EntnahmeMoeglich", ""}}));
     EXPECT_FALSE(a.neben);
     EXPECT_TRUE(a.eingaben.empty());
     EXPECT_FALSE(nebenCsv(a).text);
@@ -255,7 +259,8 @@ TEST_F(Sparkonto, DynamikTaxAndTodaysMoneyInTableChartAndKeyFigures)
     EXPECT_DOUBLE_EQ(a.diagramm.balken.at(0).werte.back(), 3608.54);
     EXPECT_NEAR(a.diagramm.balken.at(0).werte.back() + a.diagramm.balken.at(1).werte.back(), 3754.33, 1e-9);
     EXPECT_NE(a.hinweis.find("wie eine Bank"), std::string::npos) << a.hinweis;
-    EXPECT_EQ(a.eingaben, "Dynamik 10 % p.a., Steuersatz 25 %, Sparerpauschbetrag 50 Euro je Jahr, Inflation 2 % p.a.");
+    EXPECT_EQ(a.eingaben,
+              "Dynamik 10 % p.a., Steuersatz 25 %, Sparerpauschbetrag 50 Euro je Jahr, Inflation 2 % p.a.");
     EXPECT_FALSE(a.neben);
 }
 
@@ -278,14 +283,17 @@ TEST_F(Sparkonto, WithdrawalPlanBesideTheSavings)
         const char* csv;               // the withdrawal export; "" for none
     } faelle[] = {
         // 10,000 at 0 % for a year: eleven times 833.33, then the 833.37 left.
-        {"10000", "", "0", "1", "", "833.33", "Jahr;Entnahmen;Zinsen;Steuern;Kapital\n1;10000,00;0,00;0,00;0,00\n"
-                                               "Summe;10000,00;0,00;0,00;\n"},
+        {"10000", "", "0", "1", "", "833.33",
+         "Jahr;Entnahmen;Zinsen;Steuern;Kapital\n1;10000,00;0,00;0,00;0,00\n"
+         "Summe;10000,00;0,00;0,00;\n"},
         // 3000 a month from 10,000 at 0 %: three full months and 1000 in the fourth.
-        {"10000", "3000", "0", "", "4", "", "Jahr;Entnahmen;Zinsen;Steuern;Kapital\n1;10000,00;0,00;0,00;0,00\n"
-                                            "Summe;10000,00;0,00;0,00;\n"},
+        {"10000", "3000", "0", "", "4", "",
+         "Jahr;Entnahmen;Zinsen;Steuern;Kapital\n1;10000,00;0,00;0,00;0,00\n"
+         "Summe;10000,00;0,00;0,00;\n"},
         // 1200 a year at 0 % from 2400: two years, the second ending at 0.00.
-        {"2400", "100", "0", "", "24", "", "Jahr;Entnahmen;Zinsen;Steuern;Kapital\n1;1200,00;0,00;0,00;1200,00\n"
-                                           "2;1200,00;0,00;0,00;0,00\nSumme;2400,00;0,00;0,00;\n"},
+        {"2400", "100", "0", "", "24", "",
+         "Jahr;Entnahmen;Zinsen;Steuern;Kapital\n1;1200,00;0,00;0,00;1200,00\n"
+         "2;1200,00;0,00;0,00;0,00\nSumme;2400,00;0,00;0,00;\n"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.entnahme) + "/" + f.dauer);
@@ -324,7 +332,8 @@ TEST_F(Sparkonto, AWithdrawalWithoutAmountOrDurationSaysWhatIsMissing)
     eingaben.sparen.entnahmekapital = u"5000";
     PlanAnsicht a = ansicht(Blatt::Sparen);
     ASSERT_TRUE(a.neben);
-    EXPECT_EQ(a.neben->meldung, "F\u00FCr einen Entnahmeplan fehlt die Entnahme im Monat oder die Entnahmedauer.");
+    EXPECT_EQ(a.neben->meldung,
+              "F\u00FCr einen Entnahmeplan fehlt die Entnahme im Monat oder die Entnahmedauer.");
     EXPECT_FALSE(a.moeglich.nebenExportieren);
     EXPECT_EQ(nebenCsv(a).warumNicht,
               "F\u00FCr einen Entnahmeplan fehlt die Entnahme im Monat oder die Entnahmedauer");

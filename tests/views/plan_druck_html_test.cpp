@@ -2,8 +2,8 @@
 // bold on yellow, the yearly overview for the loan only.
 #include <gtest/gtest.h>
 
-#include "form_driver.h"
 #include "fenster_texte.h"
+#include "form_driver.h"
 #include "plan_druck_html.h"
 
 namespace pv::test {
@@ -31,15 +31,16 @@ TEST(PlanDruckHtml, LoanPrintsEverythingTheWindowShows)
     const PlanAnsicht a = planAnsicht(d.form(), Blatt::Kredit, e);
     const std::string h = druckHtml(a, 500, 160, Datum{2002, 5, 5});
     // The first page names the day of printing and every input.
-    EXPECT_EQ(h.rfind("<h2>Tilgungsplan \u2013 Pennaventa 2.0</h2><p>Gedruckt am 05.05.2002</p><p>" + html(a.kopf) +
-                          "</p><p>" + a.eingaben + "</p>",
+    EXPECT_EQ(h.rfind("<h2>Tilgungsplan \u2013 Pennaventa 2.0</h2><p>Gedruckt am 05.05.2002</p><p>" +
+                          html(a.kopf) + "</p><p>" + a.eingaben + "</p>",
                       0),
               0u);
     EXPECT_NE(h.find("<p>" + html(a.summen) + "</p><p><i>" + a.hinweis + "</i></p>"), std::string::npos);
     EXPECT_NE(h.find("<img src=\"plan://diagramm\" width=\"500\" height=\"160\">"), std::string::npos);
     EXPECT_EQ(anzahl(h, "<table "), 2u);
     // Each table's heading keeps its distance from what stands above it.
-    const std::string abschnitt = "<p style=\"margin:0\">&nbsp;</p><h3 style=\"margin-top:6pt; margin-bottom:4pt\">";
+    const std::string abschnitt =
+        "<p style=\"margin:0\">&nbsp;</p><h3 style=\"margin-top:6pt; margin-bottom:4pt\">";
     EXPECT_EQ(anzahl(h, abschnitt), 2u);
     EXPECT_LT(h.find(abschnitt + "Jahres\u00FCbersicht</h3>"), h.find(abschnitt + "Monate</h3>"));
     EXPECT_EQ(anzahl(h, "<tr bgcolor=\"#fff3b0\">"), 1u); // the month of "Nach Laufzeit"
@@ -81,7 +82,8 @@ TEST(PlanDruckHtml, SavingsPrintKeyFiguresAndTheWithdrawalPlanAfterItsOwnTable)
               std::string::npos);
     EXPECT_NE(h.find("Entnahme reicht f\u00FCr: 20 Monate<br>M\u00F6gliche Entnahme im Monat: \u2013</p>"),
               std::string::npos);
-    EXPECT_LT(h.find(html(a.summen)), h.find("<h3>Entnahmeplan</h3><p>" + html(a.neben->ergebnis) + "</p><table"));
+    EXPECT_LT(h.find(html(a.summen)),
+              h.find("<h3>Entnahmeplan</h3><p>" + html(a.neben->ergebnis) + "</p><table"));
     EXPECT_EQ(anzahl(h, "<tr"), a.haupt.tabelle.zeilen.size() + a.neben->tabelle.tabelle.zeilen.size() + 4);
 }
 
@@ -100,9 +102,11 @@ namespace {
 
 TEST(FensterTexte, MessagesNameTheFileAndTheReason)
 {
-    EXPECT_EQ(fenstertext::nichtGeschrieben("plan.csv", "Kein Platz mehr auf dem Ger\u00E4t"),
-              "Die Datei \u201Eplan.csv\u201C lie\u00DF sich nicht schreiben: Kein Platz mehr auf dem Ger\u00E4t.");
-    EXPECT_EQ(fenstertext::keineDruckvorschau("Modul fehlt"), "Die Druckvorschau ist nicht verf\u00FCgbar: Modul fehlt.");
+    EXPECT_EQ(
+        fenstertext::nichtGeschrieben("plan.csv", "Kein Platz mehr auf dem Ger\u00E4t"),
+        "Die Datei \u201Eplan.csv\u201C lie\u00DF sich nicht schreiben: Kein Platz mehr auf dem Ger\u00E4t.");
+    EXPECT_EQ(fenstertext::keineDruckvorschau("Modul fehlt"),
+              "Die Druckvorschau ist nicht verf\u00FCgbar: Modul fehlt.");
     EXPECT_EQ(fenstertext::exportierenTitel("Entnahmeplan"), "Entnahmeplan exportieren");
 }
 

@@ -29,7 +29,9 @@ TEST(TabellenAuszug, SelectedCellsAsTabSeparatedLinesWithDecimalCommas)
         {"in beliebiger Reihenfolge, doppelt", {1, 0, 1}, {2, 1}, "1234,56\t-0,50\n1234,56\t0,00\n"},
         {"Summenzeile, leere Zelle", {3, 2}, {0, 1, 2}, "03/2002\t0,05\t\nSumme\t2469,17\t\n"},
         {"nicht zusammenhaengend", {0, 2}, {0}, "01/2002\n03/2002\n"},
-        {"alles: mit Kopfzeile", {0, 1, 2, 3}, {0, 1, 2},
+        {"alles: mit Kopfzeile",
+         {0, 1, 2, 3},
+         {0, 1, 2},
          "Monat\tRate\tRestschuld\n01/2002\t1234,56\t-0,50\n02/2002\t1234,56\t0,00\n03/2002\t0,05\t\n"
          "Summe\t2469,17\t\n"},
         {"ausserhalb", {-1, 9}, {1}, ""},

@@ -12,9 +12,9 @@ namespace {
 TEST(Hilfe, NamesThePlansAndHowToKeepThem)
 {
     const std::string h = hilfeHtml();
-    for (const char* wort : {"F9", "Tilgungsplan\u2026", "Umschalt+F10", "Exportieren\u2026",
-                             "Jahres\u00FCbersicht exportieren\u2026", "Drucken\u2026", "Als PDF\u2026",
-                             "Strg+Umschalt+C"})
+    for (const char* wort :
+         {"F9", "Tilgungsplan\u2026", "Umschalt+F10", "Exportieren\u2026",
+          "Jahres\u00FCbersicht exportieren\u2026", "Drucken\u2026", "Als PDF\u2026", "Strg+Umschalt+C"})
         EXPECT_NE(h.find(wort), std::string::npos) << wort;
 }
 
@@ -28,14 +28,18 @@ TEST(Hilfe, AboutNamesBothVersionsAndThePlans)
 
 TEST(Befehlszeile, SaysWhatWasWrongAndHowToCall)
 {
-    const ProgramInfo info{.name = "pennaventa-replay", .usage = "pennaventa-replay DATEI",
-                           .description = "Spielt ein Szenario ab.", .maxPositional = 1,
-                           .positionalHelp = "DATEI  das Szenario", .qtOptions = false};
+    const ProgramInfo info{.name = "pennaventa-replay",
+                           .usage = "pennaventa-replay DATEI",
+                           .description = "Spielt ein Szenario ab.",
+                           .maxPositional = 1,
+                           .positionalHelp = "DATEI  das Szenario",
+                           .qtOptions = false};
     const struct {
         std::string gesagt, erwartet;
     } faelle[] = {
         {unbekannteOption("x"), "unbekannte Option \u201Ex\u201C."},
-        {fehlenderWert("Missing value after '-platform'."), "der Option \u201E-platform\u201C fehlt ihr Wert."},
+        {fehlenderWert("Missing value after '-platform'."),
+         "der Option \u201E-platform\u201C fehlt ihr Wert."},
         {fehlenderWert("Missing value after --style."), "einer Option fehlt ihr Wert."},
         {aufrufFehler(info, ZuVieleArgumente),
          "pennaventa-replay: zu viele Argumente.\nAufruf: pennaventa-replay DATEI\n"
@@ -47,7 +51,8 @@ TEST(Befehlszeile, SaysWhatWasWrongAndHowToCall)
         EXPECT_EQ(f.gesagt, f.erwartet);
 
     const std::string hilfe = befehlszeilenHilfe(info);
-    EXPECT_EQ(hilfe.substr(0, hilfe.find("\n\n")), "Aufruf: pennaventa-replay DATEI\nSpielt ein Szenario ab.");
+    EXPECT_EQ(hilfe.substr(0, hilfe.find("\n\n")),
+              "Aufruf: pennaventa-replay DATEI\nSpielt ein Szenario ab.");
     EXPECT_NE(hilfe.find("Argumente:\n  DATEI  das Szenario\n"), std::string::npos) << hilfe;
     EXPECT_EQ(hilfe.find("Qt"), std::string::npos) << "no toolkit options where it takes none";
     ProgramInfo mitQt = info;

@@ -124,7 +124,7 @@ private slots:
         QVERIFY(paste);
         QVERIFY(paste->text().startsWith(QStringLiteral("Einf"))); // Qt's own texts in German
         paste->trigger();
-        QCOMPARE(summe.text(), QStringLiteral("120000")); // thousands, as meant
+        QCOMPARE(summe.text(), QStringLiteral("120000"));     // thousands, as meant
         QCOMPARE(f.text("K_Rate"), QStringLiteral("800.00")); // 120000 Euro at 6 + 2 percent
 
         summe.selectAll();
@@ -150,15 +150,21 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("too long") << "K_Tilgung" << "1234567"
+        QTest::newRow("too long") << "K_Tilgung"
+                                  << "1234567"
                                   << QString::fromUtf8("Zu lang für dieses Feld (höchstens 5 Zeichen)");
-        QTest::newRow("never cut") << "K_Summe" << "12345678901"
+        QTest::newRow("never cut") << "K_Summe"
+                                   << "12345678901"
                                    << QString::fromUtf8("Zu lang für dieses Feld (höchstens 10 Zeichen)");
-        QTest::newRow("no number") << "K_Summe" << "abc" << "Keine Zahl";
+        QTest::newRow("no number") << "K_Summe"
+                                   << "abc"
+                                   << "Keine Zahl";
         QTest::newRow("percent in an amount")
-            << "K_Summe" << "5 %" << QString::fromUtf8("Falsche Einheit „%“: dieses Feld nimmt einen Betrag in Euro");
-        QTest::newRow("two-digit year") << "R_jj1" << "2031"
-                                        << QString::fromUtf8("Zu lang für dieses Feld (höchstens 2 Zeichen)");
+            << "K_Summe"
+            << "5 %" << QString::fromUtf8("Falsche Einheit „%“: dieses Feld nimmt einen Betrag in Euro");
+        QTest::newRow("two-digit year")
+            << "R_jj1"
+            << "2031" << QString::fromUtf8("Zu lang für dieses Feld (höchstens 2 Zeichen)");
     }
 
     void refusedPasteSaysWhy()
@@ -183,7 +189,8 @@ private slots:
         // row waits for it).
         if (QByteArray(QTest::currentDataTag()) != "too long")
             return;
-        QTRY_COMPARE_WITH_TIMEOUT(edit.accessibleDescription(), description, FieldEdit::RefusalShownMs + 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(edit.accessibleDescription(), description,
+                                  FieldEdit::RefusalShownMs + 2000);
     }
 
     // A result may be longer than what the user may type into its field.

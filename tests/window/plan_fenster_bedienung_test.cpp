@@ -203,10 +203,7 @@ private slots:
         QVERIFY(kontrast(rot, farbe(plan.palette().color(QPalette::Window).rgb())) >= Mindestkontrast);
     }
 
-    void everyColumnVisibleAtTheDefaultSize_data()
-    {
-        seitenUndStile();
-    }
+    void everyColumnVisibleAtTheDefaultSize_data() { seitenUndStile(); }
 
     void everyColumnVisibleAtTheDefaultSize()
     {
@@ -245,10 +242,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&plan));
         const QRect frei = f.window->screen()->availableGeometry();
         QVERIFY2(frei.contains(plan.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                                                       .arg(plan.frameGeometry().x())
-                                                                                       .arg(plan.frameGeometry().y())
-                                                                                       .arg(plan.frameGeometry().width())
-                                                                                       .arg(plan.frameGeometry().height())));
+                                                                     .arg(plan.frameGeometry().x())
+                                                                     .arg(plan.frameGeometry().y())
+                                                                     .arg(plan.frameGeometry().width())
+                                                                     .arg(plan.frameGeometry().height())));
         plan.showMinimized();
         QTRY_VERIFY(plan.isMinimized());
         // A minimised window is not the active one on a desktop; offscreen it stays so.
@@ -267,7 +264,8 @@ private slots:
         const QRect frei = f.window->screen()->availableGeometry();
         auto aufDemBildschirm = [&](PlanFenster& plan) {
             const QRect r = plan.frameGeometry();
-            return frei.contains(r) && plan.width() >= plan.minimumWidth() && plan.height() >= plan.minimumHeight();
+            return frei.contains(r) && plan.width() >= plan.minimumWidth() &&
+                   plan.height() >= plan.minimumHeight();
         };
         f.clickTab(1);
         f.window->zeigePlan();
@@ -294,7 +292,8 @@ private slots:
         plan.move(abseits);
         QApplication::processEvents();
         tippe(f.edit("K_Summe"), QStringLiteral("100001"));
-        QTRY_VERIFY(QString::fromStdString(plan.ansicht().kopf).contains(QStringLiteral("Kreditsumme 100001")));
+        QTRY_VERIFY(
+            QString::fromStdString(plan.ansicht().kopf).contains(QStringLiteral("Kreditsumme 100001")));
         QApplication::processEvents();
         QCOMPARE(plan.pos(), abseits);
     }
@@ -319,7 +318,8 @@ private slots:
         const QRect frei = v->screen()->availableGeometry();
         QVERIFY(frei.contains(v->frameGeometry()));
         for (QPushButton* knopf : v->findChildren<QPushButton*>())
-            QVERIFY2(v->rect().contains(QRect(knopf->mapTo(v, QPoint()), knopf->size())), qPrintable(knopf->text()));
+            QVERIFY2(v->rect().contains(QRect(knopf->mapTo(v, QPoint()), knopf->size())),
+                     qPrintable(knopf->text()));
 
         int markiert = 0;
         QTableWidget* t = v->tabelle();
@@ -328,10 +328,12 @@ private slots:
                 if (const QTableWidgetItem* z = t->item(r, c); z && z->font().bold()) {
                     ++markiert;
                     // A cell without a colour of its own is drawn in the palette's.
-                    const QColor text = z->foreground().style() == Qt::NoBrush ? t->palette().color(QPalette::Text)
-                                                                               : z->foreground().color();
+                    const QColor text = z->foreground().style() == Qt::NoBrush
+                                            ? t->palette().color(QPalette::Text)
+                                            : z->foreground().color();
                     const double k = kontrast(farbe(text.rgb()), farbe(z->background().color().rgb()));
-                    QVERIFY2(k >= Mindestkontrast, qPrintable(z->text() + QStringLiteral(": ") + QString::number(k)));
+                    QVERIFY2(k >= Mindestkontrast,
+                             qPrintable(z->text() + QStringLiteral(": ") + QString::number(k)));
                 }
         QVERIFY(markiert > 0);
 
@@ -341,10 +343,7 @@ private slots:
         QVERIFY(!v->isVisible());
     }
 
-    void smallestWindowKeepsEveryPartWhole_data()
-    {
-        seitenUndStile();
-    }
+    void smallestWindowKeepsEveryPartWhole_data() { seitenUndStile(); }
 
     // Shrunk as far as it goes, on whatever screen the test has (at scale 2
     // on full HD the loan's plan is taller than the screen): the window stays
@@ -382,7 +381,8 @@ private slots:
                 teile.push_back(w);
         QVERIFY(teile.contains(plan.diagramm()) && teile.contains(plan.haupttabelle()->parentWidget()));
         for (QWidget* w : teile) {
-            const int soll = w->hasHeightForWidth() ? w->heightForWidth(w->width()) : w->minimumSizeHint().height();
+            const int soll =
+                w->hasHeightForWidth() ? w->heightForWidth(w->width()) : w->minimumSizeHint().height();
             QVERIFY2(w->height() >= soll, qPrintable(w->objectName()));
             for (QWidget* v : teile)
                 QVERIFY2(w == v || !w->geometry().intersects(v->geometry()),
@@ -427,13 +427,15 @@ private slots:
         QTest::keyClick(t, Qt::Key_C, Qt::ControlModifier);
         const QString z00 = t->model()->index(0, 1).data().toString().replace('.', ',');
         const QString z01 = t->model()->index(0, 2).data().toString().replace('.', ',');
-        QCOMPARE(QApplication::clipboard()->text(), z00 + '\t' + z01 + '\n' + t->model()->index(1, 1).data().toString().replace('.', ',') + '\t' +
-                                                         t->model()->index(1, 2).data().toString().replace('.', ',') + '\n');
+        QCOMPARE(QApplication::clipboard()->text(),
+                 z00 + '\t' + z01 + '\n' + t->model()->index(1, 1).data().toString().replace('.', ',') +
+                     '\t' + t->model()->index(1, 2).data().toString().replace('.', ',') + '\n');
         QCOMPARE(z00, QStringLiteral("666,67"));
 
         // Ctrl+A: the whole table, with its headings when copied.
         QTest::keyClick(t, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(t->selectionModel()->selectedIndexes().size(), t->model()->rowCount() * t->model()->columnCount());
+        QCOMPARE(t->selectionModel()->selectedIndexes().size(),
+                 t->model()->rowCount() * t->model()->columnCount());
         QTest::keyClick(t, Qt::Key_C, Qt::ControlModifier);
         const QStringList zeilen = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(zeilen.size(), t->model()->rowCount() + 1);
@@ -446,7 +448,8 @@ private slots:
         f.window->zeigePlan();
         PlanFenster& plan = f.window->planFenster();
         QVERIFY(QTest::qWaitForWindowActive(&plan));
-        QVector<QWidget*> ziele = {plan.haupttabelle(), plan.jahrestabelle(), plan.eingabe(planEingabeFelder().front().name)};
+        QVector<QWidget*> ziele = {plan.haupttabelle(), plan.jahrestabelle(),
+                                   plan.eingabe(planEingabeFelder().front().name)};
         for (QWidget* w : ziele) {
             QVERIFY(w);
             w->setFocus(Qt::TabFocusReason);
@@ -493,7 +496,8 @@ private slots:
         const QImage mit = tabs->grab().toImage();
         const qreal ratio = mit.devicePixelRatio();
         // The line around the current caption, each pixel against what was there.
-        const QRect r = tabs->tabRect(tabs->currentIndex()).adjusted(3, 3, -3, -3); // as QPainter::drawRect draws it
+        const QRect r =
+            tabs->tabRect(tabs->currentIndex()).adjusted(3, 3, -3, -3); // as QPainter::drawRect draws it
         int rand = 0, deutlich = 0;
         auto pruefe = [&](int x, int y) {
             // The device pixels of one logical pixel (1.5 of them at scale 1.5).

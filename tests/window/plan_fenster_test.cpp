@@ -6,9 +6,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTableView>
-#include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -146,7 +145,8 @@ private slots:
         QTest::keyClicks(plan.eingabe("SondertilgungMonat"), QStringLiteral("3")); // 33
         QTRY_VERIFY(plan.meldung()->isVisible());
         QCOMPARE(plan.meldung()->text(),
-                 QString::fromUtf8("Der Monat der Sondertilgung muss eine ganze Zahl von 1 bis 12 sein, nicht „33“."));
+                 QString::fromUtf8(
+                     "Der Monat der Sondertilgung muss eine ganze Zahl von 1 bis 12 sein, nicht „33“."));
         QCOMPARE(plan.haupttabelle()->model()->rowCount(), 0);
     }
 
@@ -161,7 +161,8 @@ private slots:
         QVERIFY(!plan.eingabe("Sondertilgung")->isVisible());
         QVERIFY(!plan.nebentabelle()->isVisible());
         QVERIFY(!plan.nebenExportKnopf()->isVisible());
-        QTRY_VERIFY(plan.kennzahlen()->text().startsWith(QStringLiteral("Einzahlungen (mit Startkapital): ")));
+        QTRY_VERIFY(
+            plan.kennzahlen()->text().startsWith(QStringLiteral("Einzahlungen (mit Startkapital): ")));
         tippe(f.edit("S_Startkapital"), QStringLiteral("10000"));
         const auto vorher = f.window->form().modell();
         QTest::keyClicks(plan.eingabe("Entnahmezins"), QStringLiteral("0"));
@@ -170,9 +171,10 @@ private slots:
         QVERIFY(plan.nebenExportKnopf()->isEnabled());
         QCOMPARE(plan.nebenExportKnopf()->text(), QString::fromUtf8("Entnahmeplan e&xportieren…"));
         QCOMPARE(zelle(plan.nebentabelle(), 0, 0), QStringLiteral("1"));
-        QVERIFY2(plan.kennzahlen()->text().endsWith(QString::fromUtf8("Mögliche Entnahme im Monat: ") +
-                                                    QString::fromStdString(plan.ansicht().kennzahlen.back().second) +
-                                                    QStringLiteral(" Euro")),
+        QVERIFY2(plan.kennzahlen()->text().endsWith(
+                     QString::fromUtf8("Mögliche Entnahme im Monat: ") +
+                     QString::fromStdString(plan.ansicht().kennzahlen.back().second) +
+                     QStringLiteral(" Euro")),
                  qPrintable(plan.kennzahlen()->text()));
 
         QTemporaryDir dir;

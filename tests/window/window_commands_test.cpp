@@ -119,8 +119,8 @@ private slots:
             std::unique_ptr<QMenu> menu(f.edit(name).createEditMenu());
             const QStringList e = entries(*menu);
             QVERIFY(e.size() >= 2);
-            QCOMPARE(e.mid(e.size() - 2),
-                     QStringList({QStringLiteral("Alle Ergebnisse kopieren"), QStringLiteral("Tilgungsplan…")}));
+            QCOMPARE(e.mid(e.size() - 2), QStringList({QStringLiteral("Alle Ergebnisse kopieren"),
+                                                       QStringLiteral("Tilgungsplan…")}));
         }
     }
 

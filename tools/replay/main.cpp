@@ -47,7 +47,8 @@ int main(int argc, char** argv)
     if (line.exitCode)
         return *line.exitCode;
     pv::replay::ScenarioReader scenario;
-    const auto file = line.positional.empty() ? std::nullopt : std::optional<std::string>(line.positional.front());
+    const auto file =
+        line.positional.empty() ? std::nullopt : std::optional<std::string>(line.positional.front());
     if (auto problem = scenario.open(info.name, file)) {
         std::fputs((*problem + "\n").c_str(), stderr);
         return pv::beendeAusgabe(info.name, 2);

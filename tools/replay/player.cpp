@@ -3,8 +3,8 @@
 #include <memory>
 
 #include <QAction>
-#include <QBuffer>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -107,8 +107,8 @@ void Player::play(const Action& a)
         break;
     case Kind::Vergleich: {
         QString error;
-        if (!window_.planFenster().exportiereVergleich(QString::fromUtf8(a.text.data(), qsizetype(a.text.size())),
-                                                       &error))
+        if (!window_.planFenster().exportiereVergleich(
+                QString::fromUtf8(a.text.data(), qsizetype(a.text.size())), &error))
             written(a, error.toStdString());
         break;
     }

@@ -119,11 +119,13 @@ int main(int argc, char** argv)
 {
     const std::string program = "pennaventa-replay-core";
     if (argc > 2) {
-        std::fputs("pennaventa-replay-core: zu viele Argumente.\nAufruf: pennaventa-replay-core [DATEI]\n", stderr);
+        std::fputs("pennaventa-replay-core: zu viele Argumente.\nAufruf: pennaventa-replay-core [DATEI]\n",
+                   stderr);
         return 2;
     }
     pv::replay::ScenarioReader scenario;
-    if (auto problem = scenario.open(program, argc == 2 ? std::optional<std::string>(argv[1]) : std::nullopt)) {
+    if (auto problem =
+            scenario.open(program, argc == 2 ? std::optional<std::string>(argv[1]) : std::nullopt)) {
         std::fputs((*problem + "\n").c_str(), stderr);
         return 2;
     }
