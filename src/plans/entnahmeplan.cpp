@@ -19,75 +19,125 @@ struct Lauf {
 // Month by month. Without `schluss` the account closes in the first month
 // the capital is not larger than the withdrawal; with it, it closes in that
 // month, and every earlier one must pay the withdrawal in full.
+class Entnahmelauf {
+public:
+    Entnahmelauf(const Entnahmekonto& konto, std::int64_t w, std::optional<int> schluss)
+        : konto_(konto), schluss_(schluss), steuer_(konto.steuer), w_(w), kapital_(konto.kapital),
+          jahresanfang_(konto.kapital)
+    {
+        l_.plan.entnahme = w;
+        jahr_ = {konto.beginn ? konto.beginn->jahr : 1, 0, 0, 0, 0};
+    }
+
+    Lauf laufe()
+    {
+        const int grenze = schluss_ ? *schluss_ : 12 * LaengsteJahre;
+        for (int monat = 1; monat <= grenze; ++monat) {
+            if (monat > 1 && (monat - 1) % 12 == 0)
+                steigere();
+            const bool letzter = schluss_ ? monat == *schluss_ : !(kapital_ > w_);
+            if (schluss_ && !letzter && !(kapital_ > w_)) {
+                l_.reicht = false;
+                return l_;
+            }
+            if (letzter) {
+                schliesse(monat);
+                return l_;
+            }
+            kapital_ -= w_;
+            jahr_.entnahmen += w_;
+            saldo_ += kapital_;
+            ++monateImJahr_;
+            if (jahresende(monat) && !gutschrift())
+                return l_;
+        }
+        return l_; // lasts longer than this plan looks
+    }
+
+private:
+    // The withdrawal rises; one past the largest amount closes the account anyway.
+    void steigere()
+    {
+        const auto w = erhoeht(w_, konto_.dynamik, HoechsterBetrag);
+        w_ = w ? *w : HoechsterBetrag;
+    }
+
+    // Month `monat` (from 1) ends a year: the twelfth of a plan year, or December.
+    bool jahresende(int monat) const
+    {
+        return konto_.beginn ? konto_.beginn->plus(monat - 1).monat == 12 : monat % 12 == 0;
+    }
+
+    // The closing month: the running year's interest, and all that is left paid out.
+    void schliesse(int monat)
+    {
+        const std::int64_t zinsen = jahreszinsen(saldo_, konto_.zins);
+        const std::int64_t st = steuer_.steuer(zinsen);
+        const std::int64_t rest = kapital_ + zinsen - st;
+        if (schluss_ && rest < w_)
+            l_.reicht = false;
+        jahr_.entnahmen += rest;
+        l_.plan.letzteEntnahme = rest;
+        jahr_.zinsen += zinsen;
+        jahr_.steuern += st;
+        jahr_.kapital = 0;
+        abschliessen();
+        l_.plan.monate = monat;
+    }
+
+    // The year's end: its interest credited. False when the plan ends here.
+    bool gutschrift()
+    {
+        const std::int64_t zinsen = jahreszinsen(saldo_, konto_.zins);
+        const std::int64_t st = steuer_.steuer(zinsen);
+        kapital_ += zinsen - st;
+        if (kapital_ > HoechsterBetrag) {
+            l_.zuGross = true;
+            return false;
+        }
+        jahr_.zinsen = zinsen;
+        jahr_.steuern = st;
+        jahr_.kapital = kapital_;
+        abschliessen();
+        // A full year not below its start, at a withdrawal that does not
+        // rise: every later year does the same or better (more capital never
+        // earns less after tax).
+        const bool voll = monateImJahr_ == 12 && konto_.dynamik.mantisse == 0;
+        if (!schluss_ && !l_.plan.unbegrenzt && voll && kapital_ >= jahresanfang_)
+            l_.plan.unbegrenzt = true;
+        if (l_.plan.unbegrenzt && jahre_ >= TabellenJahre)
+            return false;
+        jahresanfang_ = kapital_;
+        saldo_ = 0;
+        monateImJahr_ = 0;
+        steuer_.neuesJahr();
+        jahr_ = {jahr_.jahr + 1, 0, 0, 0, 0};
+        return true;
+    }
+
+    void abschliessen()
+    {
+        if (++jahre_ > TabellenJahre)
+            return; // the table and its sums show a hundred years
+        l_.plan.jahre.push_back(jahr_);
+        l_.plan.summeEntnahmen += jahr_.entnahmen;
+        l_.plan.summeZinsen += jahr_.zinsen;
+        l_.plan.summeSteuern += jahr_.steuern;
+    }
+
+    const Entnahmekonto& konto_;
+    const std::optional<int> schluss_;
+    Lauf l_;
+    Besteuerung steuer_;
+    std::int64_t w_, kapital_, jahresanfang_;
+    __int128 saldo_ = 0; // the balances after each withdrawal, summed over the year
+    Entnahmejahr jahr_{};
+    int jahre_ = 0, monateImJahr_ = 0;
+};
+
 Lauf laufe(const Entnahmekonto& konto, std::int64_t w, std::optional<int> schluss)
 {
-    Lauf l;
-    l.plan.entnahme = w;
-    Besteuerung steuer = konto.steuer;
-    steuer.neuesJahr();
-    std::int64_t kapital = konto.kapital, jahresanfang = kapital;
-    __int128 saldo = 0; // the balances after each withdrawal, summed over the year
-    Entnahmejahr jahr{1, 0, 0, 0, 0};
-    const int grenze = schluss ? *schluss : 12 * LaengsteJahre;
-
-    auto abschliessen = [&] {
-        if (jahr.jahr > TabellenJahre)
-            return; // the table and its sums show a hundred years
-        l.plan.jahre.push_back(jahr);
-        l.plan.summeEntnahmen += jahr.entnahmen;
-        l.plan.summeZinsen += jahr.zinsen;
-        l.plan.summeSteuern += jahr.steuern;
-    };
-
-    for (int monat = 1; monat <= grenze; ++monat) {
-        const bool letzter = schluss ? monat == *schluss : !(kapital > w);
-        if (schluss && !letzter && !(kapital > w)) {
-            l.reicht = false;
-            return l;
-        }
-        if (letzter) {
-            const std::int64_t zinsen = jahreszinsen(saldo, konto.zins);
-            const std::int64_t st = steuer.steuer(zinsen);
-            const std::int64_t rest = kapital + zinsen - st;
-            if (schluss && rest < w)
-                l.reicht = false;
-            jahr.entnahmen += rest;
-            l.plan.letzteEntnahme = rest;
-            jahr.zinsen += zinsen;
-            jahr.steuern += st;
-            jahr.kapital = 0;
-            abschliessen();
-            l.plan.monate = monat;
-            return l;
-        }
-        kapital -= w;
-        jahr.entnahmen += w;
-        saldo += kapital;
-        if (monat % 12 == 0) {
-            const std::int64_t zinsen = jahreszinsen(saldo, konto.zins);
-            const std::int64_t st = steuer.steuer(zinsen);
-            kapital += zinsen - st;
-            if (kapital > HoechsterBetrag) {
-                l.zuGross = true;
-                return l;
-            }
-            jahr.zinsen = zinsen;
-            jahr.steuern = st;
-            jahr.kapital = kapital;
-            abschliessen();
-            // Not below the year's start: every later year does the same
-            // or better (more capital never earns less after tax).
-            if (!schluss && !l.plan.unbegrenzt && kapital >= jahresanfang)
-                l.plan.unbegrenzt = true;
-            if (l.plan.unbegrenzt && jahr.jahr >= TabellenJahre)
-                return l;
-            jahresanfang = kapital;
-            saldo = 0;
-            steuer.neuesJahr();
-            jahr = {jahr.jahr + 1, 0, 0, 0, 0};
-        }
-    }
-    return l; // lasts longer than this plan looks
+    return Entnahmelauf(konto, w, schluss).laufe();
 }
 
 const char* ZuGross =

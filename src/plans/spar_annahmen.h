@@ -8,6 +8,8 @@
 #include <string>
 
 #include "betrag.h"
+#include "ergebnis.h"
+#include "kalendermonat.h"
 #include "spar_eingaben.h"
 
 namespace pv {
@@ -23,22 +25,22 @@ struct SparAnnahmen {
     Dezimal dynamik; // 0 when not set
     bool mitSteuer = false;
     Dezimal steuersatz;
-    std::int64_t pauschbetrag = 0; // cents per plan year
+    bool abgeltungsteuer = false;  // the tax as banks withhold it instead of the Steuersatz
+    int kirchensteuer = 0;         // %, 0: none
+    std::int64_t pauschbetrag = 0; // cents per plan (or calendar) year
     std::optional<Dezimal> inflation;
+    std::optional<Kalendermonat> sparbeginn; // the plan then runs in calendar years
 
     std::optional<std::int64_t> entnahmekapital; // none: the savings plan's final capital
     std::optional<std::int64_t> entnahme;        // cents a month
     Dezimal entnahmezins;                        // the page's rate when not set
     std::optional<int> entnahmedauer;            // years
+    Dezimal entnahmeDynamik;                     // 0 when not set
 
     bool mitEntnahme() const { return entnahme || entnahmedauer; }
 };
 
-struct GeleseneAnnahmen {
-    SparAnnahmen werte;
-    std::string meldung; // the first input that cannot be used; empty when all can
-};
-
-GeleseneAnnahmen liesSparAnnahmen(const SparDaten& seite, const SparPlanEingaben& eingaben);
+// The values, or the first input that cannot be used and why.
+Ergebnis<SparAnnahmen> liesSparAnnahmen(const SparDaten& seite, const SparPlanEingaben& eingaben);
 
 } // namespace pv

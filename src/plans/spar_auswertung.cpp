@@ -46,14 +46,37 @@ void seitenplan(SparAuswertung& a, const SparWerte& werte)
     a.kennzahlen.endkapital = ende;
 }
 
-void entnahme(SparAuswertung& a, const SparAnnahmen& w, std::int64_t endkapital)
+// The account the withdrawal draws from: it starts in the month after the
+// saving, in the same calendar year with what is left of its allowance.
+Entnahmekonto entnahmekonto(const SparAnnahmen& w, const Sparkonto& gespart)
+{
+    Entnahmekonto konto;
+    konto.kapital = w.entnahmekapital.value_or(gespart.jahre.back().kapital);
+    konto.zins = w.entnahmezins;
+    konto.dynamik = w.entnahmeDynamik;
+    konto.beginn = gespart.naechsterMonat;
+    konto.steuer = gespart.steuerDanach;
+    // A plan that ends with a December (or without a calendar) leaves the next
+    // year a full allowance.
+    if (!konto.beginn || konto.beginn->monat == 1)
+        konto.steuer.neuesJahr();
+    return konto;
+}
+
+// The chart's withdrawal years go on from the savings plan's last one.
+void entnahmeJahre(SparAuswertung& a, const Entnahmeplan& plan, bool kalender)
+{
+    const int letztes = a.jahre.empty() ? 0 : std::stoi(a.jahre.back());
+    for (const Entnahmejahr& j : plan.jahre) {
+        a.entnahmeJahre.push_back(std::to_string(kalender ? j.jahr : letztes + j.jahr));
+        a.entnahmeKapital.push_back(j.kapital);
+    }
+}
+
+void entnahme(SparAuswertung& a, const SparAnnahmen& w, const Sparkonto& gespart)
 {
     a.mitEntnahme = true;
-    Entnahmekonto konto;
-    konto.kapital = w.entnahmekapital.value_or(endkapital);
-    konto.zins = w.entnahmezins;
-    if (w.mitSteuer)
-        konto.steuer = Besteuerung(w.steuersatz, w.pauschbetrag);
+    const Entnahmekonto konto = entnahmekonto(w, gespart);
     if (konto.kapital <= 0) {
         a.entnahmeMeldung = "Es ist kein Kapital f\u00FCr eine Entnahme da.";
         return;
@@ -74,6 +97,7 @@ void entnahme(SparAuswertung& a, const SparAnnahmen& w, std::int64_t endkapital)
         if (!w.entnahme) {
             a.entnahmeMeldung = plan.meldung;
             a.entnahmeTabelle = entnahmeTabelle(plan);
+            entnahmeJahre(a, plan, konto.beginn.has_value());
         }
     }
     if (w.entnahme) {
@@ -91,6 +115,9 @@ void entnahme(SparAuswertung& a, const SparAnnahmen& w, std::int64_t endkapital)
         ergebnis = ergebnis.empty() ? satz : satz + " " + ergebnis;
         a.entnahmeMeldung = plan.meldung;
         a.entnahmeTabelle = entnahmeTabelle(plan);
+        a.entnahmeJahre.clear();
+        a.entnahmeKapital.clear();
+        entnahmeJahre(a, plan, konto.beginn.has_value());
     }
     a.entnahmeErgebnis = ergebnis;
 }
@@ -100,14 +127,18 @@ void bankkonto(SparAuswertung& a, const SparDaten& daten, const SparPlanEingaben
     a.bankkonto = true;
     a.hinweis = "Der Plan f\u00FChrt das Konto wie eine Bank: ganze Cent, die Zinsen jedes Jahres zum "
                 "Jahresende gutgeschrieben und auf den Cent gerundet (halbe Cent aufw\u00E4rts).";
-    const GeleseneAnnahmen g = liesSparAnnahmen(daten, eingaben);
-    if (!g.meldung.empty()) {
-        a.meldung = g.meldung;
+    const Ergebnis<SparAnnahmen> g = liesSparAnnahmen(daten, eingaben);
+    if (!g) {
+        a.meldung = g.grund();
         a.sparTabelle = sparkontoTabelle({});
         a.jahresTabelle = sparkontoJahresTabelle({}); // headings without rows, as the savings table
         return;
     }
-    const Sparkonto konto = berechneSparkonto(g.werte);
+    if (g->sparbeginn)
+        a.hinweis = "Der Plan f\u00FChrt das Konto wie eine Bank in Kalenderjahren: ganze Cent, die Zinsen "
+                    "am 31. Dezember und am Ende des Plans gutgeschrieben und auf den Cent gerundet (halbe "
+                    "Cent aufw\u00E4rts).";
+    const Sparkonto konto = berechneSparkonto(*g);
     a.sparTabelle = sparkontoTabelle(konto);
     a.jahresTabelle = sparkontoJahresTabelle(konto);
     a.meldung = konto.meldung;
@@ -129,8 +160,13 @@ void bankkonto(SparAuswertung& a, const SparDaten& daten, const SparPlanEingaben
     a.kennzahlen.steuern = konto.summeSteuern;
     a.kennzahlen.endkapital = ende.kapital;
     a.kennzahlen.endkapitalHeute = ende.kapitalHeute;
-    if (g.werte.mitEntnahme())
-        entnahme(a, g.werte, ende.kapital);
+    if (konto.abgeltung) {
+        a.kennzahlen.kapitalertragsteuer = konto.summeTeile.kapitalertragsteuer;
+        a.kennzahlen.solidaritaetszuschlag = konto.summeTeile.solidaritaetszuschlag;
+        a.kennzahlen.kirchensteuer = konto.summeTeile.kirchensteuer;
+    }
+    if (g->mitEntnahme())
+        entnahme(a, *g, konto);
 }
 
 } // namespace

@@ -32,6 +32,9 @@ struct SparAuswertung {
     std::string entnahmeMeldung;
     std::string entnahmeErgebnis; // how long it lasts, or the possible withdrawal, in words
     Tabelle entnahmeTabelle;      // export-entnahme writes this one
+    // The chart's withdrawal phase: the years go on from the savings plan's.
+    std::vector<std::string> entnahmeJahre;
+    std::vector<std::int64_t> entnahmeKapital;
 
     SparKennzahlen kennzahlen;
 };

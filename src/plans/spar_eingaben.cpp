@@ -8,7 +8,7 @@ namespace pv {
 
 namespace {
 
-constexpr std::array<SparPlanFeld, 8> Felder{{
+constexpr std::array<SparPlanFeld, 12> Felder{{
     {"Dynamik", &SparPlanEingaben::dynamik},
     {"Steuersatz", &SparPlanEingaben::steuersatz},
     {"Sparerpauschbetrag", &SparPlanEingaben::sparerpauschbetrag},
@@ -17,6 +17,10 @@ constexpr std::array<SparPlanFeld, 8> Felder{{
     {"Entnahme", &SparPlanEingaben::entnahme},
     {"Entnahmezins", &SparPlanEingaben::entnahmezins},
     {"Entnahmedauer", &SparPlanEingaben::entnahmedauer},
+    {"Abgeltungsteuer", &SparPlanEingaben::abgeltungsteuer},
+    {"Kirchensteuer", &SparPlanEingaben::kirchensteuer},
+    {"Sparbeginn", &SparPlanEingaben::sparbeginn},
+    {"EntnahmeDynamik", &SparPlanEingaben::entnahmeDynamik},
 }};
 
 } // namespace

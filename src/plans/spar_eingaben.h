@@ -21,6 +21,10 @@ struct SparPlanEingaben {
     std::u16string entnahme;           // Euro a month
     std::u16string entnahmezins;       // % a year; empty: the page's rate
     std::u16string entnahmedauer;      // years
+    std::u16string abgeltungsteuer;    // "ja": the tax as banks withhold it, Steuersatz ignored
+    std::u16string kirchensteuer;      // 8 or 9 (%), only with the Abgeltungsteuer
+    std::u16string sparbeginn;         // "MM.JJJJ": the plan then runs in calendar years
+    std::u16string entnahmeDynamik;    // % a year the withdrawal rises, from its second year on
 
     // Any input set: the savings plan is then kept as a bank keeps an account.
     bool irgendeineGesetzt() const;

@@ -15,7 +15,10 @@ std::vector<std::string> kennzahlenZeilen(const SparKennzahlen& k)
             betrag("Endkapital", k.endkapital),
             betrag("EndkapitalHeute", k.endkapitalHeute),
             "EntnahmeMonate=" + k.entnahmeMonate.value_or(""),
-            betrag("EntnahmeMoeglich", k.entnahmeMoeglich)};
+            betrag("EntnahmeMoeglich", k.entnahmeMoeglich),
+            betrag("Kapitalertragsteuer", k.kapitalertragsteuer),
+            betrag("Solidaritaetszuschlag", k.solidaritaetszuschlag),
+            betrag("Kirchensteuer", k.kirchensteuer)};
 }
 
 } // namespace pv

@@ -16,10 +16,13 @@ struct SparKennzahlen {
     std::optional<std::int64_t> einzahlungen, zinsen, steuern, endkapital, endkapitalHeute;
     std::optional<std::string> entnahmeMonate; // a count, or "unbegrenzt"
     std::optional<std::int64_t> entnahmeMoeglich;
+    // The parts of Steuern as banks withhold them; only with the Abgeltungsteuer.
+    std::optional<std::int64_t> kapitalertragsteuer, solidaritaetszuschlag, kirchensteuer;
 };
 
 // Einzahlungen, Zinsen, Steuern, Endkapital, EndkapitalHeute,
-// EntnahmeMonate, EntnahmeMoeglich, in this order.
+// EntnahmeMonate, EntnahmeMoeglich, Kapitalertragsteuer,
+// Solidaritaetszuschlag, Kirchensteuer, in this order.
 std::vector<std::string> kennzahlenZeilen(const SparKennzahlen& k);
 
 } // namespace pv

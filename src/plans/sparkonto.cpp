@@ -1,6 +1,5 @@
 #include "sparkonto.h"
 
-#include "besteuerung.h"
 #include "kaufkraft.h"
 #include "sparplan.h"
 #include "zinsrechnung.h"
@@ -9,14 +8,90 @@ namespace pv {
 
 namespace {
 
-struct Abbruch {
-    std::string meldung;
-};
+// One run of the account, month by month: each month's instalment at its
+// start, the balances summed until the next crediting.
+class Kontolauf {
+public:
+    Kontolauf(const SparAnnahmen& a, Sparkonto& k) : a_(a), k_(k), kapital_(a.startkapital), rate_(a.rate)
+    {
+        if (a.abgeltungsteuer)
+            steuer_ = Besteuerung::abgeltung(a.pauschbetrag, a.kirchensteuer);
+        else if (a.mitSteuer)
+            steuer_ = Besteuerung(a.steuersatz, a.pauschbetrag);
+        if (a.inflation)
+            kaufkraft_.emplace(*a.inflation);
+    }
 
-std::string jahrText(int jahr)
-{
-    return std::to_string(jahr);
-}
+    Ergebnis<void> laufe()
+    {
+        k_.jahre.push_back({0, 0, 0, kapital_, 0, 0, kapital_, heute(0)});
+        const int alle = 12 * a_.jahre + a_.monate;
+        for (int m = 0; m < alle; ++m) {
+            if (m > 0 && m % 12 == 0) {
+                const auto r = erhoeht(rate_, a_.dynamik, HoechsterBetrag);
+                if (!r)
+                    return Grund{"Die Dynamik l\u00E4sst die Monatsrate im Jahr " + std::to_string(jahr(m)) +
+                                 " \u00FCber eine Billion Euro wachsen; so weit rechnet der Plan nicht."};
+                rate_ = *r;
+            }
+            kapital_ += rate_;
+            einzahlungen_ += rate_;
+            saldo_ += kapital_;
+            ++monate_;
+            if (m + 1 == alle || jahresende(m))
+                if (auto g = gutschrift(m); !g)
+                    return g;
+        }
+        if (a_.sparbeginn)
+            k_.naechsterMonat = a_.sparbeginn->plus(alle);
+        k_.steuerDanach = steuer_;
+        return {};
+    }
+
+private:
+    // Plan month m (from 0) ends a year: the twelfth of a plan year, or December.
+    bool jahresende(int m) const
+    {
+        return a_.sparbeginn ? a_.sparbeginn->plus(m).monat == 12 : (m + 1) % 12 == 0;
+    }
+    // The year plan month m falls in: the plan year from 1, or the calendar year.
+    int jahr(int m) const { return a_.sparbeginn ? a_.sparbeginn->plus(m).jahr : m / 12 + 1; }
+
+    std::optional<std::int64_t> heute(int seitStart) const
+    {
+        if (!kaufkraft_)
+            return std::nullopt;
+        return kaufkraft_->heute(kapital_, static_cast<unsigned>(seitStart));
+    }
+
+    Ergebnis<void> gutschrift(int m)
+    {
+        const std::int64_t zinsen = jahreszinsen(saldo_, a_.zins);
+        const Steuerteile teile = steuer_.teile(zinsen);
+        // The plan's end within a year leaves that year's allowance as far as it is used.
+        if (jahresende(m))
+            steuer_.neuesJahr();
+        if (static_cast<__int128>(kapital_) + zinsen - teile.summe() > HoechsterBetrag)
+            return Grund{"Das Kapital \u00FCbersteigt im Jahr " + std::to_string(jahr(m)) +
+                         " eine Billion Euro; so weit rechnet der Plan nicht."};
+        kapital_ += zinsen - teile.summe();
+        k_.jahre.push_back(
+            {jahr(m), monate_, rate_, einzahlungen_, zinsen, teile.summe(), kapital_, heute(m + 1)});
+        k_.summeTeile += teile;
+        saldo_ = 0;
+        einzahlungen_ = 0;
+        monate_ = 0;
+        return {};
+    }
+
+    const SparAnnahmen& a_;
+    Sparkonto& k_;
+    Besteuerung steuer_;
+    std::optional<Kaufkraft> kaufkraft_;
+    std::int64_t kapital_, rate_, einzahlungen_ = 0;
+    __int128 saldo_ = 0; // the month-start balances since the last crediting
+    int monate_ = 0;
+};
 
 } // namespace
 
@@ -25,49 +100,10 @@ Sparkonto berechneSparkonto(const SparAnnahmen& a)
     Sparkonto k;
     k.mitSteuern = a.mitSteuer;
     k.mitInflation = a.inflation.has_value();
-    Besteuerung steuer = a.mitSteuer ? Besteuerung(a.steuersatz, a.pauschbetrag) : Besteuerung();
-    const std::optional<Kaufkraft> kaufkraft =
-        a.inflation ? std::optional<Kaufkraft>(Kaufkraft(*a.inflation)) : std::nullopt;
-    auto heute = [&](std::int64_t kapital, int monate) -> std::optional<std::int64_t> {
-        if (!kaufkraft)
-            return std::nullopt;
-        return kaufkraft->heute(kapital, static_cast<unsigned>(monate));
-    };
-
-    std::int64_t kapital = a.startkapital, rate = a.rate;
-    k.jahre.push_back({0, 0, 0, kapital, 0, 0, kapital, heute(kapital, 0)});
-    try {
-        auto jahr = [&](int j, int n) {
-            if (j > 1) {
-                const auto r = erhoeht(rate, a.dynamik, HoechsterBetrag);
-                if (!r)
-                    throw Abbruch{"Die Dynamik l\u00E4sst die Monatsrate im Jahr " + jahrText(j) +
-                                  " \u00FCber eine Billion Euro wachsen; so weit rechnet der Plan nicht."};
-                rate = *r;
-            }
-            // The month-start balances after each instalment: n x capital
-            // + rate x (n + (n-1) + ... + 1).
-            const __int128 saldo =
-                static_cast<__int128>(kapital) * n + static_cast<__int128>(rate) * n * (n + 1) / 2;
-            const std::int64_t zinsen = jahreszinsen(saldo, a.zins);
-            steuer.neuesJahr();
-            const std::int64_t st = steuer.steuer(zinsen);
-            const __int128 neu =
-                static_cast<__int128>(kapital) + static_cast<__int128>(rate) * n + zinsen - st;
-            if (neu > HoechsterBetrag)
-                throw Abbruch{"Das Kapital \u00FCbersteigt im Jahr " + jahrText(j) +
-                              " eine Billion Euro; so weit rechnet der Plan nicht."};
-            kapital = static_cast<std::int64_t>(neu);
-            const int seitStart = 12 * (j - 1) + n;
-            k.jahre.push_back({j, n, rate, rate * n, zinsen, st, kapital, heute(kapital, seitStart)});
-        };
-        for (int j = 1; j <= a.jahre; ++j)
-            jahr(j, 12);
-        if (a.monate > 0)
-            jahr(a.jahre + 1, a.monate);
-    } catch (const Abbruch& abbruch) {
+    k.abgeltung = a.abgeltungsteuer;
+    if (const Ergebnis<void> lauf = Kontolauf(a, k).laufe(); !lauf) {
         k.jahre.clear();
-        k.meldung = abbruch.meldung;
+        k.meldung = lauf.grund();
         return k;
     }
     for (const SparkontoJahr& j : k.jahre) {

@@ -45,6 +45,12 @@ const std::vector<PlanEingabe>& planEingabeFelder()
         {"Entnahme", "E&ntnahme:", "Euro im Monat", 10, {}, Blatt::Sparen, 1},
         {"Entnahmezins", "Entnahme&zins:", "% p.a.", 6, StandardEntnahmezins, Blatt::Sparen, 1},
         {"Entnahmedauer", "Entnahmeda&uer:", "Jahre", 3, {}, Blatt::Sparen, 1},
+        // The tax as banks withhold it, the calendar the plan runs in and a
+        // withdrawal that keeps its value.
+        {"Abgeltungsteuer", "A&bgeltungsteuer:", {}, 3, {}, Blatt::Sparen, 2},
+        {"Kirchensteuer", "Kirchensteue&r:", "%", 2, {}, Blatt::Sparen, 2},
+        {"Sparbeginn", "&Sparbeginn:", {}, 7, "MM.JJJJ", Blatt::Sparen, 2},
+        {"EntnahmeDynamik", "Entnahmedyna&mik:", "% p.a.", 6, {}, Blatt::Sparen, 2},
     };
     return felder;
 }

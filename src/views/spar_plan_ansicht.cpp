@@ -27,9 +27,20 @@ Diagramm kontoDiagramm(const SparAuswertung& w)
         unten.werte.push_back(static_cast<double>(teil) / 100);
         oben.werte.push_back(static_cast<double>(w.kapital[i] - teil) / 100);
     }
+    // The withdrawal phase after it, its years going on from the saving's.
+    Reihe entnahme{"Kapital in der Entnahme", std::vector<double>(d.kategorien.size(), 0.0),
+                   Diagrammfarbe::Gruen};
+    for (std::size_t i = 0; i < w.entnahmeKapital.size(); ++i) {
+        d.kategorien.push_back(w.entnahmeJahre[i]);
+        unten.werte.push_back(0);
+        oben.werte.push_back(0);
+        entnahme.werte.push_back(static_cast<double>(w.entnahmeKapital[i]) / 100);
+    }
     d.balken.push_back(std::move(unten));
     if (heute)
         d.balken.push_back(std::move(oben));
+    if (!w.entnahmeKapital.empty())
+        d.balken.push_back(std::move(entnahme));
     return d;
 }
 
@@ -49,6 +60,10 @@ std::string eingabenInWorten(const SparPlanEingaben& e)
         {e.entnahme, "Entnahme ", " Euro im Monat"},
         {e.entnahmezins, "Entnahmezins ", " % p.a."},
         {e.entnahmedauer, "Entnahmedauer ", " Jahre"},
+        {e.abgeltungsteuer, "Abgeltungsteuer ", ""},
+        {e.kirchensteuer, "Kirchensteuer ", " %"},
+        {e.sparbeginn, "Sparbeginn ", ""},
+        {e.entnahmeDynamik, "Entnahmedynamik ", " % p.a."},
     };
     std::string text;
     for (const Teil& t : teile) {
@@ -71,6 +86,9 @@ constexpr KennzahlBeschriftung SparKennzahlTexte[] = {
     {"EndkapitalHeute", "Endkapital in heutigem Geld", " Euro"},
     {"EntnahmeMonate", "Entnahme reicht f\u00FCr", " Monate"},
     {"EntnahmeMoeglich", "M\u00F6gliche Entnahme im Monat", " Euro"},
+    {"Kapitalertragsteuer", "Kapitalertragsteuer", " Euro"},
+    {"Solidaritaetszuschlag", "Solidarit\u00E4tszuschlag", " Euro"},
+    {"Kirchensteuer", "Kirchensteuer", " Euro"},
 };
 
 std::vector<std::pair<std::string, std::string>> kennzahlenPaare(const SparKennzahlen& k)
@@ -120,7 +138,10 @@ PlanAnsicht sparPlanAnsicht(const RatenBlatt& s, const SparPlanEingaben& eingabe
     a.diagramm = w.bankkonto ? kontoDiagramm(w) : sparDiagramm(berechneSparplan(werte));
     a.jahresUebersicht = w.jahresTabelle;
     a.kennzahlen = kennzahlenPaare(w.kennzahlen);
-    a.kennzahlenInWorten = kennzahlenInWorten(a.kennzahlen, SparKennzahlTexte);
+    // The parts of the tax only where they were withheld as a bank does.
+    const std::span<const KennzahlBeschriftung> texte(SparKennzahlTexte);
+    a.kennzahlenInWorten = kennzahlenInWorten(
+        a.kennzahlen, w.kennzahlen.kapitalertragsteuer ? texte : texte.first(texte.size() - 3));
     a.neben = entnahmeplan(w, eingaben);
     if (!w.meldung.empty())
         return a;

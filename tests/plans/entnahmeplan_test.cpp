@@ -139,7 +139,8 @@ TEST(Entnahme, KennzahlenAndTableFromTheWindowsInputs)
     EXPECT_EQ(a.entnahmeMeldung, "");
     EXPECT_EQ(kennzahlenZeilen(a.kennzahlen),
               (std::vector<std::string>{"Einzahlungen=0.00", "Zinsen=0.00", "Steuern=0.00", "Endkapital=0.00",
-                                        "EndkapitalHeute=", "EntnahmeMonate=", "EntnahmeMoeglich=833.33"}));
+                                        "EndkapitalHeute=", "EntnahmeMonate=", "EntnahmeMoeglich=833.33",
+                                        "Kapitalertragsteuer=", "Solidaritaetszuschlag=", "Kirchensteuer="}));
     EXPECT_EQ(csvText(a.entnahmeTabelle), "Jahr;Entnahmen;Zinsen;Steuern;Kapital\n"
                                           "1;10000,00;0,00;0,00;0,00\n"
                                           "Summe;10000,00;0,00;0,00;\n");

@@ -111,7 +111,8 @@ TEST(Bankkonto, WithoutNewInputsThePlanIsThePages)
     EXPECT_EQ(kennzahlenZeilen(a.kennzahlen),
               (std::vector<std::string>{"Einzahlungen=2800.00", "Zinsen=148.31", "Steuern=0.00",
                                         "Endkapital=2948.31",
-                                        "EndkapitalHeute=", "EntnahmeMonate=", "EntnahmeMoeglich="}));
+                                        "EndkapitalHeute=", "EntnahmeMonate=", "EntnahmeMoeglich=",
+                                        "Kapitalertragsteuer=", "Solidaritaetszuschlag=", "Kirchensteuer="}));
 }
 
 TEST(Bankkonto, InflationAddsTodaysMoney)
@@ -204,7 +205,7 @@ TEST(Bankkonto, GrowthBeyondWhatThePlanCarriesIsAMessage)
 
 TEST(SparPlanFelder, EveryNameReachesItsOwnInput)
 {
-    ASSERT_EQ(sparPlanFelder().size(), 8u);
+    ASSERT_EQ(sparPlanFelder().size(), 12u);
     for (const SparPlanFeld& f : sparPlanFelder()) {
         SparPlanEingaben e;
         e.*(*sparPlanEingabe(f.name)) = u"1";

@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(zelle(plan.nebentabelle(), 0, 0), QStringLiteral("1"));
         QVERIFY2(plan.kennzahlen()->text().endsWith(
                      QString::fromUtf8("Mögliche Entnahme im Monat: ") +
-                     QString::fromStdString(plan.ansicht().kennzahlen.back().second) +
+                     QString::fromStdString(plan.ansicht().kennzahlen.at(6).second) +
                      QStringLiteral(" Euro")),
                  qPrintable(plan.kennzahlen()->text()));
 
