@@ -48,6 +48,9 @@ Kennzahlen berechneKennzahlen(const KreditDaten& kredit, const KreditPlanEingabe
         if (verlauf.auszahlung)
             k.schuldenfreiIm = verlauf.datum(*k.laufzeit);
     }
+    k.rateAusLaufzeit = verlauf.rateAusLaufzeit;
+    if (verlauf.rateAusLaufzeit && verlauf.getilgt)
+        k.schlussrate = verlauf.monate.back().rate;
     const Effektivzins e = berechneEffektivzins(kredit, eingaben);
     k.effektivzins = e.hundertstel;
     k.effektivzinsMeldung = e.meldung;
@@ -71,6 +74,8 @@ std::vector<std::pair<std::string, std::string>> kennzahlenWerte(const Kennzahle
         {"SchuldenfreiIm", k.schuldenfreiIm ? k.schuldenfreiIm->text() : std::string()},
         {"Effektivzins", betrag(k.effektivzins)},
         {"ZinsAusRate", k.zinsAusRate.zinsText()},
+        {"RateAusLaufzeit", betrag(k.rateAusLaufzeit)},
+        {"Schlussrate", betrag(k.schlussrate)},
     };
 }
 

@@ -41,6 +41,8 @@ struct Kennzahlen {
     std::optional<std::int64_t> effektivzins; // hundredths of a percent
     std::string effektivzinsMeldung;
     ZinsAusRate zinsAusRate;
+    // A loan quoted by its term: the instalment and the last one, which settles the rest.
+    std::optional<std::int64_t> rateAusLaufzeit, schlussrate;
 };
 
 Kennzahlen berechneKennzahlen(const KreditDaten& kredit, const KreditPlanEingaben& eingaben);

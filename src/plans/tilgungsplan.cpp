@@ -7,6 +7,7 @@
 #include "edit.h"
 #include "eingabewert.h"
 #include "kredit_blatt.h"
+#include "rate_aus_laufzeit.h"
 
 namespace pv {
 
@@ -258,6 +259,18 @@ Tilgungsplan berechneTilgungsverlauf(const KreditDaten& kredit, const KreditPlan
     if (zins->mantisse < 0)
         return ohnePlan("Der Nominalzins darf nicht negativ sein.");
     std::int64_t monatsrate = gerundet(*rate, 2);
+    // A loan quoted by its term: the annuity for it instead of the page's instalment.
+    const auto vorgabe = laufzeitAlleinVorgabe(eingaben);
+    if (!vorgabe)
+        return ohnePlan(vorgabe.grund());
+    if (*vorgabe) {
+        const auto r = rateAusLaufzeit(plan.kreditsumme, *zins, **vorgabe);
+        if (!r)
+            return ohnePlan(r.grund());
+        monatsrate = *r;
+        plan.rateAusLaufzeit = *r;
+        plan.schlussMonat = **vorgabe;
+    }
     const std::int64_t ersteZinsen = monatszinsen(plan.kreditsumme, *zins);
     if (monatsrate <= 0)
         return ohnePlan("Die Monatsrate muss gr\u00F6\u00DFer als 0 sein.");
@@ -291,7 +304,7 @@ Tilgungsplan berechneTilgungsverlauf(const KreditDaten& kredit, const KreditPlan
             plan.anschlussrate = monatsrate;
         }
         const std::int64_t zinsen = monatszinsen(saldo, monatszins);
-        if (saldo + zinsen <= monatsrate) {
+        if (saldo + zinsen <= monatsrate || k == plan.schlussMonat) {
             // The last instalment: what is left, with its interest.
             plan.monate.push_back({k, saldo + zinsen, zinsen, saldo, 0, 0});
             saldo = 0;

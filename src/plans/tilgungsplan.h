@@ -65,6 +65,10 @@ struct Tilgungsplan {
     // The payout month: instalment k falls k months after it.
     std::optional<Kalendermonat> auszahlung;
     std::int64_t disagio = 0, bearbeitungsgebuehr = 0; // cents
+    // With a term alone (LaufzeitVorgabe): the instalment from it, and the
+    // month whose instalment settles the rest.
+    std::optional<std::int64_t> rateAusLaufzeit;
+    int schlussMonat = 0;
     // False when the rows end before the debt is paid (see
     // berechneTilgungsverlauf); the message then says why.
     bool getilgt = true;

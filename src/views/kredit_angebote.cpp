@@ -10,6 +10,8 @@
 #include "diagramm.h"
 #include "kredit_blatt.h"
 #include "plan_druck_html.h"
+#include "rate_aus_laufzeit.h"
+#include "tilgungsplan.h"
 #include "vergleich.h"
 #include "zins_aus_rate.h"
 
@@ -96,8 +98,50 @@ std::string vergleichHtml(const VergleichAnsicht& v)
     return h;
 }
 
+namespace {
+
+// The initial repayment in hundredths, written with as many of its two
+// decimals as a field of `laenge` characters holds (halves away from zero).
+std::optional<std::string> tilgungText(std::int64_t tilgung, int laenge)
+{
+    for (int t = 2; t >= 0; --t) {
+        std::int64_t d = 1;
+        for (int i = t; i < 2; ++i)
+            d *= 10;
+        const std::string text = zahlText((tilgung + (tilgung < 0 ? -d : d) / 2) / d, t);
+        if (laenge <= 0 || static_cast<int>(text.size()) <= laenge)
+            return text;
+    }
+    return std::nullopt;
+}
+
+// A loan quoted by its term: the amount and the rate stay as the page has
+// them, and the repayment that goes with the term's instalment is typed, so
+// the page's instalment comes within cents of it. (Typing the instalment
+// itself would make the page work out another amount from it.)
+std::optional<Uebernahme> laufzeitUebernahme(const KreditBlatt& seite, const KreditPlanEingaben& eingaben)
+{
+    const auto monate = laufzeitAlleinVorgabe(eingaben);
+    if (!monate || !*monate)
+        return std::nullopt;
+    const Tilgungsplan plan = berechneTilgungsplan(kreditDaten(seite), eingaben);
+    const auto zins = einfacheZahl(seite.K_Zins.text(), 6);
+    if (!plan.rateAusLaufzeit || !zins)
+        return Uebernahme{{}, {}, plan.meldung.empty() ? "Keine Rate aus der Laufzeit." : plan.meldung};
+    const std::int64_t tilgung = anfangstilgung(plan.kreditsumme, *plan.rateAusLaufzeit, gerundet(*zins, 3));
+    const auto text = tilgungText(tilgung, seite.K_Tilgung.maxLength());
+    if (!text)
+        return Uebernahme{
+            {}, {}, "Die Tilgung " + zahlText(tilgung, 2) + " % passt nicht in das Feld der Seite."};
+    return Uebernahme{utf8(seite.K_Zins.text()), *text, {}};
+}
+
+} // namespace
+
 Uebernahme zinsUebernahme(const KreditBlatt& seite, const KreditPlanEingaben& eingaben)
 {
+    if (auto u = laufzeitUebernahme(seite, eingaben))
+        return *u;
     const ZinsAusRate r = berechneZinsAusRate(kreditDaten(seite), eingaben);
     if (!r.tausendstel)
         return {{}, {}, r.meldung.empty() ? "Kein Zins aus der Rate: Rate und Laufzeit fehlen." : r.meldung};
@@ -113,14 +157,8 @@ Uebernahme zinsUebernahme(const KreditBlatt& seite, const KreditPlanEingaben& ei
         if (!passt(zins, seite.K_Zins.maxLength()))
             continue;
         const std::int64_t tilgung = anfangstilgung(r.kreditsumme, r.rate, z * teiler);
-        for (int t = 2; t >= 0; --t) {
-            std::int64_t d = 1;
-            for (int i = t; i < 2; ++i)
-                d *= 10;
-            const std::string text = zahlText((tilgung + (tilgung < 0 ? -d : d) / 2) / d, t);
-            if (passt(text, seite.K_Tilgung.maxLength()))
-                return {zins, text, {}};
-        }
+        if (const auto text = tilgungText(tilgung, seite.K_Tilgung.maxLength()))
+            return {zins, *text, {}};
         break;
     }
     return {{},

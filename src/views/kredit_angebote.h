@@ -54,7 +54,8 @@ std::string vergleichHtml(const VergleichAnsicht& v);
 // (halves up), and the initial repayment computed for the rate written,
 // so that the page's instalment comes as close to the quoted one as two
 // decimals of each field allow. A message instead when there is no rate or
-// it does not fit at all.
+// it does not fit at all. For a loan quoted by its term alone, K_Zins keeps
+// its text and K_Tilgung gets the repayment of the term's instalment.
 struct Uebernahme {
     std::string zins, tilgung;
     std::string meldung;

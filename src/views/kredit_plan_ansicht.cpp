@@ -65,8 +65,13 @@ std::string kennzahlenInWorten(const Kennzahlen& k,
         {"SchuldenfreiIm", "Schuldenfrei im Monat", ""},
         {"Effektivzins", EffektivzinsBeschriftung, " % (nicht der Effektivzins der Seite)"},
         {"ZinsAusRate", "Sollzins aus vorgegebener Rate und Laufzeit", " % p.a."},
+        {"RateAusLaufzeit", "Monatsrate aus der vorgegebenen Laufzeit", " Euro"},
+        {"Schlussrate", "Letzte Rate", " Euro"},
     };
-    return pv::kennzahlenInWorten(werte, Texte, [&k](std::string_view name) {
+    // The instalment from a term only where a term alone is given.
+    const std::span<const KennzahlBeschriftung> texte(Texte);
+    const auto gezeigt = k.rateAusLaufzeit ? texte : texte.first(texte.size() - 2);
+    return pv::kennzahlenInWorten(werte, gezeigt, [&k](std::string_view name) {
         if (name == "Effektivzins")
             return k.effektivzinsMeldung;
         if (name == "ZinsAusRate")
@@ -125,7 +130,7 @@ PlanAnsicht kreditPlanAnsicht(const KreditBlatt& k, const KreditPlanEingaben& ei
     a.kennzahlen = kennzahlenWerte(zahlen);
     a.kennzahlenInWorten = kennzahlenInWorten(zahlen, a.kennzahlen);
     a.moeglich.angebote = true;
-    a.moeglich.uebernehmen = zahlen.zinsAusRate.tausendstel.has_value();
+    a.moeglich.uebernehmen = zahlen.zinsAusRate.tausendstel.has_value() || zahlen.rateAusLaufzeit.has_value();
     a.meldung = plan.meldung;
     a.haupt.tabelle = monatsTabelle(plan);
     if (plan.markierterMonat >= 1 && plan.markierterMonat <= static_cast<int>(plan.monate.size()))

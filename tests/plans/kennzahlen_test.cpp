@@ -67,7 +67,9 @@ TEST(Kennzahlen, EveryFigureInItsOrder)
                                      "Laufzeit=24\n"
                                      "SchuldenfreiIm=12.2027\n"
                                      "Effektivzins=13.91\n"
-                                     "ZinsAusRate=9.001\n");
+                                     "ZinsAusRate=9.001\n"
+                                     "RateAusLaufzeit=\n"
+                                     "Schlussrate=\n");
 }
 
 TEST(Kennzahlen, PeriodOfThePageWithoutAFixedPeriod)
@@ -117,7 +119,8 @@ TEST(Kennzahlen, DebtNotPaidKeepsThePeriodFiguresOnly)
     EXPECT_EQ(kennzahlenText(b),
               "Auszahlungsbetrag=\nAnschlussrate=\nZeitraum=\nZinsenImZeitraum=\n"
               "TilgungImZeitraum=\nRestschuldNachZeitraum=\nGesamtzinsen=\n"
-              "SummeAllerZahlungen=\nLaufzeit=\nSchuldenfreiIm=\nEffektivzins=\nZinsAusRate=\n");
+              "SummeAllerZahlungen=\nLaufzeit=\nSchuldenfreiIm=\nEffektivzins=\nZinsAusRate=\n"
+              "RateAusLaufzeit=\nSchlussrate=\n");
 }
 
 TEST(Angebote, LettersStayAndTheFifthIsRefused)

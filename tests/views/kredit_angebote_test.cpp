@@ -103,8 +103,33 @@ TEST_F(Angebotsfenster, UebernahmeFitsTheFieldsAndKeepsTheRepaymentToTheRateWrit
                       std::stod(f.rate) * 1200 / std::stod(f.summe) - std::stod(u.zins));
         EXPECT_EQ(u.tilgung, tilgung);
     }
-    eingaben.kredit.rateVorgabe.clear();
+    // An instalment without a term quotes nothing.
+    eingaben.kredit.laufzeitVorgabe.clear();
     EXPECT_FALSE(zinsUebernahme(d.form().Kredit, eingaben.kredit).meldung.empty());
+}
+
+TEST_F(Angebotsfenster, ATermAloneKeepsAmountAndRateAndTypesTheRepaymentOfItsInstalment)
+{
+    // 10,000 Euro at the form's 6 % over 36 months: the annuity 304.2194
+    // gives 304.22; the repayment for it is 304.22 x 1200 / 10000 - 6 = 30.5064.
+    d.setze("K_Summe", "10000");
+    eingaben.kredit.laufzeitVorgabe = u"36";
+    const Uebernahme u = zinsUebernahme(d.form().Kredit, eingaben.kredit);
+    ASSERT_EQ(u.meldung, "");
+    EXPECT_EQ(u.zins, "6.00");
+    EXPECT_EQ(u.tilgung, "30.51");
+    const PlanAnsicht a = ansicht();
+    EXPECT_TRUE(a.moeglich.uebernehmen);
+    const auto wert = [&a](const std::string& name) {
+        for (const auto& [n, w] : a.kennzahlen)
+            if (n == name)
+                return w;
+        return std::string("fehlt");
+    };
+    EXPECT_EQ(wert("RateAusLaufzeit"), "304.22");
+    EXPECT_EQ(wert("Schlussrate"), "304.18");
+    EXPECT_EQ(wert("Laufzeit"), "36");
+    EXPECT_NE(a.kennzahlenInWorten.find("Letzte Rate: 304.18 Euro"), std::string::npos);
 }
 
 TEST_F(Angebotsfenster, ComparisonMarksTheBestAndDrawsEveryBalance)
