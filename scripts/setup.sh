@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-translations-l10n libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libgmp-dev clang libclang-rt-14-dev
+  libgmp-dev clang libclang-rt-14-dev clang-format-14
   fonts-wine fonts-liberation2 python3-fonttools
   desktop-file-utils appstream xvfb x11-utils libx11-dev libxdamage-dev
   lintian dbus-daemon at-spi2-core python3-pyatspi

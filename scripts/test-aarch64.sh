@@ -14,4 +14,4 @@ cmake --preset aarch64 >/dev/null
 # No x87 unit there: the software extended arithmetic must have been chosen.
 grep -q '^PENNAVENTA_SOFT_EXTENDED:BOOL=ON' build-aarch64/CMakeCache.txt
 cmake --build --preset aarch64
-ctest --preset aarch64 -j "$(nproc)" -E "^(Monkey\\.|monkey/)"
+ctest --preset aarch64 -j "$(nproc)" -E "^monkey/"

@@ -186,10 +186,10 @@ void FieldEdit::pasteFromClipboard(QClipboard::Mode mode)
 {
     if (isReadOnly())
         return;
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
-    if (!data || !data->hasText())
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData(mode);
+    if (!mime || !mime->hasText())
         return; // nothing to paste: nothing changes
-    const QString clip = data->text();
+    const QString clip = mime->text();
     const Einfuegung pasted =
         edit_.einfuegung(clip.toStdU16String(), static_cast<std::size_t>(selectedText().size()));
     if (!pasted.text) {

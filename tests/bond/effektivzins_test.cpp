@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         // below: the first step divides by (nearly) nothing.
         Fehlerfall{"KuponEinsUeberPari", "105", "1", {1, 1, 5}, "Gleitkommadivision durch Null."},
         Fehlerfall{"KuponEinsUeberPariLang", "105", "1", {1, 1, 52}, "Überlauf bei Gleitkomma-Operation."}),
-    [](const ::testing::TestParamInfo<Fehlerfall>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Fehlerfall>& tpi) { return tpi.param.name; });
 
 TEST(Effektivzins, ZinsJenseitsDerGanzzahlrundungBleibtUngerundet)
 {

@@ -171,7 +171,7 @@ const std::vector<Fall> Beispiele = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Kredit, KreditBeispiel, ::testing::ValuesIn(Beispiele),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& tpi) { return tpi.param.name; });
 
 } // namespace
 } // namespace pv::test

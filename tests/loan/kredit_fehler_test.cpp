@@ -173,7 +173,7 @@ const std::vector<Fehlerfall> Fehler = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Kredit, KreditFehler, ::testing::ValuesIn(Fehler),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& tpi) { return tpi.param.name; });
 
 // A fault in K_SummeChange, run by the write of the amount, ends only that
 // handler: the confirmation goes on with the term and the remaining debt.

@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                       1 << 30,
                       std::pair{1, 2026}},
              1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tpi) { return std::string(tpi.param.name); });
 
 // The follow-up instalment of the last case, worked out once by hand from
 // its reference: the balance after 144 months x 9 % / 12.

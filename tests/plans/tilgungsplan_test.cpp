@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                  kredit("1000", "6.125", "500"),
                  sonder("100,5", "1", "1", "1"),
                  {"1;500.00;5.10;494.90;100.50;404.60", "2;406.67;2.07;404.60;0.00;0.00"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tpi) { return std::string(tpi.param.name); });
 
 TEST(Tilgung, SpecialRepaymentInEveryMonthOfTheYear)
 {
