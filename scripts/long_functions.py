@@ -27,7 +27,6 @@ ALLOWED = {
     "src/window/plan_druck.cpp:PlanFenster::druckeAuf",
     "src/window/plan_fenster.cpp:PlanFenster::PlanFenster",
     # Being split into named steps.
-    "src/plans/entnahmeplan.cpp:laufe",
     "src/plans/tilgungsplan.cpp:berechneTilgungsverlauf",
     "src/plans/vergleich.cpp:berechneVergleich",
     "src/scenario/scenario.cpp:ScenarioParser::line",
