@@ -4,12 +4,17 @@
 // each with its day from the purchase (30/360), its amount per 100 and for
 // the nominal value, and its present value at a yield. Their present values
 // add up to the theoretical quote, so at the page's yield they sum to the
-// purchase quote.
+// purchase quote. Beside this yield view (30/360) each payment has its date
+// and what is credited on it (the first coupon in full), and the purchase
+// its settlement: the price plus the accrued interest.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "stueckzinsen.h"
 #include "tabelle.h"
 
 namespace pv {
@@ -22,6 +27,10 @@ struct Zahlung {
     double jeHundert;    // per 100 of nominal value
     std::int64_t betrag; // cents, for the nominal value
     double barwert;      // per 100, at the plan's yield
+    // The day it is paid and what is credited then, in cents: a coupon in
+    // full; none without a settlement.
+    std::optional<Kalendertag> datum;
+    std::optional<std::int64_t> gutschrift;
 };
 
 struct Zahlungsplan {
@@ -31,7 +40,17 @@ struct Zahlungsplan {
     std::vector<Zahlung> zahlungen;
     double summeJeHundert = 0, summeBarwerte = 0;
     std::int64_t summeBetrag = 0;
+
+    // The settlement; a reason instead where there is none.
+    std::optional<Abrechnung> abrechnung;
+    std::optional<std::int64_t> abrechnungsbetrag; // price + Stückzinsen, cents
+    std::string abrechnungMeldung;
+    std::int64_t summeGutschrift = 0;
 };
+
+// Name and value of the settlement's key figures: Stueckzinsen,
+// Abrechnungsbetrag, NaechsterKupon (empty where undefined).
+std::vector<std::pair<std::string, std::string>> rentenKennzahlen(const Zahlungsplan& plan);
 
 // At the yield the page shows (its text), or at any yield.
 Zahlungsplan berechneZahlungsplan(const WertPapierBlatt& seite);

@@ -19,6 +19,14 @@ PlanAnsicht rentenPlanAnsicht(const WertPapierBlatt& r)
     a.haupt.tabelle = zahlungsTabelle(plan);
     a.jahresUebersicht = a.haupt.tabelle; // the payments are the years: one coupon each
 
+    a.kennzahlen = rentenKennzahlen(plan);
+    static constexpr KennzahlBeschriftung Texte[] = {
+        {"Stueckzinsen", "St\u00FCckzinsen (actual/actual)", " Euro"},
+        {"Abrechnungsbetrag", "Abrechnungsbetrag (Kaufpreis und St\u00FCckzinsen)", " Euro"},
+        {"NaechsterKupon", "N\u00E4chster Kupon am", ""},
+    };
+    a.kennzahlenInWorten =
+        kennzahlenInWorten(a.kennzahlen, Texte, [&plan](std::string_view) { return plan.abrechnungMeldung; });
     a.diagramm = rentenDiagramm(plan);
     if (!plan.meldung.empty())
         return a;
@@ -29,7 +37,9 @@ PlanAnsicht rentenPlanAnsicht(const WertPapierBlatt& r)
                " \u2013 Kaufkurs: " + vier(plan.kurs) + ".";
     a.hinweis = "Die Barwerte sind mit dem angezeigten, auf Hundertstel gerundeten Effektivzins "
                 "abgezinst; mit dem ungerundeten ergeben sie genau den Kaufkurs. "
-                "Tage z\u00E4hlen ab dem Kaufdatum, 30 Tage je Monat, 360 je Jahr.";
+                "Tage z\u00E4hlen ab dem Kaufdatum, 30 Tage je Monat, 360 je Jahr (die Rendite-Sicht der "
+                "Seite, 30/360). Datum und Gutschrift zeigen, was die Bank an welchem Tag zahlt: jeden Kupon "
+                "voll an seinem Tag.";
     return a;
 }
 

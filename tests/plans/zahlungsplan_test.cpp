@@ -91,7 +91,8 @@ TEST(Zahlungsplan, CsvWithFourDecimalsPerHundred)
     FormDriver d;
     gebeEin(d, {"95", "5", "15", "03", "02", "01", "01", "05", 286, 2, "7.03"});
     const std::string csv = csvText(zahlungsTabelle(berechneZahlungsplan(d.form().Rente)));
-    EXPECT_EQ(csv.substr(0, csv.find('\n') + 1), "Zahlung;Tage;Betrag je 100;Betrag;Barwert je 100\n");
+    EXPECT_EQ(csv.substr(0, csv.find('\n') + 1),
+              "Zahlung;Tage;Betrag je 100;Betrag;Barwert je 100;Datum;Gutschrift\n");
     // 5 x 286 / 360 = 3.97222...; for 10000 nominal 397.22.
     EXPECT_NE(csv.find("\nKupon anteilig (286 Tage);286;3,9722;397,22;"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\nKupon 2;1006;5,0000;500,00;"), std::string::npos) << csv;
