@@ -37,8 +37,9 @@ PlanAnsicht rentenPlanAnsicht(const WertPapierBlatt& r)
                " \u2013 Kaufkurs: " + vier(plan.kurs) + ".";
     a.hinweis = "Die Barwerte sind mit dem angezeigten, auf Hundertstel gerundeten Effektivzins "
                 "abgezinst; mit dem ungerundeten ergeben sie genau den Kaufkurs. "
-                "Tage z\u00E4hlen ab dem Kaufdatum, 30 Tage je Monat, 360 je Jahr (die Rendite-Sicht der "
-                "Seite, 30/360). Datum und Gutschrift zeigen, was die Bank an welchem Tag zahlt: jeden Kupon "
+                "Tage z\u00E4hlen ab dem Kaufdatum, 30 Tage je Monat, 360 je Jahr: so rechnet die Seite "
+                "den Effektivzins (30/360). Datum und Gutschrift zeigen, was die Bank an welchem Tag zahlt: "
+                "jeden Kupon "
                 "voll an seinem Tag.";
     return a;
 }

@@ -43,7 +43,8 @@ TEST_F(Angebotsfenster, KeyFiguresInTheirOrderAndTheEffectiveRateLabelledApart)
     const char* namen[] = {"Auszahlungsbetrag", "Anschlussrate",       "Zeitraum",
                            "ZinsenImZeitraum",  "TilgungImZeitraum",   "RestschuldNachZeitraum",
                            "Gesamtzinsen",      "SummeAllerZahlungen", "Laufzeit",
-                           "SchuldenfreiIm",    "Effektivzins",        "ZinsAusRate"};
+                           "SchuldenfreiIm",    "Effektivzins",        "ZinsAusRate",
+                           "RateAusLaufzeit",   "Schlussrate"};
     ASSERT_EQ(ohne.kennzahlen.size(), std::size(namen));
     for (std::size_t i = 0; i < std::size(namen); ++i)
         EXPECT_EQ(ohne.kennzahlen[i].first, namen[i]);

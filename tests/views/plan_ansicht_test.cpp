@@ -209,7 +209,10 @@ TEST_F(Plan, SavingsTotalsAndChartAddUp)
                      {"Endkapital", endkapital},
                      {"EndkapitalHeute", ""},
                      {"EntnahmeMonate", ""},
-                     {"EntnahmeMoeglich", ""}}));
+                     {"EntnahmeMoeglich", ""},
+                     {"Kapitalertragsteuer", ""},
+                     {"Solidaritaetszuschlag", ""},
+                     {"Kirchensteuer", ""}}));
     EXPECT_FALSE(a.neben);
     EXPECT_TRUE(a.eingaben.empty());
     EXPECT_FALSE(nebenCsv(a).text);
@@ -252,7 +255,10 @@ TEST_F(Sparkonto, DynamikTaxAndTodaysMoneyInTableChartAndKeyFigures)
                                    {"Endkapital", "3754.33"},
                                    {"EndkapitalHeute", "3608.54"},
                                    {"EntnahmeMonate", ""},
-                                   {"EntnahmeMoeglich", ""}}));
+                                   {"EntnahmeMoeglich", ""},
+                                   {"Kapitalertragsteuer", ""},
+                                   {"Solidaritaetszuschlag", ""},
+                                   {"Kirchensteuer", ""}}));
     // Each bar as high as the capital, today's part below.
     EXPECT_EQ(a.diagramm.balken.at(0).name, "Kapital heute");
     EXPECT_EQ(a.diagramm.kategorien, (std::vector<std::string>{"0", "1", "2"}));
