@@ -26,11 +26,6 @@ ALLOWED = {
     "src/window/plan_diagramm.cpp:zeichneDiagramm",
     "src/window/plan_druck.cpp:PlanFenster::druckeAuf",
     "src/window/plan_fenster.cpp:PlanFenster::PlanFenster",
-    # Being split into named steps.
-    "src/plans/tilgungsplan.cpp:berechneTilgungsverlauf",
-    "src/plans/vergleich.cpp:berechneVergleich",
-    "src/scenario/scenario.cpp:ScenarioParser::line",
-    "tools/replay/player.cpp:Player::play",
 }
 
 SOURCE_SUFFIXES = (".cpp", ".h")

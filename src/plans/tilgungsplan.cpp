@@ -6,6 +6,7 @@
 #include "deutsche_zahl.h"
 #include "edit.h"
 #include "eingabewert.h"
+#include "ergebnis.h"
 #include "kredit_blatt.h"
 #include "rate_aus_laufzeit.h"
 
@@ -230,102 +231,133 @@ Tilgungsplan berechneTilgungsplan(const KreditDaten& kredit, const KreditPlanEin
     return ohne;
 }
 
-Tilgungsplan berechneTilgungsverlauf(const KreditDaten& kredit, const KreditPlanEingaben& eingaben)
-{
-    Tilgungsplan plan;
-    auto ohnePlan = [&plan](std::string meldung) {
-        plan.meldung = std::move(meldung);
-        plan.monate.clear();
-        plan.getilgt = false;
-        return plan;
-    };
+namespace {
 
+std::string keineZahl(const char* was, std::u16string_view text)
+{
+    return std::string(was) + " " + anfuehrung(text) +
+           " ist keine Zahl, mit der sich ein Tilgungsplan rechnen l\u00E4sst.";
+}
+
+// What the schedule starts from: the rate and the first instalment (the
+// page's, or the annuity of a loan quoted by its term).
+struct Anfang {
+    Dezimal zins;
+    std::int64_t monatsrate = 0;
+};
+
+// Reads the loan's own inputs, setting the plan's amount and what a term
+// quote decides; or why no schedule can be computed from them.
+Ergebnis<Anfang> liesAnfang(const KreditDaten& kredit, const KreditPlanEingaben& eingaben, Tilgungsplan& plan)
+{
     const auto summe = einfacheZahl(kredit.summe);
     if (!summe)
-        return ohnePlan("Die Kreditsumme " + anfuehrung(kredit.summe) +
-                        " ist keine Zahl, mit der sich ein Tilgungsplan rechnen l\u00E4sst.");
+        return Grund{keineZahl("Die Kreditsumme", kredit.summe)};
     const auto zins = einfacheZahl(kredit.zins, 6);
     if (!zins)
-        return ohnePlan("Der Nominalzins " + anfuehrung(kredit.zins) +
-                        " ist keine Zahl, mit der sich ein Tilgungsplan rechnen l\u00E4sst.");
+        return Grund{keineZahl("Der Nominalzins", kredit.zins)};
     const auto rate = einfacheZahl(kredit.rate);
     if (!rate)
-        return ohnePlan("Die Monatsrate " + anfuehrung(kredit.rate) +
-                        " ist keine Zahl, mit der sich ein Tilgungsplan rechnen l\u00E4sst.");
+        return Grund{keineZahl("Die Monatsrate", kredit.rate)};
 
     plan.kreditsumme = gerundet(*summe, 2);
     if (plan.kreditsumme <= 0)
-        return ohnePlan("Die Kreditsumme muss gr\u00F6\u00DFer als 0 sein.");
+        return Grund{"Die Kreditsumme muss gr\u00F6\u00DFer als 0 sein."};
     if (zins->mantisse < 0)
-        return ohnePlan("Der Nominalzins darf nicht negativ sein.");
-    std::int64_t monatsrate = gerundet(*rate, 2);
+        return Grund{"Der Nominalzins darf nicht negativ sein."};
+    Anfang a{*zins, gerundet(*rate, 2)};
     // A loan quoted by its term: the annuity for it instead of the page's instalment.
     const auto vorgabe = laufzeitAlleinVorgabe(eingaben);
     if (!vorgabe)
-        return ohnePlan(vorgabe.grund());
+        return Grund{vorgabe.grund()};
     if (*vorgabe) {
         const auto r = rateAusLaufzeit(plan.kreditsumme, *zins, **vorgabe);
         if (!r)
-            return ohnePlan(r.grund());
-        monatsrate = *r;
+            return Grund{r.grund()};
+        a.monatsrate = *r;
         plan.rateAusLaufzeit = *r;
         plan.schlussMonat = **vorgabe;
     }
     const std::int64_t ersteZinsen = monatszinsen(plan.kreditsumme, *zins);
-    if (monatsrate <= 0)
-        return ohnePlan("Die Monatsrate muss gr\u00F6\u00DFer als 0 sein.");
-    if (monatsrate < ersteZinsen)
-        return ohnePlan("Die Monatsrate von " + centText(monatsrate) +
-                        " Euro deckt nicht die Zinsen des ersten Monats (" + centText(ersteZinsen) +
-                        " Euro).");
-    const Finanzierungsdaten finanzierung = finanzierungsdaten(eingaben);
-    const Sonderplan sondertilgung = sonderplan(eingaben.sonder, finanzierung.auszahlung);
-    if (!sondertilgung.meldung.empty())
-        return ohnePlan(sondertilgung.meldung);
-    if (!finanzierung.meldung.empty())
-        return ohnePlan(finanzierung.meldung);
-    plan.zinsbindung = finanzierung.zinsbindung;
-    plan.auszahlung = finanzierung.auszahlung;
-    plan.bearbeitungsgebuehr = finanzierung.gebuehr;
-    if (finanzierung.disagio)
-        plan.disagio = anteil(plan.kreditsumme, *finanzierung.disagio);
+    if (a.monatsrate <= 0)
+        return Grund{"Die Monatsrate muss gr\u00F6\u00DFer als 0 sein."};
+    if (a.monatsrate < ersteZinsen)
+        return Grund{"Die Monatsrate von " + centText(a.monatsrate) +
+                     " Euro deckt nicht die Zinsen des ersten Monats (" + centText(ersteZinsen) + " Euro)."};
+    return a;
+}
 
-    Dezimal monatszins = *zins;
+// The plan window's conditions: the financing and the special repayments.
+struct Bedingungen {
+    Finanzierungsdaten finanzierung;
+    Sonderplan sondertilgung;
+};
+
+// Reads the conditions, setting the plan's financing figures; or why they
+// do not read.
+Ergebnis<Bedingungen> liesBedingungen(const KreditPlanEingaben& eingaben, Tilgungsplan& plan)
+{
+    Bedingungen b{finanzierungsdaten(eingaben), {}};
+    b.sondertilgung = sonderplan(eingaben.sonder, b.finanzierung.auszahlung);
+    if (!b.sondertilgung.meldung.empty())
+        return Grund{b.sondertilgung.meldung};
+    if (!b.finanzierung.meldung.empty())
+        return Grund{b.finanzierung.meldung};
+    plan.zinsbindung = b.finanzierung.zinsbindung;
+    plan.auszahlung = b.finanzierung.auszahlung;
+    plan.bearbeitungsgebuehr = b.finanzierung.gebuehr;
+    if (b.finanzierung.disagio)
+        plan.disagio = anteil(plan.kreditsumme, *b.finanzierung.disagio);
+    return b;
+}
+
+// The months until the loan is paid off, at most 1200, into the plan; the
+// balance left after them.
+std::int64_t rechneMonate(Tilgungsplan& plan, Anfang a, const Bedingungen& b)
+{
+    Dezimal monatszins = a.zins;
+    std::int64_t monatsrate = a.monatsrate;
     std::int64_t saldo = plan.kreditsumme;
     plan.monate.reserve(HoechsteMonate);
     for (int k = 1; k <= HoechsteMonate && saldo > 0; ++k) {
         if (plan.zinsbindung > 0 && k == plan.zinsbindung + 1) {
             // The fixed period is over: the follow-up rate, and with a
             // follow-up repayment an instalment of its own.
-            if (finanzierung.anschlusszins)
-                monatszins = *finanzierung.anschlusszins;
-            if (finanzierung.anschlusstilgung)
-                monatsrate = monatszinsen(saldo, satzSumme(monatszins, *finanzierung.anschlusstilgung));
+            if (b.finanzierung.anschlusszins)
+                monatszins = *b.finanzierung.anschlusszins;
+            if (b.finanzierung.anschlusstilgung)
+                monatsrate = monatszinsen(saldo, satzSumme(monatszins, *b.finanzierung.anschlusstilgung));
             plan.anschlussrate = monatsrate;
         }
         const std::int64_t zinsen = monatszinsen(saldo, monatszins);
         if (saldo + zinsen <= monatsrate || k == plan.schlussMonat) {
             // The last instalment: what is left, with its interest.
             plan.monate.push_back({k, saldo + zinsen, zinsen, saldo, 0, 0});
-            saldo = 0;
-            break;
+            return 0;
         }
         if (plan.anschlussrate && monatsrate <= zinsen &&
-            (monatsrate < zinsen || sondertilgung.betrag == 0)) {
+            (monatsrate < zinsen || b.sondertilgung.betrag == 0)) {
             // Only after the fixed period: the instalment no longer pays
             // more than the interest, so the debt never shrinks (or grows).
             plan.meldung = "Die Anschlussrate von " + centText(monatsrate) +
                            " Euro deckt nicht mehr als die Zinsen (" + centText(zinsen) +
                            " Euro): so wird der Kredit nie getilgt.";
-            break;
+            return saldo;
         }
         const std::int64_t tilgung = monatsrate - zinsen;
         saldo -= tilgung;
         // A special repayment never pays more than is still owed.
-        const std::int64_t sonder = std::min(sondertilgung.fuer(k), saldo);
+        const std::int64_t sonder = std::min(b.sondertilgung.fuer(k), saldo);
         saldo -= sonder;
         plan.monate.push_back({k, monatsrate, zinsen, tilgung, sonder, saldo});
     }
+    return saldo;
+}
+
+// What follows from the months: whether the loan is paid off, the years,
+// and the balance at the end of the page's term.
+void schliesseAb(Tilgungsplan& plan, std::int64_t saldo, const KreditDaten& kredit)
+{
     if (plan.zinsbindung > 0 && !plan.anschlussrate)
         plan.anschlussrate = 0; // paid off within the fixed period
     if (saldo > 0) {
@@ -348,6 +380,27 @@ Tilgungsplan berechneTilgungsverlauf(const KreditDaten& kredit, const KreditPlan
         plan.restschuldNachLaufzeit = 0;
     if (const auto r = einfacheZahl(kredit.restschuld, 16))
         plan.formularRestschuld = gerundet(*r, 2);
+}
+
+} // namespace
+
+Tilgungsplan berechneTilgungsverlauf(const KreditDaten& kredit, const KreditPlanEingaben& eingaben)
+{
+    Tilgungsplan plan;
+    auto ohnePlan = [&plan](std::string meldung) {
+        plan.meldung = std::move(meldung);
+        plan.monate.clear();
+        plan.getilgt = false;
+        return plan;
+    };
+    const auto anfang = liesAnfang(kredit, eingaben, plan);
+    if (!anfang)
+        return ohnePlan(anfang.grund());
+    const auto bedingungen = liesBedingungen(eingaben, plan);
+    if (!bedingungen)
+        return ohnePlan(bedingungen.grund());
+    const std::int64_t saldo = rechneMonate(plan, *anfang, *bedingungen);
+    schliesseAb(plan, saldo, kredit);
     return plan;
 }
 

@@ -83,6 +83,143 @@ std::vector<std::optional<std::int64_t>> schluessel(const std::vector<Zelle>& we
     return s;
 }
 
+struct Zeile {
+    const char* name;
+    Besser besser;
+};
+constexpr Zeile Zeilen[] = {
+    {"Kreditsumme", Besser::Keins},
+    {"Sollzins", Besser::Kleiner},
+    {"Anf\u00E4ngliche Tilgung", Besser::Keins},
+    {"Monatsrate", Besser::Keins},
+    {"Zinsbindung", Besser::Keins},
+    {"Kosten", Besser::Kleiner},
+    {"Auszahlungsbetrag", Besser::Keins},
+    {"Effektivzins", Besser::Kleiner},
+    {"Zinsen", Besser::Kleiner},
+    {"Tilgung", Besser::Groesser},
+    {"Restschuld", Besser::Kleiner},
+    {"Aufwand", Besser::Kleiner},
+    {"Schuldenfrei", Besser::Kleiner},
+};
+
+// Each offer's schedule, with its notes; the period compared when none is
+// given: the shortest fixed-rate period, else the shortest term.
+std::vector<Tilgungsplan> verlaeufe(const Angebote& angebote, Vergleich& v, const Eingabewert<int>& jahre)
+{
+    std::vector<Tilgungsplan> plaene;
+    std::optional<int> kuerzesteBindung, kuerzesteLaufzeit;
+    for (const Angebot& a : angebote.liste()) {
+        v.angebote.push_back(a.buchstabe);
+        plaene.push_back(berechneTilgungsverlauf(a.kredit, a.eingaben));
+        const Tilgungsplan& p = plaene.back();
+        if (!p.meldung.empty())
+            v.hinweise.push_back(std::string("Angebot ") + a.buchstabe + ": " + p.meldung);
+        if (p.zinsbindung > 0)
+            kuerzesteBindung = std::min(kuerzesteBindung.value_or(p.zinsbindung), p.zinsbindung);
+        const int laufzeit = static_cast<std::uint16_t>(a.kredit.jahre * 12 + a.kredit.monate);
+        kuerzesteLaufzeit = std::min(kuerzesteLaufzeit.value_or(laufzeit), laufzeit);
+    }
+    v.zeitraum = jahre.wert ? *jahre.wert * 12 : kuerzesteBindung.value_or(*kuerzesteLaufzeit);
+    return plaene;
+}
+
+// When an offer's loan is paid off: its date (or month count without a
+// payout date) and the key by which "Schuldenfrei" compares.
+struct Schuldenfrei {
+    Zelle zelle = Zelle::leer();
+    std::optional<std::int64_t> schluessel;
+    bool mitDatum = false;
+};
+
+Schuldenfrei schuldenfrei(const Tilgungsplan& p)
+{
+    Schuldenfrei f;
+    if (!p.getilgt)
+        return f;
+    const int letzter = p.monate.back().monat;
+    if (p.auszahlung) {
+        const Kalendermonat d = p.datum(letzter);
+        f.zelle = Zelle::von(d.text());
+        f.schluessel = d.jahr * 12 + d.monat - 1;
+        f.mitDatum = true;
+    } else {
+        f.zelle = Zelle::ganz(letzter);
+        f.schluessel = letzter;
+    }
+    return f;
+}
+
+// The figures of one offer over the period, empty where its inputs are not
+// all read.
+struct Spalte {
+    std::optional<std::int64_t> kosten, auszahlung, restschuld, zinsen, tilgung, effektiv;
+    Schuldenfrei frei;
+};
+
+Spalte spalte(const Angebot& a, const Tilgungsplan& p, int zeitraum)
+{
+    Spalte s;
+    s.kosten = p.disagio + p.bearbeitungsgebuehr;
+    s.auszahlung = p.auszahlungsbetrag();
+    s.effektiv = berechneEffektivzins(a.kredit, a.eingaben).hundertstel;
+    const Zeitraumzahlen zr = imZeitraum(p, zeitraum);
+    if (zr.restschuld) {
+        s.zinsen = zr.zinsen;
+        s.tilgung = zr.tilgung;
+        s.restschuld = zr.restschuld;
+    }
+    s.frei = schuldenfrei(p);
+    return s;
+}
+
+std::vector<std::int64_t> salden(const Tilgungsplan& p)
+{
+    std::vector<std::int64_t> s{p.kreditsumme};
+    for (const Tilgungsmonat& m : p.monate)
+        s.push_back(m.restschuld);
+    return s;
+}
+
+// Adds one offer's cells to every row, in the order of Zeilen.
+void fuegeSpalteAn(Vergleich& v, const Angebot& a, const Spalte& s, bool gelesen)
+{
+    const auto bindung = leereEingabe(a.eingaben.zinsbindung)
+                             ? Eingabewert<int>{}
+                             : liesGanzeZahl(a.eingaben.zinsbindung, "", 1, 99, Zeiteinheit::Jahre);
+    const Zelle werte[] = {
+        cents(a.kredit.summe),
+        satz(a.kredit.zins),
+        satz(a.tilgung),
+        cents(a.kredit.rate),
+        gelesen && bindung.wert ? Zelle::ganz(*bindung.wert) : Zelle::leer(),
+        cents(s.kosten),
+        cents(s.auszahlung),
+        cents(s.effektiv),
+        cents(s.zinsen),
+        cents(s.tilgung),
+        cents(s.restschuld),
+        s.zinsen && s.kosten ? Zelle::cents(*s.zinsen + *s.kosten) : Zelle::leer(),
+        s.frei.zelle,
+    };
+    for (std::size_t z = 0; z < v.zeilen.size(); ++z)
+        v.zeilen[z].werte.push_back(werte[z]);
+}
+
+// Marks each row's best offer. "Schuldenfrei" compares only when all offers
+// give a date or none does.
+void markiereBeste(Vergleich& v, const std::vector<std::optional<std::int64_t>>& frei, bool vergleichbar)
+{
+    for (std::size_t z = 0; z < v.zeilen.size(); ++z) {
+        Vergleichszeile& zeile = v.zeilen[z];
+        if (zeile.name == "Schuldenfrei") {
+            zeile.bester = beste(frei, vergleichbar ? Besser::Kleiner : Besser::Keins);
+            continue;
+        }
+        zeile.bester = beste(schluessel(zeile.werte), Zeilen[z].besser);
+    }
+}
+
 } // namespace
 
 Vergleich berechneVergleich(const Angebote& angebote, std::u16string_view vergleichszeitraum)
@@ -100,115 +237,26 @@ Vergleich berechneVergleich(const Angebote& angebote, std::u16string_view vergle
         v.meldung = jahre.meldung;
         return v;
     }
-
-    std::vector<Tilgungsplan> verlaeufe;
-    std::optional<int> kuerzesteBindung, kuerzesteLaufzeit;
-    for (const Angebot& a : angebote.liste()) {
-        v.angebote.push_back(a.buchstabe);
-        verlaeufe.push_back(berechneTilgungsverlauf(a.kredit, a.eingaben));
-        const Tilgungsplan& p = verlaeufe.back();
-        if (!p.meldung.empty())
-            v.hinweise.push_back(std::string("Angebot ") + a.buchstabe + ": " + p.meldung);
-        if (p.zinsbindung > 0)
-            kuerzesteBindung = std::min(kuerzesteBindung.value_or(p.zinsbindung), p.zinsbindung);
-        const int laufzeit = static_cast<std::uint16_t>(a.kredit.jahre * 12 + a.kredit.monate);
-        kuerzesteLaufzeit = std::min(kuerzesteLaufzeit.value_or(laufzeit), laufzeit);
-    }
-    v.zeitraum = jahre.wert ? *jahre.wert * 12 : kuerzesteBindung.value_or(*kuerzesteLaufzeit);
-
-    struct Zeile {
-        const char* name;
-        Besser besser;
-    };
-    static constexpr Zeile Zeilen[] = {
-        {"Kreditsumme", Besser::Keins},
-        {"Sollzins", Besser::Kleiner},
-        {"Anf\u00E4ngliche Tilgung", Besser::Keins},
-        {"Monatsrate", Besser::Keins},
-        {"Zinsbindung", Besser::Keins},
-        {"Kosten", Besser::Kleiner},
-        {"Auszahlungsbetrag", Besser::Keins},
-        {"Effektivzins", Besser::Kleiner},
-        {"Zinsen", Besser::Kleiner},
-        {"Tilgung", Besser::Groesser},
-        {"Restschuld", Besser::Kleiner},
-        {"Aufwand", Besser::Kleiner},
-        {"Schuldenfrei", Besser::Kleiner},
-    };
+    const std::vector<Tilgungsplan> plaene = verlaeufe(angebote, v, jahre);
     for (const Zeile& z : Zeilen)
         v.zeilen.push_back({z.name, {}, {}});
 
     std::vector<std::optional<std::int64_t>> frei; // the key by which "Schuldenfrei" compares
     bool alleMitDatum = true, keinesMitDatum = true;
-    for (std::size_t i = 0; i < verlaeufe.size(); ++i) {
+    for (std::size_t i = 0; i < plaene.size(); ++i) {
         const Angebot& a = angebote.liste()[i];
-        const Tilgungsplan& p = verlaeufe[i];
+        const Tilgungsplan& p = plaene[i];
         const bool gelesen = !p.monate.empty(); // every input of the offer read
-        std::optional<std::int64_t> kosten, auszahlung, restschuld, zinsen, tilgung;
-        std::optional<std::int64_t> effektiv;
-        Zelle schuldenfrei = Zelle::leer();
-        std::optional<std::int64_t> freiSchluessel;
-        if (gelesen) {
-            kosten = p.disagio + p.bearbeitungsgebuehr;
-            auszahlung = p.auszahlungsbetrag();
-            effektiv = berechneEffektivzins(a.kredit, a.eingaben).hundertstel;
-            const Zeitraumzahlen zr = imZeitraum(p, v.zeitraum);
-            if (zr.restschuld) {
-                zinsen = zr.zinsen;
-                tilgung = zr.tilgung;
-                restschuld = zr.restschuld;
-            }
-            if (p.getilgt) {
-                const int letzter = p.monate.back().monat;
-                if (p.auszahlung) {
-                    const Kalendermonat d = p.datum(letzter);
-                    schuldenfrei = Zelle::von(d.text());
-                    freiSchluessel = d.jahr * 12 + d.monat - 1;
-                    keinesMitDatum = false;
-                } else {
-                    schuldenfrei = Zelle::ganz(letzter);
-                    freiSchluessel = letzter;
-                    alleMitDatum = false;
-                }
-            }
-            std::vector<std::int64_t> salden{p.kreditsumme};
-            for (const Tilgungsmonat& m : p.monate)
-                salden.push_back(m.restschuld);
-            v.salden.push_back(std::move(salden));
-        } else
-            v.salden.emplace_back();
-        frei.push_back(freiSchluessel);
-
-        const auto bindung = leereEingabe(a.eingaben.zinsbindung)
-                                 ? Eingabewert<int>{}
-                                 : liesGanzeZahl(a.eingaben.zinsbindung, "", 1, 99, Zeiteinheit::Jahre);
-        const Zelle werte[] = {
-            cents(a.kredit.summe),
-            satz(a.kredit.zins),
-            satz(a.tilgung),
-            cents(a.kredit.rate),
-            gelesen && bindung.wert ? Zelle::ganz(*bindung.wert) : Zelle::leer(),
-            cents(kosten),
-            cents(auszahlung),
-            cents(effektiv),
-            cents(zinsen),
-            cents(tilgung),
-            cents(restschuld),
-            zinsen && kosten ? Zelle::cents(*zinsen + *kosten) : Zelle::leer(),
-            schuldenfrei,
-        };
-        for (std::size_t z = 0; z < v.zeilen.size(); ++z)
-            v.zeilen[z].werte.push_back(werte[z]);
-    }
-
-    for (std::size_t z = 0; z < v.zeilen.size(); ++z) {
-        Vergleichszeile& zeile = v.zeilen[z];
-        if (zeile.name == "Schuldenfrei") {
-            zeile.bester = beste(frei, alleMitDatum || keinesMitDatum ? Besser::Kleiner : Besser::Keins);
-            continue;
+        const Spalte s = gelesen ? spalte(a, p, v.zeitraum) : Spalte{};
+        if (s.frei.schluessel) {
+            alleMitDatum = alleMitDatum && s.frei.mitDatum;
+            keinesMitDatum = keinesMitDatum && !s.frei.mitDatum;
         }
-        zeile.bester = beste(schluessel(zeile.werte), Zeilen[z].besser);
+        v.salden.push_back(gelesen ? salden(p) : std::vector<std::int64_t>{});
+        frei.push_back(s.frei.schluessel);
+        fuegeSpalteAn(v, a, s, gelesen);
     }
+    markiereBeste(v, frei, alleMitDatum || keinesMitDatum);
     return v;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ergebnis.h"
 #include "plan_eingaben.h"
 #include "quote.h"
 
@@ -124,13 +125,108 @@ Word splitWord(std::string_view s)
     return {s.substr(0, space), s.substr(space + 1)};
 }
 
+const std::vector<std::string>& knownFields()
+{
+    static const std::vector<std::string> fields = fieldNames();
+    return fields;
+}
+
+Ergebnis<void> readField(std::string_view field, Action& a)
+{
+    if (field.empty())
+        return Grund{"Feldname fehlt"};
+    if (!contains(knownFields(), field))
+        return Grund{"unbekanntes Feld " + quoted(field)};
+    a.field = field;
+    return {};
+}
+
+// "FIELD FIELD ...": blanks between the names do not count.
+Ergebnis<void> readFieldList(std::string_view list, Action& a)
+{
+    while (!list.empty()) {
+        const auto [field, more] = splitWord(list);
+        if (!field.empty()) {
+            if (!contains(knownFields(), field))
+                return Grund{"unbekanntes Feld " + quoted(field)};
+            a.fields.emplace_back(field);
+        }
+        list = more.value_or("");
+    }
+    return {};
+}
+
+Ergebnis<void> readPlanText(std::string_view rest, Action& a)
+{
+    const auto [input, text] = splitWord(rest);
+    if (input.empty())
+        return Grund{"Planeingabe fehlt"};
+    if (!istPlanEingabe(input))
+        return Grund{"unbekannte Planeingabe " + quoted(input)};
+    a.field = input;
+    a.text = text.value_or("");
+    return {};
+}
+
+Ergebnis<void> readPage(std::string_view page, Action& a)
+{
+    static const std::vector<std::string> pages = pageNames();
+    if (page.empty())
+        return Grund{"Seitenname fehlt"};
+    if (!contains(pages, page))
+        return Grund{"unbekannte Seite " + quoted(page)};
+    a.field = page;
+    return {};
+}
+
+// Reads what follows an action's word into the action, as its row in the
+// table of actions says: `rest` as written after the word's space, `args`
+// the same without its trailing blanks. Or why it does not read.
+Ergebnis<void> readArguments(const ActionKind& row, std::string_view rest, std::string_view args, Action& a)
+{
+    switch (row.arguments) {
+    case Arguments::FieldText: {
+        const auto [field, text] = splitWord(rest);
+        a.text = text.value_or("");
+        return readField(field, a);
+    }
+    case Arguments::Field: {
+        const auto [field, more] = splitWord(args);
+        if (const Ergebnis<void> read = readField(field, a); !read || !more)
+            return read;
+        return Grund{"unerwarteter Text nach " + quoted(field)};
+    }
+    case Arguments::Page:
+        return readPage(args, a);
+    case Arguments::Fields:
+        return readFieldList(args, a);
+    case Arguments::PlanText:
+        return readPlanText(rest, a);
+    case Arguments::File:
+        if (args.empty())
+            return Grund{"Dateiname fehlt"};
+        a.text = args;
+        return {};
+    case Arguments::Offer:
+        // The offers are A to D; another letter is no offer the window can have.
+        if (args.size() != 1 || args[0] < 'A' || args[0] > 'D')
+            return Grund{"Angebot muss A, B, C oder D sein, nicht " + quoted(args)};
+        a.text = std::string(1, args[0]);
+        return {};
+    case Arguments::None:
+        if (!args.empty())
+            return Grund{"unerwarteter Text nach " + quoted(row.word)};
+        return {};
+    case Arguments::Date:
+        break; // read by the parser itself: it sets the scenario's date
+    }
+    return {};
+}
+
 } // namespace
 
 ScenarioParser::Result ScenarioParser::line(std::string_view line)
 {
-    static const std::vector<std::string> fields = fieldNames();
-    static const std::vector<std::string> pages = pageNames();
-
     ++number_;
     if (number_ == 1 && line.substr(0, 3) == "\xEF\xBB\xBF")
         line.remove_prefix(3); // a byte-order mark some editors write
@@ -166,76 +262,9 @@ ScenarioParser::Result ScenarioParser::line(std::string_view line)
     acted_ = true;
 
     Action a{row->kind, number_, {}, {}, {}};
-    switch (row->arguments) {
-    case Arguments::FieldText: {
-        const auto [field, text] = splitWord(rest.value_or(""));
-        if (field.empty())
-            return bad("Feldname fehlt");
-        if (!contains(fields, field))
-            return bad("unbekanntes Feld " + quoted(field));
-        a.field = field;
-        a.text = text.value_or("");
-        break;
-    }
-    case Arguments::Field: {
-        const auto [field, more] = splitWord(args);
-        if (field.empty())
-            return bad("Feldname fehlt");
-        if (!contains(fields, field))
-            return bad("unbekanntes Feld " + quoted(field));
-        if (more)
-            return bad("unerwarteter Text nach " + quoted(field));
-        a.field = field;
-        break;
-    }
-    case Arguments::Page:
-        if (args.empty())
-            return bad("Seitenname fehlt");
-        if (!contains(pages, args))
-            return bad("unbekannte Seite " + quoted(args));
-        a.field = args;
-        break;
-    case Arguments::Fields: {
-        std::string_view list = args;
-        while (!list.empty()) {
-            const auto [field, more] = splitWord(list);
-            if (!field.empty()) {
-                if (!contains(fields, field))
-                    return bad("unbekanntes Feld " + quoted(field));
-                a.fields.emplace_back(field);
-            }
-            list = more.value_or("");
-        }
-        break;
-    }
-    case Arguments::PlanText: {
-        const auto [input, text] = splitWord(rest.value_or(""));
-        if (input.empty())
-            return bad("Planeingabe fehlt");
-        if (!istPlanEingabe(input))
-            return bad("unbekannte Planeingabe " + quoted(input));
-        a.field = input;
-        a.text = text.value_or("");
-        break;
-    }
-    case Arguments::File:
-        if (args.empty())
-            return bad("Dateiname fehlt");
-        a.text = args;
-        break;
-    case Arguments::Offer:
-        // The offers are A to D; another letter is no offer the window can have.
-        if (args.size() != 1 || args[0] < 'A' || args[0] > 'D')
-            return bad("Angebot muss A, B, C oder D sein, nicht " + quoted(args));
-        a.text = args;
-        break;
-    case Arguments::None:
-        if (!args.empty())
-            return bad("unerwarteter Text nach " + quoted(row->word));
-        break;
-    case Arguments::Date:
-        break; // above
-    }
+    const Ergebnis<void> read = readArguments(*row, rest.value_or(""), args, a);
+    if (!read)
+        return bad(read.grund());
     return a;
 }
 

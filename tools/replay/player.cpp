@@ -24,42 +24,25 @@ namespace pv::replay {
 void Player::play(const Action& a)
 {
     switch (a.kind) {
-    case Kind::Type: {
-        FieldEdit& e = fieldShown(a.field);
-        caretToEnd(e);
-        type(e, a.text);
-        break;
-    }
+    case Kind::Type:
     case Kind::Clear:
-        clear(fieldShown(a.field));
-        break;
-    case Kind::Set: {
-        FieldEdit& e = fieldShown(a.field);
-        clear(e);
-        caretToEnd(e);
-        type(e, a.text);
-        break;
-    }
+    case Kind::Set:
     case Kind::Paste:
-        paste(fieldShown(a.field), a.text);
+    case Kind::Enter:
+    case Kind::Backspace:
+    case Kind::Click:
+        playOnField(fieldShown(a.field), a);
         break;
-    case Kind::Enter: {
-        FieldEdit& e = fieldShown(a.field);
-        caretToEnd(e);
-        press(e, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    case Kind::Plan:
+    case Kind::Export:
+    case Kind::ExportEntnahme:
+    case Kind::Kennzahlen:
+    case Kind::ExportJahre:
+    case Kind::Angebot:
+    case Kind::AngebotEntfernen:
+    case Kind::Vergleich:
+        playInPlanWindow(a);
         break;
-    }
-    case Kind::Backspace: {
-        FieldEdit& e = fieldShown(a.field);
-        caretToEnd(e);
-        press(e, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
-        break;
-    }
-    case Kind::Click: {
-        FieldEdit& e = fieldShown(a.field);
-        QTest::mouseClick(&e, Qt::LeftButton, Qt::NoModifier, e.rect().center());
-        break;
-    }
     case Kind::Page:
         clickTab(window_.pageIndex(a.field));
         break;
@@ -69,51 +52,89 @@ void Player::play(const Action& a)
     case Kind::Model:
         model();
         break;
-    case Kind::Plan:
-        window_.planFenster().eingabe(a.field)->setText(
-            QString::fromUtf8(a.text.data(), qsizetype(a.text.size())));
-        break;
-    case Kind::Export:
-        written(a, schreibeDatei(a.text, window_.planFenster().csv()));
-        break;
-    case Kind::ExportEntnahme: {
-        QString error;
-        if (!window_.planFenster().exportiereNeben(QString::fromUtf8(a.text.data(), qsizetype(a.text.size())),
-                                                   &error))
-            written(a, error.toStdString());
-        break;
-    }
-    case Kind::Kennzahlen:
-        window_.planFenster().aktualisieren();
-        for (const auto& [name, value] : window_.planFenster().ansicht().kennzahlen)
-            print(name + "=" + value);
-        break;
-    case Kind::ExportJahre:
-        written(a, schreibeDatei(a.text, window_.planFenster().jahreCsv()));
-        break;
     case Kind::Shot:
         written(a, schreibeDatei(a.text, shot()));
         break;
     case Kind::Date:
     case Kind::PasteUnchecked:
         break; // read before the window opens; no scenario word
+    }
+    QCoreApplication::processEvents();
+}
+
+void Player::playOnField(FieldEdit& e, const Action& a)
+{
+    switch (a.kind) {
+    case Kind::Type:
+        caretToEnd(e);
+        type(e, a.text);
+        break;
+    case Kind::Clear:
+        clear(e);
+        break;
+    case Kind::Set:
+        clear(e);
+        caretToEnd(e);
+        type(e, a.text);
+        break;
+    case Kind::Paste:
+        paste(e, a.text);
+        break;
+    case Kind::Enter:
+        caretToEnd(e);
+        press(e, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        break;
+    case Kind::Backspace:
+        caretToEnd(e);
+        press(e, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+        break;
+    case Kind::Click:
+        QTest::mouseClick(&e, Qt::LeftButton, Qt::NoModifier, e.rect().center());
+        break;
+    default:
+        break; // not an action on a field
+    }
+}
+
+void Player::playInPlanWindow(const Action& a)
+{
+    PlanFenster& plan = window_.planFenster();
+    const QString text = QString::fromUtf8(a.text.data(), qsizetype(a.text.size()));
+    QString error;
+    switch (a.kind) {
+    case Kind::Plan:
+        plan.eingabe(a.field)->setText(text);
+        break;
+    case Kind::Export:
+        written(a, schreibeDatei(a.text, plan.csv()));
+        break;
+    case Kind::ExportEntnahme:
+        if (!plan.exportiereNeben(text, &error))
+            written(a, error.toStdString());
+        break;
+    case Kind::Kennzahlen:
+        plan.aktualisieren();
+        for (const auto& [name, value] : plan.ansicht().kennzahlen)
+            print(name + "=" + value);
+        break;
+    case Kind::ExportJahre:
+        written(a, schreibeDatei(a.text, plan.jahreCsv()));
+        break;
     case Kind::Angebot:
-        if (const std::string m = window_.planFenster().angebotMerken(); !m.empty())
+        if (const std::string m = plan.angebotMerken(); !m.empty())
             print("MESSAGE " + m);
         break;
     case Kind::AngebotEntfernen:
-        if (const std::string m = window_.planFenster().angebotEntfernen(a.text); !m.empty())
+        if (const std::string m = plan.angebotEntfernen(a.text); !m.empty())
             print("MESSAGE " + m);
         break;
-    case Kind::Vergleich: {
-        QString error;
-        if (!window_.planFenster().exportiereVergleich(
-                QString::fromUtf8(a.text.data(), qsizetype(a.text.size())), &error))
+    case Kind::Vergleich:
+        if (!plan.exportiereVergleich(text, &error))
             written(a, error.toStdString());
         break;
+    default:
+        break; // not an action of the plan window
     }
-    }
-    QCoreApplication::processEvents();
 }
 
 FieldEdit& Player::fieldShown(const std::string& name)

@@ -26,6 +26,8 @@ public:
     bool allWritten() const { return allWritten_; }
 
 private:
+    void playOnField(FieldEdit& edit, const Action& action);
+    void playInPlanWindow(const Action& action);
     FieldEdit& fieldShown(const std::string& name); // its page shown first, as a user would
     void clickTab(int index);
     void caretToEnd(FieldEdit& edit);
