@@ -1,5 +1,7 @@
 // What the plans cost: a 1200-month repayment schedule with special
 // repayments computed alone, and computed and shown in the plan window; and
+// a 100-year savings plan in calendar years with the tax as banks withhold
+// it, and a rising withdrawal plan after it, each computed alone; and
 // a keystroke in the form with the plan window open against one without it
 // (the open window follows the form once per turn of the event loop).
 #include <benchmark/benchmark.h>
@@ -11,6 +13,7 @@
 #include "field_edit.h"
 #include "main_window.h"
 #include "plan_fenster.h"
+#include "spar_auswertung.h"
 #include "tilgungsplan.h"
 #include "window_bench_support.h"
 
@@ -33,6 +36,52 @@ void PlanRechnen(benchmark::State& state)
     state.counters["Monate"] = static_cast<double>(pv::berechneTilgungsplan(Lang, Sonder).monate.size());
 }
 BENCHMARK(PlanRechnen)->Unit(benchmark::kMicrosecond);
+
+// 10000 and 200 a month at 4 % for 100 years from July, rising 2 % a year,
+// taxed with church tax above 1000 a calendar year, in today's money.
+pv::SparPlanEingaben kalenderjahre()
+{
+    pv::SparPlanEingaben e;
+    e.dynamik = u"2";
+    e.abgeltungsteuer = u"ja";
+    e.kirchensteuer = u"9";
+    e.sparerpauschbetrag = u"1000";
+    e.inflation = u"2";
+    e.sparbeginn = u"07.2025";
+    return e;
+}
+const pv::SparDaten Hundert{u"10000", u"200", u"4", 100, 0};
+
+void SparplanKalenderjahre(benchmark::State& state)
+{
+    const pv::SparPlanEingaben e = kalenderjahre();
+    for (auto _ : state) {
+        const pv::SparAuswertung a = pv::werteSparplanAus(Hundert, {}, e);
+        benchmark::DoNotOptimize(a.kennzahlen.endkapital);
+    }
+    state.counters["Zeilen"] =
+        static_cast<double>(pv::werteSparplanAus(Hundert, {}, e).sparTabelle.zeilen.size());
+}
+BENCHMARK(SparplanKalenderjahre)->Unit(benchmark::kMicrosecond);
+
+// The same, then 1,000,000 drawn at 4 % with a withdrawal rising 3 % a
+// year: how long 3000 a month lasts, and the largest first withdrawal that
+// lasts 100 years (found by bisection, each step a run of 1200 months).
+void EntnahmeSteigend(benchmark::State& state)
+{
+    pv::SparPlanEingaben e = kalenderjahre();
+    e.entnahmekapital = u"1000000";
+    e.entnahme = u"3000";
+    e.entnahmeDynamik = u"3";
+    e.entnahmedauer = u"100";
+    for (auto _ : state) {
+        const pv::SparAuswertung a = pv::werteSparplanAus(Hundert, {}, e);
+        benchmark::DoNotOptimize(a.kennzahlen.entnahmeMoeglich);
+    }
+    state.counters["Jahre"] =
+        static_cast<double>(pv::werteSparplanAus(Hundert, {}, e).entnahmeTabelle.zeilen.size());
+}
+BENCHMARK(EntnahmeSteigend)->Unit(benchmark::kMicrosecond);
 
 void setze(pv::FieldEdit& e, const QString& text)
 {
