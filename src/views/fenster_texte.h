@@ -18,7 +18,8 @@ inline constexpr std::string_view AlsPdf = "Als &PDF\u2026";
 inline constexpr std::string_view Schliessen = "Schl&ie\u00DFen";
 inline constexpr std::string_view Uebernehmen = "\u00DCbernehmen";
 inline constexpr std::string_view UebernehmenHinweis =
-    "Schreibt den Zins aus der Rate und die passende Tilgung in die Seite";
+    "Schreibt den Zins aus der Rate und die passende Tilgung in die Seite; bei einer Laufzeit allein "
+    "die Tilgung zu ihrer Rate (Kreditsumme und Zins bleiben)";
 inline constexpr std::string_view AngebotMerken = "Als A&ngebot merken";
 inline constexpr std::string_view Vergleich = "Vergleic&h\u2026";
 inline constexpr std::string_view VergleichExportieren = "Vergleich e&xportieren\u2026";

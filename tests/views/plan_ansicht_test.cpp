@@ -321,6 +321,24 @@ TEST_F(Sparkonto, WithdrawalPlanBesideTheSavings)
     }
 }
 
+TEST_F(Sparkonto, OneChartShowsTheSavingAndTheRisingWithdrawalAfterIt)
+{
+    // The 3675.94 saved, drawn at 0 %: 12 x 100, 12 x 110 leave 1155.94;
+    // nine times 121 and the 66.94 left in month 34.
+    eingaben.sparen.entnahme = u"100";
+    eingaben.sparen.entnahmezins = u"0";
+    eingaben.sparen.entnahmeDynamik = u"10";
+    const PlanAnsicht a = ansicht(Blatt::Sparen);
+    ASSERT_EQ(a.meldung, "");
+    EXPECT_EQ(a.kennzahlen.at(5), (std::pair<std::string, std::string>{"EntnahmeMonate", "34"}));
+    EXPECT_EQ(a.diagramm.kategorien, (std::vector<std::string>{"0", "1", "2", "3", "4", "5"}));
+    ASSERT_EQ(a.diagramm.balken.size(), 2u);
+    EXPECT_EQ(a.diagramm.balken[0].werte, (std::vector<double>{1000, 2299, 3675.94, 0, 0, 0}));
+    EXPECT_EQ(a.diagramm.balken[1].name, "Kapital in der Entnahme");
+    EXPECT_EQ(a.diagramm.balken[1].werte, (std::vector<double>{0, 0, 0, 2475.94, 1155.94, 0}));
+    EXPECT_EQ(a.eingaben, "Entnahme 100 Euro im Monat, Entnahmezins 0 % p.a., Entnahmedynamik 10 % p.a.");
+}
+
 TEST_F(Sparkonto, InterestAlonePayingTheWithdrawalLastsForeverAndShowsAHundredYears)
 {
     eingaben.sparen.entnahmekapital = u"120.000";
