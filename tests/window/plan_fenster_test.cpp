@@ -194,6 +194,28 @@ private slots:
         QCOMPARE(f.window->form().modell(), vorher);
     }
 
+    void uebernehmenForATermKeepsAmountAndRate()
+    {
+        // 10000 Euro over 36 months at 6 %: the instalment 304.22 needs a
+        // repayment of 30.5064 %; typed as 30.51 the page's instalment is
+        // 10000 x 36.51 / 1200 = 304.25, and the amount stays.
+        WindowFixture f;
+        tippe(f.edit("K_Summe"), QStringLiteral("10000"));
+        const QString summe = f.text("K_Summe");
+        f.window->zeigePlan();
+        PlanFenster& plan = f.window->planFenster();
+        auto* knopf = plan.findChild<QPushButton*>(QStringLiteral("Uebernehmen"));
+        QVERIFY(knopf);
+        QTest::keyClicks(plan.eingabe("LaufzeitVorgabe"), QStringLiteral("36"));
+        plan.aktualisieren();
+        QVERIFY(knopf->isEnabled());
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        QCOMPARE(f.text("K_Summe"), summe);
+        QCOMPARE(f.text("K_Zins"), QStringLiteral("6.00"));
+        QCOMPARE(f.text("K_Tilgung"), QStringLiteral("30.51"));
+        QCOMPARE(f.text("K_Rate"), QStringLiteral("304.25"));
+    }
+
     void uebernehmenTypesTheRateIntoThePage()
     {
         // The one button that writes into the form: as keys typed into
