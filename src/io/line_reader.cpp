@@ -26,18 +26,34 @@ bool LineReader::fill()
     }
 }
 
+bool LineReader::skipRest()
+{
+    while (skipping_) {
+        if (begin_ == end_ && (error_ || eof_ || !fill()))
+            return false;
+        const char* start = buffer_ + begin_;
+        const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
+        if (newline) {
+            begin_ += static_cast<std::size_t>(newline - start) + 1;
+            skipping_ = false;
+        } else {
+            begin_ = end_;
+        }
+    }
+    return true;
+}
+
 LineReader::Status LineReader::next(std::string& line)
 {
     line.clear();
+    if (!skipRest())
+        return error_ ? Status::Failed : Status::End;
     bool any = false;
-    bool tooLong = false;
     for (;;) {
         if (begin_ == end_) {
             if (error_ || eof_ || !fill()) {
                 if (error_)
                     return Status::Failed;
-                if (tooLong)
-                    return Status::TooLong;
                 return any ? Status::Line : Status::End;
             }
         }
@@ -45,16 +61,18 @@ LineReader::Status LineReader::next(std::string& line)
         const char* start = buffer_ + begin_;
         const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
         const std::size_t n = newline ? static_cast<std::size_t>(newline - start) : end_ - begin_;
-        if (!tooLong && line.size() + n <= maxLine_)
-            line.append(start, n);
-        else if (!tooLong) {
-            line.append(start, maxLine_ - line.size()); // its start, for the message
-            tooLong = true;
+        if (line.size() + n > maxLine_) {
+            const std::size_t kept = maxLine_ - line.size();
+            line.append(start, kept); // its start, for the message
+            begin_ += kept;
+            skipping_ = true;
+            return Status::TooLong;
         }
+        line.append(start, n);
         begin_ += n;
         if (newline) {
             ++begin_;
-            return tooLong ? Status::TooLong : Status::Line;
+            return Status::Line;
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "standard_streams.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -28,6 +29,11 @@ int beendeAusgabe(std::string_view program, int code)
     if (std::fflush(stderr) != 0 || std::ferror(stderr))
         failed = true;
     return failed && code == 0 ? 1 : code;
+}
+
+void ignoriereSigpipe()
+{
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 } // namespace pv

@@ -14,4 +14,9 @@ namespace pv {
 // takes one).
 int beendeAusgabe(std::string_view program, int code);
 
+// A write into a pipe whose reader has gone (`| head`) then fails with
+// EPIPE instead of ending the process by SIGPIPE, so that beendeAusgabe can
+// say so and end with exit code 1. Called first thing in main.
+void ignoriereSigpipe();
+
 } // namespace pv

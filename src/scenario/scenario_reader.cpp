@@ -62,7 +62,7 @@ std::optional<std::string> ScenarioReader::open(const std::string& program,
                                                 const std::optional<std::string>& path)
 {
     program_ = program;
-    if (path) {
+    if (path && *path != "-") { // "-": standard input, as other tools read it
         name_ = inAnfuehrung(*path);
         fd_ = ::open(path->c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
         if (fd_ < 0)

@@ -1,5 +1,7 @@
 #include "befehlszeile_texte.h"
 
+#include <optional>
+
 #include "quote.h"
 
 namespace pv {
@@ -29,12 +31,51 @@ std::string unbekannteOption(std::string_view name)
     return "unbekannte Option " + inAnfuehrung(name) + ".";
 }
 
-std::string fehlenderWert(std::string_view parserText)
+namespace {
+
+// The option a parser's text names between single quotes, if any.
+std::optional<std::string_view> genannteOption(std::string_view parserText)
 {
     const std::size_t von = parserText.find('\''), bis = parserText.rfind('\'');
     if (von == std::string_view::npos || bis <= von)
+        return std::nullopt;
+    return parserText.substr(von + 1, bis - von - 1);
+}
+
+bool beginntMit(std::string_view text, std::string_view anfang)
+{
+    return text.substr(0, anfang.size()) == anfang;
+}
+
+} // namespace
+
+std::string fehlenderWert(std::string_view parserText)
+{
+    const auto option = genannteOption(parserText);
+    if (!option)
         return "einer Option fehlt ihr Wert.";
-    return "der Option " + inAnfuehrung(parserText.substr(von + 1, bis - von - 1)) + " fehlt ihr Wert.";
+    return "der Option " + inAnfuehrung(*option) + " fehlt ihr Wert.";
+}
+
+std::string unerwarteterWert(std::string_view parserText)
+{
+    const auto option = genannteOption(parserText);
+    if (!option)
+        return "eine Option hat einen Wert, den sie nicht nimmt.";
+    return "die Option " + inAnfuehrung(*option) + " nimmt keinen Wert.";
+}
+
+std::string optionsFehler(std::string_view parserText)
+{
+    if (beginntMit(parserText, "Missing value"))
+        return fehlenderWert(parserText);
+    if (beginntMit(parserText, "Unexpected value"))
+        return unerwarteterWert(parserText);
+    if (beginntMit(parserText, "Unknown option")) {
+        if (const auto option = genannteOption(parserText))
+            return unbekannteOption(*option);
+    }
+    return "die Befehlszeile l\u00E4sst sich nicht lesen.";
 }
 
 std::string keineAnzeige(std::string_view programm)

@@ -28,6 +28,11 @@ std::string unbekannteOption(std::string_view name);
 // From the parser's own (English) "Missing value after '<option>'.": the
 // option named as it was written, or any option where it names none.
 std::string fehlenderWert(std::string_view parserText);
+// From "Unexpected value after '<option>'." (as in --help=1).
+std::string unerwarteterWert(std::string_view parserText);
+// Any of the parser's (English) complaints in German: one of the above, or
+// a German line that names no English text.
+std::string optionsFehler(std::string_view parserText);
 inline constexpr std::string_view ZuVieleArgumente = "zu viele Argumente.";
 
 // The one line instead of the toolkit's abort when no display answers.

@@ -62,14 +62,10 @@ CommandLine readCommandLine(int argc, char** argv, const ProgramInfo& info)
 
     CommandLine result;
     if (!parser.parse(arguments)) {
-        std::string problem = parser.errorText().toStdString();
-        if (!parser.unknownOptionNames().isEmpty()) {
-            problem = unbekannteOption(parser.unknownOptionNames().front().toStdString());
-        } else if (problem.find("Missing value") != std::string::npos) {
-            problem = fehlenderWert(problem);
-        } else {
-            problem = escaped(problem);
-        }
+        // Qt's parser says what is wrong in English: said again in German.
+        const std::string problem = parser.unknownOptionNames().isEmpty()
+                                        ? optionsFehler(parser.errorText().toStdString())
+                                        : unbekannteOption(parser.unknownOptionNames().front().toStdString());
         usageError(info, problem);
         result.exitCode = 2;
         return result;

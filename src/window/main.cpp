@@ -11,12 +11,15 @@
 #include "main_window.h"
 #include "message_box_reporter.h"
 #include "page_tabs.h"
+#include "skalierung.h"
+#include "standard_streams.h"
 #include "system_clock.h"
 #include "translations.h"
 #include "window_icon.h"
 
 int main(int argc, char** argv)
 {
+    pv::ignoriereSigpipe();
     const pv::ProgramInfo info{.name = "pennaventa",
                                .usage = "pennaventa [Optionen]",
                                .description =
@@ -27,6 +30,7 @@ int main(int argc, char** argv)
                                .qtOptions = true};
     if (const pv::CommandLine line = pv::readCommandLine(argc, argv, info); line.exitCode)
         return *line.exitCode;
+    pv::beachteSkalierung(info.name); // before any thread reads the environment
     // Read while the application connects to the display; Qt would read it
     // later, the slower way, when the window registers its fonts.
     pv::FontConfigurationLoad fontConfiguration;

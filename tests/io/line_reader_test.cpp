@@ -64,6 +64,28 @@ TEST(LineReader, ZeilenBisZurGrenze)
     EXPECT_EQ(liesAlles(lang + "l\nz", 200000).zeilen, (V{"!lll", "z"}));
 }
 
+// A line that never ends is refused as soon as it passes the bound: the
+// reader does not wait for the rest (here: a pipe that has no more yet).
+TEST(LineReader, EineEndloseZeileEndetAnDerGrenze)
+{
+    int rohr[2];
+    ASSERT_EQ(pipe(rohr), 0);
+    ASSERT_EQ(fcntl(rohr[0], F_SETFL, O_NONBLOCK), 0);
+    const std::string anfang(1000, 'x');
+    ASSERT_EQ(::write(rohr[1], anfang.data(), anfang.size()), 1000);
+    LineReader leser(rohr[0], 100);
+    std::string zeile;
+    EXPECT_EQ(leser.next(zeile), LineReader::Status::TooLong);
+    EXPECT_EQ(zeile, std::string(100, 'x'));
+    // Its end, when it comes, and the next line.
+    ASSERT_EQ(::write(rohr[1], "x\nweiter\n", 9), 9);
+    EXPECT_EQ(leser.next(zeile), LineReader::Status::Line);
+    EXPECT_EQ(zeile, "weiter");
+    ::close(rohr[1]);
+    EXPECT_EQ(leser.next(zeile), LineReader::Status::End);
+    ::close(rohr[0]);
+}
+
 TEST(LineReader, EinOrdnerIstEinLesefehler)
 {
     const int fd = ::open("/", O_RDONLY);

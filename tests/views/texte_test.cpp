@@ -41,6 +41,12 @@ TEST(Befehlszeile, SaysWhatWasWrongAndHowToCall)
         {fehlenderWert("Missing value after '-platform'."),
          "der Option \u201E-platform\u201C fehlt ihr Wert."},
         {fehlenderWert("Missing value after --style."), "einer Option fehlt ihr Wert."},
+        // Qt's parser in English, said in German.
+        {optionsFehler("Unexpected value after '--help'."),
+         "die Option \u201E--help\u201C nimmt keinen Wert."},
+        {optionsFehler("Missing value after '-style'."), "der Option \u201E-style\u201C fehlt ihr Wert."},
+        {optionsFehler("Unknown option 'x'."), "unbekannte Option \u201Ex\u201C."},
+        {optionsFehler("Something new."), "die Befehlszeile l\u00E4sst sich nicht lesen."},
         {aufrufFehler(info, ZuVieleArgumente),
          "pennaventa-replay: zu viele Argumente.\nAufruf: pennaventa-replay DATEI\n"
          "Mehr mit: pennaventa-replay --help\n"},

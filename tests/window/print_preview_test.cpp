@@ -4,6 +4,7 @@
 // folder has a loadable module.
 #include <functional>
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -11,6 +12,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -153,6 +156,33 @@ private slots:
         QCOMPARE(previewPages, 3);
         QCOMPARE(painted.size, QPageSize::A4);
         QCOMPARE(painted.dpi, 1200);
+    }
+
+    void thePageSetupButtonShowsOnlyWithAPrintQueue()
+    {
+        const PrintPreviewLoad load = loadPrintPreview({moduleDir});
+        QVERIFY2(load.entry, qPrintable(load.fehler));
+        QWidget parent;
+        parent.show();
+        Painted painted;
+        const QString name = QStringLiteral("Tilgungsplan");
+        const QString pageSetup = QCoreApplication::translate("QPrintPreviewDialog", "Page setup");
+        int found = 0;
+        bool shown = false;
+        QVERIFY(whileModal([&] { load.entry(&parent, &name, paintThreePages, &painted); },
+                           [&](QWidget* modal) {
+                               for (QAction* action : modal->findChildren<QAction*>())
+                                   if (action->text() == pageSetup) {
+                                       ++found;
+                                       shown = action->isVisible();
+                                   }
+                               modal->close();
+                           }));
+        QCOMPARE(found, 1);
+        const QPrinter printer(QPrinter::HighResolution);
+        const bool queue =
+            printer.outputFormat() == QPrinter::NativeFormat && !QPrinterInfo::availablePrinters().isEmpty();
+        QCOMPARE(shown, queue);
     }
 
     void thePlanWindowPreviewsItsPrintout()

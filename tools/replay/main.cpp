@@ -15,6 +15,7 @@
 #include "main_window.h"
 #include "player.h"
 #include "scenario_reader.h"
+#include "skalierung.h"
 #include "standard_streams.h"
 #include "system_clock.h"
 #include "translations.h"
@@ -35,6 +36,7 @@ public:
 
 int main(int argc, char** argv)
 {
+    pv::ignoriereSigpipe();
     const pv::ProgramInfo info{
         .name = "pennaventa-replay",
         .usage = "pennaventa-replay [Optionen] [DATEI]",
@@ -54,6 +56,7 @@ int main(int argc, char** argv)
         return pv::beendeAusgabe(info.name, 2);
     }
 
+    pv::beachteSkalierung(info.name);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1; // the scenario's file name is no option for Qt

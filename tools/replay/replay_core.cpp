@@ -117,6 +117,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    pv::ignoriereSigpipe();
     const std::string program = "pennaventa-replay-core";
     if (argc > 2) {
         std::fputs("pennaventa-replay-core: zu viele Argumente.\nAufruf: pennaventa-replay-core [DATEI]\n",
