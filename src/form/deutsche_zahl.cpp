@@ -1,5 +1,6 @@
 #include "deutsche_zahl.h"
 
+#include <algorithm>
 #include <array>
 
 namespace pv {
@@ -31,11 +32,43 @@ bool gleichOhneFall(std::u16string_view a, std::u16string_view b)
     return true;
 }
 
+bool istZeilenende(char16_t c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+bool istRand(char16_t c)
+{
+    return istLeerraum(c) || istZeilenende(c);
+}
+
 std::u16string_view ohneLeerraum(std::u16string_view s)
 {
-    while (!s.empty() && istLeerraum(s.front()))
+    while (!s.empty() && istRand(s.front()))
         s.remove_prefix(1);
-    while (!s.empty() && istLeerraum(s.back()))
+    while (!s.empty() && istRand(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool nurLeerraum(std::u16string_view s)
+{
+    for (char16_t c : s)
+        if (!istRand(c))
+            return false;
+    return true;
+}
+
+// The line that holds the text: empty lines before it skipped, blanks and
+// line breaks after it dropped; blanks at its start stay.
+std::u16string_view ersteVolleZeile(std::u16string_view s)
+{
+    for (std::size_t ende = s.find_first_of(u"\r\n"); ende != s.npos; ende = s.find_first_of(u"\r\n")) {
+        if (!nurLeerraum(s.substr(0, ende)))
+            break;
+        s.remove_prefix(ende + 1);
+    }
+    while (!s.empty() && istRand(s.back()))
         s.remove_suffix(1);
     return s;
 }
@@ -109,6 +142,92 @@ std::size_t anzahl(std::u16string_view s, char16_t c)
 bool gruppiertTausender(Feldsinn sinn)
 {
     return sinn != Feldsinn::Satz && sinn != Feldsinn::Zahl;
+}
+
+bool istGruppenzeichen(char16_t c)
+{
+    return istLeerraum(c) || c == u'\'';
+}
+
+std::size_t ziffernAb(std::u16string_view s, std::size_t i)
+{
+    std::size_t n = 0;
+    while (i + n < s.size() && istZiffer(s[i + n]))
+        ++n;
+    return n;
+}
+
+// Blanks and "'" between digits group thousands, nothing else: the digits
+// after each must be three, those before the first one to three, and none
+// of them decimals. "12 34" is two numbers, not 1234.
+bool gruppenDreierweise(std::u16string_view s)
+{
+    for (std::size_t i = 1; i + 1 < s.size(); ++i) {
+        if (!istGruppenzeichen(s[i]) || !istZiffer(s[i - 1]) || !istZiffer(s[i + 1]))
+            continue;
+        std::size_t anfang = i;
+        while (anfang > 0 && istZiffer(s[anfang - 1]))
+            --anfang;
+        const std::size_t vor = i - anfang;
+        const bool nachGruppe = anfang >= 2 && istGruppenzeichen(s[anfang - 1]) && istZiffer(s[anfang - 2]);
+        const bool nachTrenner = anfang > 0 && (s[anfang - 1] == u'.' || s[anfang - 1] == u',');
+        if (ziffernAb(s, i + 1) != 3 || vor > 3 || (nachGruppe && vor != 3) || nachTrenner)
+            return false;
+    }
+    return true;
+}
+
+// "e5" and "-e5": an exponent with no digits before it.
+bool exponentOhneZiffern(std::u16string_view s)
+{
+    const std::size_t e = s.find_first_of(u"eE");
+    if (e == s.npos || e + 1 >= s.size())
+        return false;
+    for (std::size_t i = 0; i < e; ++i)
+        if (istZiffer(s[i]))
+            return false;
+    const char16_t danach = s[e + 1];
+    return istZiffer(danach) ||
+           ((danach == u'+' || danach == u'-') && e + 2 < s.size() && istZiffer(s[e + 2]));
+}
+
+// "03.2024", "3/2024", "05.05.2002", "5.5.02": a month or a day, not an amount.
+bool monatOderDatum(std::u16string_view s)
+{
+    std::size_t teile[3] = {0, 0, 0};
+    std::size_t laenge[3] = {0, 0, 0};
+    std::size_t n = 0;
+    for (char16_t c : s) {
+        if (c == u'.' || c == u'/') {
+            if (++n == 3)
+                return false;
+        } else if (istZiffer(c) && laenge[n] < 5) {
+            teile[n] = teile[n] * 10 + static_cast<std::size_t>(c - u'0');
+            ++laenge[n];
+        } else {
+            return false;
+        }
+    }
+    const auto monat = [](std::size_t wert, std::size_t stellen) {
+        return stellen >= 1 && stellen <= 2 && wert >= 1 && wert <= 12;
+    };
+    if (n == 1)
+        return monat(teile[0], laenge[0]) && laenge[1] == 4 && teile[1] >= 1900 && teile[1] <= 2199;
+    return n == 2 && laenge[0] >= 1 && laenge[0] <= 2 && teile[0] >= 1 && teile[0] <= 31 &&
+           monat(teile[1], laenge[1]) && (laenge[2] == 2 || laenge[2] == 4);
+}
+
+std::optional<std::string> einwand(std::u16string_view zahl, Feldsinn sinn)
+{
+    if (!gruppenDreierweise(zahl))
+        return "Leerzeichen trennen nur Dreiergruppen von Ziffern (wie in 250 000)";
+    if (exponentOhneZiffern(zahl))
+        return "Vor dem Exponenten fehlen Ziffern";
+    if (zahl.find(u'$') != zahl.npos)
+        return "Hexadezimale Zahlen gelten hier nicht";
+    if (sinn == Feldsinn::Betrag && monatOderDatum(zahl))
+        return "Ein Monat oder Datum ist kein Betrag";
+    return std::nullopt;
 }
 
 } // namespace
@@ -219,6 +338,52 @@ std::optional<std::u16string> deutscheZahl(std::u16string_view zahl, Feldsinn si
     if (dezimal != 0)
         s[s.find(dezimal)] = u'.';
     return s;
+}
+
+Ergebnis<ZahlImText> zahlImText(std::u16string_view text, Feldsinn sinn)
+{
+    const std::u16string_view zeile = ersteVolleZeile(text);
+    if (zeile.empty())
+        return Grund{"Nichts zum Einf\u00FCgen: nur Leerzeichen"};
+    if (ohneLeerraum(zeile).find_first_of(u"\t\r\n") != std::u16string_view::npos)
+        return Grund{"Mehrere Werte \u2013 bitte nur eine Zahl"};
+    const ZahlUndEinheit teile = teileEinheit(zeile);
+    if (const auto grund = einwand(teile.zahl, sinn))
+        return Grund{*grund};
+    return ZahlImText{zeile, teile};
+}
+
+int nachkommastellen(std::u16string_view zahl)
+{
+    const std::size_t e = zahl.find_first_of(u"eE");
+    const std::u16string_view mantisse = zahl.substr(0, e);
+    long long exponent = 0;
+    if (e != zahl.npos) {
+        std::size_t i = e + 1;
+        const bool minus = i < zahl.size() && zahl[i] == u'-';
+        i += i < zahl.size() && (zahl[i] == u'-' || zahl[i] == u'+');
+        for (; i < zahl.size() && istZiffer(zahl[i]); ++i)
+            exponent = std::min(exponent * 10 + (zahl[i] - u'0'), 100000LL);
+        exponent = minus ? -exponent : exponent;
+    }
+    const std::size_t punkt = mantisse.find(u'.');
+    long long stellen = punkt == mantisse.npos ? 0 : static_cast<long long>(mantisse.size() - punkt - 1);
+    // Zeros at the end of the digits hold nothing, wherever the point stands.
+    bool ziffer = false;
+    for (std::size_t i = mantisse.size(); i-- > 0;) {
+        if (mantisse[i] == u'.')
+            continue;
+        if (!istZiffer(mantisse[i]))
+            break;
+        if (mantisse[i] != u'0') {
+            ziffer = true;
+            break;
+        }
+        --stellen;
+    }
+    if (!ziffer)
+        return 0;
+    return static_cast<int>(std::clamp(stellen - exponent, 0LL, 100000LL));
 }
 
 } // namespace pv

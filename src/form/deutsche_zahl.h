@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "ergebnis.h"
 #include "feldsinn.h"
 
 namespace pv {
@@ -50,5 +51,25 @@ bool einzelnerTrenner(std::u16string_view zahl);
 // must have three digits. Nothing when the separators make no number; what
 // is returned is not checked against any parse.
 std::optional<std::u16string> deutscheZahl(std::u16string_view zahl, Feldsinn sinn);
+
+// The number a text holds, before its digits are read: the one line that
+// holds it (empty lines before it skipped, blanks and line breaks after it
+// dropped) and its number and unit. Refused with the reason when a German
+// reader would not read one number there: a tab or a line break inside the
+// text (two cells of a table, two lines), nothing but blanks, blanks or "'"
+// between digits that are not groups of three ("12 34", "1 5"), an exponent
+// without digits before it ("e5"), a "$" (hexadecimal), or a month or a date
+// where an amount belongs ("03.2024"). Whether the unit fits the field is
+// left to the caller. The form's paste and the inputs beside the form read
+// through this one function, so the same text means the same everywhere.
+struct ZahlImText {
+    std::u16string_view zeile; // as written, blanks at its start kept
+    ZahlUndEinheit teile;
+};
+Ergebnis<ZahlImText> zahlImText(std::u16string_view text, Feldsinn sinn);
+
+// Decimals of a read number text ("1.2345", "1.5e-3") that are not
+// trailing zeros, after its exponent: what it holds below one unit.
+int nachkommastellen(std::u16string_view zahl);
 
 } // namespace pv

@@ -34,15 +34,17 @@ bool parstSauber(std::u16string_view text, Zahlenart art)
 
 Einfuegung einfuegung(std::u16string_view zwischenablage, const EinfuegeZiel& ziel)
 {
-    // A single-line field takes the first line only.
-    const std::u16string_view zeile = zwischenablage.substr(0, zwischenablage.find_first_of(u"\r\n"));
-    if (zeile.empty())
+    if (zwischenablage.empty())
         return {std::u16string(), {}};
+    const Ergebnis<ZahlImText> gelesen = zahlImText(zwischenablage, ziel.sinn);
+    if (!gelesen)
+        return abgelehnt(gelesen.grund());
+    const std::u16string_view zeile = gelesen->zeile;
+    const ZahlUndEinheit& teile = gelesen->teile;
     const std::size_t platz = ziel.grenze == 0            ? std::u16string_view::npos
                               : ziel.grenze > ziel.bleibt ? ziel.grenze - ziel.bleibt
                                                           : 0;
 
-    const ZahlUndEinheit teile = teileEinheit(zeile);
     if (!einheitPasst(teile.art, ziel.sinn))
         return abgelehnt("Falsche Einheit \u201E" + utf8(teile.einheit) + "\u201C: dieses Feld nimmt " +
                          wasDasFeldNimmt(ziel.sinn));
@@ -50,17 +52,21 @@ Einfuegung einfuegung(std::u16string_view zwischenablage, const EinfuegeZiel& zi
     // Clean as it stands, and not a lone separator that a German reads as
     // thousands ("300.000" parses as 300).
     const bool wieGeschrieben = parstSauber(zeile, ziel.art) && !einzelnerTrenner(teile.zahl);
-    if (wieGeschrieben && zeile.size() <= platz)
-        return {std::u16string(zeile), {}};
-
-    const std::optional<std::u16string> zahl = deutscheZahl(teile.zahl, ziel.sinn);
-    if (!zahl || zahl->empty() || !parstSauber(*zahl, ziel.art))
-        return abgelehnt(ziel.art == Zahlenart::Ganzzahl ? "Keine ganze Zahl" : "Keine Zahl");
+    std::u16string zahl(zeile);
+    if (!wieGeschrieben || zeile.size() > platz) {
+        const std::optional<std::u16string> gelesenerText = deutscheZahl(teile.zahl, ziel.sinn);
+        if (!gelesenerText || gelesenerText->empty() || !parstSauber(*gelesenerText, ziel.art))
+            return abgelehnt(ziel.art == Zahlenart::Ganzzahl ? "Keine ganze Zahl" : "Keine Zahl");
+        zahl = *gelesenerText;
+    }
+    // A Euro has cents, no tenths of them: "1234.567" is no amount anyone pays.
+    if (ziel.sinn == Feldsinn::Betrag && nachkommastellen(zahl) > 2)
+        return abgelehnt("Zu viele Nachkommastellen f\u00FCr einen Betrag");
     // Never cut: the digits that would be left make another number.
-    if (zahl->size() > platz)
+    if (zahl.size() > platz)
         return abgelehnt("Zu lang f\u00FCr dieses Feld (h\u00F6chstens " + std::to_string(ziel.grenze) +
                          " Zeichen)");
-    return {*zahl, {}};
+    return {zahl, {}};
 }
 
 } // namespace pv

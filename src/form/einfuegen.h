@@ -6,7 +6,7 @@
 // would make "12345678901" ten times smaller. So a pasted text is read as a
 // person reads it (deutsche_zahl.h) and goes in whole, or is refused with the
 // reason the user is told. A clean text that no rule reads otherwise is
-// pasted exactly as it is ("1e3", "-5000", " 7", "$F").
+// pasted exactly as it is ("1e3", "-5000", " 7").
 
 #include <cstddef>
 #include <optional>
@@ -33,8 +33,11 @@ struct Einfuegung {
     std::string grund;
 };
 
-// The paste of `zwischenablage` (its first line) into a field. An empty line
-// replaces the selection with nothing, as it always has.
+// The paste of `zwischenablage` into a field: one number, read by
+// `zahlImText`, or refused with the reason (two cells or two lines of a
+// table, nothing but blanks, a date in an amount, a hexadecimal number, more
+// decimals than cents in an amount). An empty clipboard replaces the
+// selection with nothing, as it always has.
 Einfuegung einfuegung(std::u16string_view zwischenablage, const EinfuegeZiel& ziel);
 
 // Whether the field's parse takes the whole text without a failing position.

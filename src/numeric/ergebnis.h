@@ -26,6 +26,8 @@ struct Grund {
 
 template <class T> class Ergebnis {
 public:
+    using value_type = T;
+
     Ergebnis(T wert) : wert_(std::move(wert)) {}
     Ergebnis(Grund grund) : grund_(std::move(grund.text)) { assert(!grund_.empty()); }
 

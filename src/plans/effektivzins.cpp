@@ -97,7 +97,14 @@ Effektivzins berechneEffektivzins(const KreditDaten& kredit, const KreditPlanEin
         zahlungen.push_back({m.rate, static_cast<long double>(m.monat) / 12});
     const auto x = loeseEffektivzins(plan.auszahlungsbetrag(), zahlungen);
     if (!x) {
-        e.meldung = "Kein Effektivzins: zu diesen Zahlungen gibt es keinen Zinssatz.";
+        e.meldung = "nicht sinnvoll: zu diesen Zahlungen gibt es keinen Zinssatz.";
+        return e;
+    }
+    // Beyond it the solver has found its own bound rather than a rate, and
+    // no lender's rate is anywhere near it.
+    if (!(*x <= HoechsterEffektivzins)) {
+        e.meldung = "nicht sinnvoll: \u00FCber 1.000 % \u2013 der Auszahlungsbetrag von " +
+                    centText(plan.auszahlungsbetrag()) + " Euro ist zu klein f\u00FCr diese Raten.";
         return e;
     }
     e.genau = *x;

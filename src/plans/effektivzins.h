@@ -42,6 +42,9 @@ struct Effektivzins {
     long double genau = 0;                   // the solver's percent
     std::string meldung;                     // why there is none
 };
+// A rate the solver cannot bracket, or one above `HoechsterEffektivzins`
+// percent, is none: its message starts "nicht sinnvoll" and says why.
+inline constexpr long double HoechsterEffektivzins = 1000;
 Effektivzins berechneEffektivzins(const KreditDaten& kredit, const KreditPlanEingaben& eingaben);
 
 // The label beside the page's own "Effektivzins", which compounds the

@@ -9,8 +9,13 @@ namespace {
 
 // The text in German quotes; a long one cut after 40 characters, so that
 // a pasted page of text gives a message of one line, not a page.
-std::string anfuehrung(std::u16string_view text)
+std::string anfuehrung(std::u16string_view eingabe)
 {
+    // Two pasted lines stay on the message's one line.
+    std::u16string text(eingabe);
+    for (char16_t& c : text)
+        if (c == u'\t' || c == u'\r' || c == u'\n')
+            c = u' ';
     constexpr std::size_t Hoechstens = 40;
     if (text.size() <= Hoechstens)
         return "\u201E" + utf8(text) + "\u201C";
@@ -71,28 +76,25 @@ std::optional<Dezimal> alsDezimal(const Genau& g)
     return d;
 }
 
-struct Gelesen {
-    std::optional<Genau> zahl;
-    std::string meldung;
-};
-
-// The tidy-up the form's paste uses, for an input of meaning `sinn`. A unit
+// The reading the form's paste uses, for an input of meaning `sinn`. A unit
 // that does not fit is named for an amount or a rate; a whole number says
 // what it allows instead.
-Gelesen lies(std::u16string_view text, std::string_view name, Feldsinn sinn)
+Ergebnis<Genau> lies(std::u16string_view text, std::string_view name, Feldsinn sinn)
 {
-    const ZahlUndEinheit teile = teileEinheit(text);
-    if (teile.zahl.empty() && teile.art == Einheit::Keine)
-        return {std::nullopt, std::string(name) + " fehlt."};
+    if (leereEingabe(text))
+        return Grund{std::string(name) + " fehlt."};
+    const Ergebnis<ZahlImText> gelesen = zahlImText(text, sinn);
+    if (!gelesen)
+        return Grund{std::string(name) + " " + anfuehrung(text) + ": " + gelesen.grund() + "."};
+    const ZahlUndEinheit& teile = gelesen->teile;
     if (!einheitPasst(teile.art, sinn))
-        return {std::nullopt,
-                std::string(name) + " " + anfuehrung(text) + " ist " +
-                    (sinn == Feldsinn::Satz ? "kein Satz in Prozent." : "kein Betrag in Euro.")};
+        return Grund{std::string(name) + " " + anfuehrung(text) + " ist " +
+                     (sinn == Feldsinn::Satz ? "kein Satz in Prozent." : "kein Betrag in Euro.")};
     const auto zahl = deutscheZahl(teile.zahl, sinn);
     const auto genau = zahl ? genaueZahl(*zahl) : std::nullopt;
     if (!genau)
-        return {std::nullopt, std::string(name) + " " + anfuehrung(text) + " ist keine Zahl."};
-    return {genau, {}};
+        return Grund{std::string(name) + " " + anfuehrung(text) + " ist keine Zahl."};
+    return *genau;
 }
 
 } // namespace
@@ -103,69 +105,67 @@ bool leereEingabe(std::u16string_view text)
     return teile.zahl.empty() && teile.art == Einheit::Keine;
 }
 
-Eingabewert<std::int64_t> liesBetrag(std::u16string_view text, std::string_view name)
+Ergebnis<std::int64_t> liesBetrag(std::u16string_view text, std::string_view name)
 {
-    const Gelesen g = lies(text, name, Feldsinn::Betrag);
-    if (!g.zahl)
-        return {std::nullopt, g.meldung};
-    if (g.zahl->negativ && (g.zahl->ganz != u"0" || !g.zahl->nachkomma.empty()))
-        return {std::nullopt, std::string(name) + " darf nicht negativ sein."};
-    if (g.zahl->nachkomma.size() > 2)
-        return {std::nullopt, std::string(name) + " " + anfuehrung(text) +
-                                  " hat mehr als zwei Nachkommastellen: Betr\u00E4ge gelten auf den Cent."};
+    const Ergebnis<Genau> g = lies(text, name, Feldsinn::Betrag);
+    if (!g)
+        return Grund{g.grund()};
+    if (g->negativ && (g->ganz != u"0" || !g->nachkomma.empty()))
+        return Grund{std::string(name) + " darf nicht negativ sein."};
+    if (g->nachkomma.size() > 2)
+        return Grund{std::string(name) + " " + anfuehrung(text) +
+                     " hat mehr als zwei Nachkommastellen: Betr\u00E4ge gelten auf den Cent."};
     // At most 13 digits before the comma: ten trillion Euro, far beyond any
     // plan, and still exact in cents.
-    if (g.zahl->ganz.size() > 13)
-        return {std::nullopt, std::string(name) + " " + anfuehrung(text) + " ist zu gro\u00DF."};
-    const auto d = alsDezimal(*g.zahl);
-    return {gerundet(*d, 2), {}};
+    if (g->ganz.size() > 13)
+        return Grund{std::string(name) + " " + anfuehrung(text) + " ist zu gro\u00DF."};
+    const auto d = alsDezimal(*g);
+    return gerundet(*d, 2);
 }
 
-Eingabewert<Dezimal> liesSatz(std::u16string_view text, std::string_view name, int stellen,
-                              bool negativErlaubt)
+Ergebnis<Dezimal> liesSatz(std::u16string_view text, std::string_view name, int stellen, bool negativErlaubt)
 {
-    const Gelesen g = lies(text, name, Feldsinn::Satz);
-    if (!g.zahl)
-        return {std::nullopt, g.meldung};
-    const bool null = g.zahl->ganz == u"0" && g.zahl->nachkomma.empty();
-    if (g.zahl->negativ && !null && !negativErlaubt)
-        return {std::nullopt, std::string(name) + " darf nicht negativ sein."};
-    if (static_cast<int>(g.zahl->nachkomma.size()) > stellen)
-        return {std::nullopt, std::string(name) + " " + anfuehrung(text) + " hat mehr als " +
-                                  std::to_string(stellen) + " Nachkommastellen."};
-    const auto d = alsDezimal(*g.zahl);
-    if (!d || g.zahl->ganz.size() > 6)
-        return {std::nullopt, std::string(name) + " " + anfuehrung(text) + " ist zu gro\u00DF."};
-    return {*d, {}};
+    const Ergebnis<Genau> g = lies(text, name, Feldsinn::Satz);
+    if (!g)
+        return Grund{g.grund()};
+    const bool null = g->ganz == u"0" && g->nachkomma.empty();
+    if (g->negativ && !null && !negativErlaubt)
+        return Grund{std::string(name) + " darf nicht negativ sein."};
+    if (static_cast<int>(g->nachkomma.size()) > stellen)
+        return Grund{std::string(name) + " " + anfuehrung(text) + " hat mehr als " + std::to_string(stellen) +
+                     " Nachkommastellen."};
+    const auto d = alsDezimal(*g);
+    if (!d || g->ganz.size() > 6)
+        return Grund{std::string(name) + " " + anfuehrung(text) + " ist zu gro\u00DF."};
+    return *d;
 }
 
-Eingabewert<int> liesGanzeZahl(std::u16string_view text, std::string_view name, int von, int bis,
-                               Zeiteinheit einheit)
+Ergebnis<int> liesGanzeZahl(std::u16string_view text, std::string_view name, int von, int bis,
+                            Zeiteinheit einheit)
 {
     const Feldsinn sinn = einheit == Zeiteinheit::Jahre ? Feldsinn::Jahre
                           : einheit == Zeiteinheit::Monate
                               ? Feldsinn::Monate
                               : Feldsinn::Datumsteil; // no unit, "1.000" a thousand
-    const Gelesen g = lies(text, name, sinn);
-    if (!g.zahl && teileEinheit(text).zahl.empty() && teileEinheit(text).art == Einheit::Keine)
-        return {std::nullopt, g.meldung}; // nothing typed
+    const Ergebnis<Genau> g = lies(text, name, sinn);
+    if (!g && leereEingabe(text))
+        return Grund{g.grund()}; // nothing typed
     // Whatever else is wrong, the user needs to know what is allowed.
     const std::string falsch = std::string(name) + " muss eine ganze Zahl von " + std::to_string(von) +
                                " bis " + std::to_string(bis) + " sein, nicht " + anfuehrung(text) + ".";
-    if (!g.zahl || g.zahl->punkt || g.zahl->ganz.size() > 9)
-        return {std::nullopt, falsch};
+    if (!g || g->punkt || g->ganz.size() > 9)
+        return Grund{falsch};
     int wert = 0;
-    for (char16_t c : g.zahl->ganz)
+    for (char16_t c : g->ganz)
         wert = wert * 10 + (c - u'0');
-    if (g.zahl->negativ)
+    if (g->negativ)
         wert = -wert;
     if (wert < von || wert > bis)
-        return {std::nullopt, falsch};
-    return {wert, {}};
+        return Grund{falsch};
+    return wert;
 }
 
-Eingabewert<MonatJahr> liesMonatJahr(std::u16string_view text, std::string_view name, int vonJahr,
-                                     int bisJahr)
+Ergebnis<MonatJahr> liesMonatJahr(std::u16string_view text, std::string_view name, int vonJahr, int bisJahr)
 {
     const ZahlUndEinheit teile = teileEinheit(text);
     const std::u16string_view s = teile.zahl;
@@ -173,28 +173,28 @@ Eingabewert<MonatJahr> liesMonatJahr(std::u16string_view text, std::string_view 
         std::string(name) + " muss ein Monat in der Form MM.JJJJ sein (zum Beispiel 03." +
         std::to_string(vonJahr + (bisJahr - vonJahr) / 2) + "), nicht " + anfuehrung(text) + ".";
     if (s.empty() && teile.art == Einheit::Keine)
-        return {std::nullopt, std::string(name) + " fehlt."};
+        return Grund{std::string(name) + " fehlt."};
     if (teile.art != Einheit::Keine)
-        return {std::nullopt, form};
+        return Grund{form};
     const std::size_t trenner = s.find_first_of(u"./");
     if (trenner == std::u16string_view::npos || trenner < 1 || trenner > 2 || s.size() != trenner + 5)
-        return {std::nullopt, form};
+        return Grund{form};
     int monat = 0, jahr = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (i == trenner)
             continue;
         if (s[i] < u'0' || s[i] > u'9')
-            return {std::nullopt, form};
+            return Grund{form};
         int& teil = i < trenner ? monat : jahr;
         teil = teil * 10 + (s[i] - u'0');
     }
     if (monat < 1 || monat > 12)
-        return {std::nullopt,
-                std::string(name) + " " + anfuehrung(text) + ": der Monat muss zwischen 1 und 12 liegen."};
+        return Grund{std::string(name) + " " + anfuehrung(text) +
+                     ": der Monat muss zwischen 1 und 12 liegen."};
     if (jahr < vonJahr || jahr > bisJahr)
-        return {std::nullopt, std::string(name) + " " + anfuehrung(text) + ": das Jahr muss zwischen " +
-                                  std::to_string(vonJahr) + " und " + std::to_string(bisJahr) + " liegen."};
-    return {MonatJahr{monat, jahr}, {}};
+        return Grund{std::string(name) + " " + anfuehrung(text) + ": das Jahr muss zwischen " +
+                     std::to_string(vonJahr) + " und " + std::to_string(bisJahr) + " liegen."};
+    return MonatJahr{monat, jahr};
 }
 
 } // namespace pv

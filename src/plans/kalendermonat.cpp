@@ -9,14 +9,14 @@ std::string Kalendermonat::text() const
     return (monat < 10 ? "0" : "") + std::to_string(monat) + "." + s;
 }
 
-Eingabewert<Kalendermonat> leseKalendermonat(std::u16string_view text, std::string_view name)
+Ergebnis<std::optional<Kalendermonat>> leseKalendermonat(std::u16string_view text, std::string_view name)
 {
-    if (leereEingabe(text))
-        return {};
-    const auto m = liesMonatJahr(text, name, ErstesJahr, LetztesJahr);
-    if (!m)
-        return {std::nullopt, m.meldung};
-    return {Kalendermonat{m->monat, m->jahr}, {}};
+    return freiwillig(text, [name](std::u16string_view t) -> Ergebnis<Kalendermonat> {
+        const auto m = liesMonatJahr(t, name, ErstesJahr, LetztesJahr);
+        if (!m)
+            return Grund{m.grund()};
+        return Kalendermonat{m->monat, m->jahr};
+    });
 }
 
 } // namespace pv

@@ -31,6 +31,6 @@ constexpr int ErstesJahr = 1900, LetztesJahr = 2199;
 // "MM.JJJJ" (also "M.JJJJ", "MM/JJJJ", blanks around it); a German message
 // for anything else, a month 13 or a year outside the range above. Nothing
 // typed: neither a month nor a message (no payout month).
-Eingabewert<Kalendermonat> leseKalendermonat(std::u16string_view text, std::string_view name);
+Ergebnis<std::optional<Kalendermonat>> leseKalendermonat(std::u16string_view text, std::string_view name);
 
 } // namespace pv

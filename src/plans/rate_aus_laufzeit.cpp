@@ -76,7 +76,7 @@ Ergebnis<std::optional<int>> laufzeitAlleinVorgabe(const KreditPlanEingaben& ein
     const auto monate = liesGanzeZahl(eingaben.laufzeitVorgabe, "Die vorgegebene Laufzeit", 1, HoechsteMonate,
                                       Zeiteinheit::Monate);
     if (!monate)
-        return Grund{monate.meldung};
+        return Grund{monate.grund()};
     return std::optional<int>(*monate);
 }
 

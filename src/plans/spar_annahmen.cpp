@@ -17,25 +17,18 @@ Grund zuLang(std::string_view was)
     return Grund{std::string(was) + " ist zu lang f\u00FCr eine Zahl."};
 }
 
-template <class T> Ergebnis<T> alsErgebnis(Eingabewert<T> e)
-{
-    if (!e)
-        return Grund{std::move(e.meldung)};
-    return *e;
-}
-
 Ergebnis<Dezimal> satz(std::u16string_view text, std::string_view was)
 {
     if (text.size() > HoechsteLaenge)
         return zuLang(was);
-    return alsErgebnis(liesSatz(text, was));
+    return liesSatz(text, was);
 }
 
 Ergebnis<std::int64_t> betrag(std::u16string_view text, std::string_view was)
 {
     if (text.size() > HoechsteLaenge)
         return zuLang(was);
-    const auto c = alsErgebnis(liesBetrag(text, was));
+    const auto c = liesBetrag(text, was);
     if (c && *c > HoechsterBetrag)
         return Grund{std::string(was) + " ist gr\u00F6\u00DFer, als der Plan rechnet (eine Billion Euro)."};
     return c;
@@ -177,8 +170,7 @@ void liesEntnahme(Leser& l, SparAnnahmen& a, const SparPlanEingaben& e)
     if (!e.entnahmedauer.empty()) {
         if (e.entnahmedauer.size() > HoechsteLaenge)
             l.nimm(Ergebnis<int>(zuLang("Die Entnahmedauer")), a.entnahmedauer);
-        l.nimm(alsErgebnis(
-                   liesGanzeZahl(e.entnahmedauer, "Die Entnahmedauer", 1, HoechsteJahre, Zeiteinheit::Jahre)),
+        l.nimm(liesGanzeZahl(e.entnahmedauer, "Die Entnahmedauer", 1, HoechsteJahre, Zeiteinheit::Jahre),
                a.entnahmedauer);
     }
     if (!e.entnahmeDynamik.empty())
@@ -200,8 +192,8 @@ Ergebnis<SparAnnahmen> liesSparAnnahmen(const SparDaten& seite, const SparPlanEi
     if (e.sparbeginn.size() > HoechsteLaenge)
         l.nimm(Ergebnis<Kalendermonat>(zuLang("Der Sparbeginn")), a.sparbeginn);
     const auto beginn = leseKalendermonat(e.sparbeginn, "Der Sparbeginn");
-    l.verlange(!beginn.fehler(), beginn.meldung);
-    a.sparbeginn = beginn.wert;
+    l.verlange(beginn.hatWert(), beginn.grund());
+    a.sparbeginn = beginn.wertOder(std::nullopt);
     liesEntnahme(l, a, e);
     if (!l.gut())
         return Grund{l.grund()};

@@ -55,7 +55,7 @@ Sonderplan sonderplan(const Sondertilgungen& s, std::optional<Kalendermonat> aus
         return p; // no special repayment: the other inputs do not matter
     const auto betrag = liesBetrag(s.betrag, "Die Sondertilgung");
     if (!betrag) {
-        p.meldung = betrag.meldung;
+        p.meldung = betrag.grund();
         return p;
     }
     p.betrag = *betrag;
@@ -63,7 +63,7 @@ Sonderplan sonderplan(const Sondertilgungen& s, std::optional<Kalendermonat> aus
     if (!istLeer(s.monat)) {
         const auto m = liesGanzeZahl(s.monat, "Der Monat der Sondertilgung", 1, 12);
         if (!m) {
-            p.meldung = m.meldung;
+            p.meldung = m.grund();
             return p;
         }
         p.monat = *m;
@@ -77,7 +77,7 @@ Sonderplan sonderplan(const Sondertilgungen& s, std::optional<Kalendermonat> aus
     if (!istLeer(s.von)) {
         const auto v = liesGanzeZahl(s.von, "Das erste Jahr der Sondertilgung", erstes, letztes);
         if (!v) {
-            p.meldung = v.meldung;
+            p.meldung = v.grund();
             return p;
         }
         p.von = *v;
@@ -85,7 +85,7 @@ Sonderplan sonderplan(const Sondertilgungen& s, std::optional<Kalendermonat> aus
     if (!istLeer(s.bis)) {
         const auto b = liesGanzeZahl(s.bis, "Das letzte Jahr der Sondertilgung", erstes, letztes);
         if (!b) {
-            p.meldung = b.meldung;
+            p.meldung = b.grund();
             return p;
         }
         p.bis = *b;
@@ -151,36 +151,36 @@ Finanzierungsdaten finanzierungsdaten(const KreditPlanEingaben& e)
             f.meldung = m;
     };
     const auto auszahlung = leseKalendermonat(e.auszahlung, "Die Auszahlung");
-    fehler(auszahlung.meldung);
-    f.auszahlung = auszahlung.wert;
-    const auto jahre = leereEingabe(e.zinsbindung)
-                           ? Eingabewert<int>{}
-                           : liesGanzeZahl(e.zinsbindung, "Die Zinsbindung", 1, 99, Zeiteinheit::Jahre);
-    fehler(jahre.meldung);
+    fehler(auszahlung.grund());
+    f.auszahlung = auszahlung.wertOder(std::nullopt);
+    const auto jahre = freiwillig(e.zinsbindung, [](std::u16string_view t) {
+        return liesGanzeZahl(t, "Die Zinsbindung", 1, 99, Zeiteinheit::Jahre);
+    });
+    fehler(jahre.grund());
     // Without a fixed period there is no follow-up: its inputs are not looked at.
-    if (jahre.wert) {
-        f.zinsbindung = *jahre.wert * 12;
-        const auto zins = leereEingabe(e.anschlusszins) ? Eingabewert<Dezimal>{}
-                                                        : liesSatz(e.anschlusszins, "Der Anschlusszins");
-        fehler(zins.meldung);
-        f.anschlusszins = zins.wert;
-        const auto tilgung = leereEingabe(e.anschlusstilgung)
-                                 ? Eingabewert<Dezimal>{}
-                                 : liesSatz(e.anschlusstilgung, "Die Anschlusstilgung");
-        fehler(tilgung.meldung);
-        f.anschlusstilgung = tilgung.wert;
+    if (jahre.wertOder(std::nullopt)) {
+        f.zinsbindung = **jahre * 12;
+        const auto zins = freiwillig(e.anschlusszins,
+                                     [](std::u16string_view t) { return liesSatz(t, "Der Anschlusszins"); });
+        fehler(zins.grund());
+        f.anschlusszins = zins.wertOder(std::nullopt);
+        const auto tilgung = freiwillig(
+            e.anschlusstilgung, [](std::u16string_view t) { return liesSatz(t, "Die Anschlusstilgung"); });
+        fehler(tilgung.grund());
+        f.anschlusstilgung = tilgung.wertOder(std::nullopt);
     }
-    const auto gebuehr = leereEingabe(e.bearbeitungsgebuehr)
-                             ? Eingabewert<std::int64_t>{}
-                             : liesBetrag(e.bearbeitungsgebuehr, "Die Bearbeitungsgeb\u00FChr");
-    fehler(gebuehr.meldung);
-    f.gebuehr = gebuehr.wert.value_or(0);
+    const auto gebuehr = freiwillig(e.bearbeitungsgebuehr, [](std::u16string_view t) {
+        return liesBetrag(t, "Die Bearbeitungsgeb\u00FChr");
+    });
+    fehler(gebuehr.grund());
+    f.gebuehr = gebuehr.wertOder(std::nullopt).value_or(0);
     const auto disagio =
-        leereEingabe(e.disagio) ? Eingabewert<Dezimal>{} : liesSatz(e.disagio, "Das Disagio");
-    fehler(disagio.meldung);
-    if (disagio.wert && gerundet(*disagio.wert, 6) > 100'000'000)
+        freiwillig(e.disagio, [](std::u16string_view t) { return liesSatz(t, "Das Disagio"); });
+    fehler(disagio.grund());
+    const std::optional<Dezimal> d = disagio.wertOder(std::nullopt);
+    if (d && gerundet(*d, 6) > 100'000'000)
         fehler("Das Disagio darf h\u00F6chstens 100 % betragen.");
-    f.disagio = disagio.wert;
+    f.disagio = d;
     return f;
 }
 
@@ -232,6 +232,14 @@ Tilgungsplan berechneTilgungsplan(const KreditDaten& kredit, const KreditPlanEin
 }
 
 namespace {
+
+// Disagio and fee take all of the loan or more: nothing, or a debt, would
+// be paid out, and no schedule or rate means anything.
+std::string auszahlungFehlt(const Tilgungsplan& plan)
+{
+    return "Disagio und Bearbeitungsgeb\u00FChr lassen keinen Auszahlungsbetrag: es bliebe " +
+           centText(plan.auszahlungsbetrag()) + " Euro von " + centText(plan.kreditsumme) + " Euro.";
+}
 
 std::string keineZahl(const char* was, std::u16string_view text)
 {
@@ -308,6 +316,8 @@ Ergebnis<Bedingungen> liesBedingungen(const KreditPlanEingaben& eingaben, Tilgun
     plan.bearbeitungsgebuehr = b.finanzierung.gebuehr;
     if (b.finanzierung.disagio)
         plan.disagio = anteil(plan.kreditsumme, *b.finanzierung.disagio);
+    if (plan.auszahlungsbetrag() <= 0)
+        return Grund{auszahlungFehlt(plan)};
     return b;
 }
 

@@ -105,7 +105,7 @@ constexpr Zeile Zeilen[] = {
 
 // Each offer's schedule, with its notes; the period compared when none is
 // given: the shortest fixed-rate period, else the shortest term.
-std::vector<Tilgungsplan> verlaeufe(const Angebote& angebote, Vergleich& v, const Eingabewert<int>& jahre)
+std::vector<Tilgungsplan> verlaeufe(const Angebote& angebote, Vergleich& v, std::optional<int> jahre)
 {
     std::vector<Tilgungsplan> plaene;
     std::optional<int> kuerzesteBindung, kuerzesteLaufzeit;
@@ -120,7 +120,7 @@ std::vector<Tilgungsplan> verlaeufe(const Angebote& angebote, Vergleich& v, cons
         const int laufzeit = static_cast<std::uint16_t>(a.kredit.jahre * 12 + a.kredit.monate);
         kuerzesteLaufzeit = std::min(kuerzesteLaufzeit.value_or(laufzeit), laufzeit);
     }
-    v.zeitraum = jahre.wert ? *jahre.wert * 12 : kuerzesteBindung.value_or(*kuerzesteLaufzeit);
+    v.zeitraum = jahre ? *jahre * 12 : kuerzesteBindung.value_or(*kuerzesteLaufzeit);
     return plaene;
 }
 
@@ -184,15 +184,15 @@ std::vector<std::int64_t> salden(const Tilgungsplan& p)
 // Adds one offer's cells to every row, in the order of Zeilen.
 void fuegeSpalteAn(Vergleich& v, const Angebot& a, const Spalte& s, bool gelesen)
 {
-    const auto bindung = leereEingabe(a.eingaben.zinsbindung)
-                             ? Eingabewert<int>{}
-                             : liesGanzeZahl(a.eingaben.zinsbindung, "", 1, 99, Zeiteinheit::Jahre);
+    const std::optional<int> bindung = freiwillig(a.eingaben.zinsbindung, [](std::u16string_view t) {
+                                           return liesGanzeZahl(t, "", 1, 99, Zeiteinheit::Jahre);
+                                       }).wertOder(std::nullopt);
     const Zelle werte[] = {
         cents(a.kredit.summe),
         satz(a.kredit.zins),
         satz(a.tilgung),
         cents(a.kredit.rate),
-        gelesen && bindung.wert ? Zelle::ganz(*bindung.wert) : Zelle::leer(),
+        gelesen && bindung ? Zelle::ganz(*bindung) : Zelle::leer(),
         cents(s.kosten),
         cents(s.auszahlung),
         cents(s.effektiv),
@@ -229,15 +229,14 @@ Vergleich berechneVergleich(const Angebote& angebote, std::u16string_view vergle
         v.meldung = "Es ist noch kein Angebot gemerkt.";
         return v;
     }
-    const auto jahre = leereEingabe(vergleichszeitraum)
-                           ? Eingabewert<int>{}
-                           : liesGanzeZahl(vergleichszeitraum, "Der Vergleichszeitraum", 1,
-                                           HoechsteMonate / 12, Zeiteinheit::Jahre);
-    if (jahre.fehler()) {
-        v.meldung = jahre.meldung;
+    const auto jahre = freiwillig(vergleichszeitraum, [](std::u16string_view t) {
+        return liesGanzeZahl(t, "Der Vergleichszeitraum", 1, HoechsteMonate / 12, Zeiteinheit::Jahre);
+    });
+    if (!jahre) {
+        v.meldung = jahre.grund();
         return v;
     }
-    const std::vector<Tilgungsplan> plaene = verlaeufe(angebote, v, jahre);
+    const std::vector<Tilgungsplan> plaene = verlaeufe(angebote, v, *jahre);
     for (const Zeile& z : Zeilen)
         v.zeilen.push_back({z.name, {}, {}});
 

@@ -87,25 +87,23 @@ std::int64_t anfangstilgung(std::int64_t kreditsumme, std::int64_t rate, std::in
 ZinsAusRate berechneZinsAusRate(const KreditDaten& kredit, const KreditPlanEingaben& eingaben)
 {
     ZinsAusRate r;
-    const auto rate = leereEingabe(eingaben.rateVorgabe)
-                          ? Eingabewert<std::int64_t>{}
-                          : liesBetrag(eingaben.rateVorgabe, "Die vorgegebene Rate");
-    const auto monate = leereEingabe(eingaben.laufzeitVorgabe)
-                            ? Eingabewert<int>{}
-                            : liesGanzeZahl(eingaben.laufzeitVorgabe, "Die vorgegebene Laufzeit", 1,
-                                            HoechsteMonate, Zeiteinheit::Monate);
-    if (rate.fehler() || monate.fehler()) {
-        r.meldung = rate.fehler() ? rate.meldung : monate.meldung;
+    const auto rate = freiwillig(eingaben.rateVorgabe,
+                                 [](std::u16string_view t) { return liesBetrag(t, "Die vorgegebene Rate"); });
+    const auto monate = freiwillig(eingaben.laufzeitVorgabe, [](std::u16string_view t) {
+        return liesGanzeZahl(t, "Die vorgegebene Laufzeit", 1, HoechsteMonate, Zeiteinheit::Monate);
+    });
+    if (!rate || !monate) {
+        r.meldung = !rate ? rate.grund() : monate.grund();
         return r;
     }
-    if (!rate.wert || !monate.wert)
+    if (!*rate || !*monate)
         return r;
     const auto summe = einfacheZahl(kredit.summe);
     if (!summe) {
         r.meldung = "Kein Zins aus der Rate: die Kreditsumme ist keine Zahl.";
         return r;
     }
-    return berechneZinsAusRate(gerundet(*summe, 2), *rate.wert, *monate.wert);
+    return berechneZinsAusRate(gerundet(*summe, 2), **rate, **monate);
 }
 
 } // namespace pv

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(WieGemeint, Einfuegen, testing::Values(
     summe("1.5", "1.5"),
     summe("12.345.678", "12345678"),
     summe("300.000,50", "300000.50"),
-    summe("1234.567", "1234.567"),         // four digits before the point: a decimal point
+    summe("1234.5", "1234.5"),             // four digits before the point: a decimal point
     Fall{"1,500", "1.500", Feldsinn::Zahl, Dez, 10}));       // a plain number keeps the decimal comma
 
 // Refused, with the reason the field shows.
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Einheiten, Einfuegen, testing::Values(
     zins("6.5 % p.a.", "6.5"),
     zins("6,5 % P.A.", "6.5"),
     zins("6,5 p.a.", "6.5"),
-    summe("\u00A0 1500,00\t€ ", "1500.00"),   // blanks of every kind at both ends
+    summe("\u00A0 1500,00 €\t", "1500.00"),   // blanks of every kind at both ends
     jahre("1 Jahr", "1"),
     monate("11 Monate", "11"),
     monate("1 monat", "1"),
@@ -187,7 +187,6 @@ INSTANTIATE_TEST_SUITE_P(VorzeichenUndExponenten, Einfuegen, testing::Values(
 
 INSTANTIATE_TEST_SUITE_P(Ganzzahlfelder, Einfuegen, testing::Values(
     datum("-1", "-1"),                        // clean: the field clamps it, as it always has
-    datum("$F", "$F"),
     jahre("12", "12"),
     jahre(" 12", "12"),                      // too long with its blank, which the reading drops
     jahre("1.000", Abgelehnt),
@@ -209,6 +208,41 @@ INSTANTIATE_TEST_SUITE_P(Laenge, Einfuegen, testing::Values(
     zins("1.234,56 %", Abgelehnt),            // not "1.234": that would be a wrong rate
     zins("1234.5", Abgelehnt),
     Fall{"12\xF0\x9F\x98\x80", Abgelehnt, Feldsinn::Betrag, Dez, 3})); // never "12" and half a character
+// What a paste of a table's cells, two lines, a month or a stray blank used
+// to become silently: now the number a German reader reads, or the reason.
+INSTANTIATE_TEST_SUITE_P(EineZahlOderDerGrund, Einfuegen, testing::Values(
+    Fall{"250000\t3,5", Abgelehnt, Feldsinn::Betrag, Dez, 10, "Mehrere Werte \u2013 bitte nur eine Zahl"},
+    Fall{"5000\n300", Abgelehnt, Feldsinn::Betrag, Dez, 10, "Mehrere Werte \u2013 bitte nur eine Zahl"},
+    Fall{"12 34", Abgelehnt, Feldsinn::Betrag, Dez, 10,
+         "Leerzeichen trennen nur Dreiergruppen von Ziffern (wie in 250 000)"},
+    Fall{"1 5", Abgelehnt, Feldsinn::Satz, Dez, 5,
+         "Leerzeichen trennen nur Dreiergruppen von Ziffern (wie in 250 000)"},
+    summe("1 5000", Abgelehnt),
+    summe("1'50", Abgelehnt),
+    summe("1,500 000", Abgelehnt),            // blanks in the decimals
+    summe("250 000", "250000"),
+    summe("250\u202F000", "250000"),
+    summe("1 250 000,50", "1250000.50"),
+    Fall{"\n250000", "250000", Feldsinn::Betrag, Dez, 10},
+    Fall{" \t ", Abgelehnt, Feldsinn::Betrag, Dez, 10, "Nichts zum Einf\u00FCgen: nur Leerzeichen"},
+    Fall{"\n", Abgelehnt, Feldsinn::Betrag, Dez, 10, "Nichts zum Einf\u00FCgen: nur Leerzeichen"},
+    Fall{"e5", Abgelehnt, Feldsinn::Betrag, Dez, 10, "Vor dem Exponenten fehlen Ziffern"},
+    Fall{"-E5", Abgelehnt, Feldsinn::Satz, Dez, 5, "Vor dem Exponenten fehlen Ziffern"},
+    Fall{".e5", Abgelehnt, Feldsinn::Betrag, Dez, 10, "Vor dem Exponenten fehlen Ziffern"},
+    Fall{"03.2024", Abgelehnt, Feldsinn::Betrag, Dez, 10, "Ein Monat oder Datum ist kein Betrag"},
+    Fall{"3/2024", Abgelehnt, Feldsinn::Betrag, Dez, 10, "Ein Monat oder Datum ist kein Betrag"},
+    Fall{"05.05.2002", Abgelehnt, Feldsinn::Betrag, Dez, 10, "Ein Monat oder Datum ist kein Betrag"},
+    summe("3.2", "3.2"),                      // no year: an amount
+    summe("13.2024", Abgelehnt),              // no month, but four decimals of a Euro
+    Fall{"$F", Abgelehnt, Feldsinn::Monate, Ganz, 2, "Hexadezimale Zahlen gelten hier nicht"},
+    Fall{"$A", Abgelehnt, Feldsinn::Jahre, Ganz, 2, "Hexadezimale Zahlen gelten hier nicht"},
+    Fall{"1234.567", Abgelehnt, Feldsinn::Betrag, Dez, 10, "Zu viele Nachkommastellen f\u00FCr einen Betrag"},
+    Fall{"0,005", Abgelehnt, Feldsinn::Betrag, Dez, 10, "Zu viele Nachkommastellen f\u00FCr einen Betrag"},
+    Fall{"15e-3", Abgelehnt, Feldsinn::Betrag, Dez, 10, "Zu viele Nachkommastellen f\u00FCr einen Betrag"},
+    summe("1.2345e3", "1.2345e3"),            // 1234.5
+    summe("1500e-3", "1500e-3"),              // 1.5
+    summe("12,50", "12.50"),
+    Fall{"3,1234", "3.1234", Feldsinn::Satz, Dez, 6}));   // a rate keeps its decimals
 // clang-format on
 
 TEST(EinfuegenWasBleibt, DerRestDesFeldesZaehltZurGrenze)
@@ -223,10 +257,15 @@ TEST(EinfuegenWasBleibt, DerRestDesFeldesZaehltZurGrenze)
     EXPECT_EQ(einfuegung(u"", {Dez, Feldsinn::Betrag, 10, 10}).text, u"");
 }
 
-TEST(EinfuegenZeile, NurDieErsteZeile)
+TEST(EinfuegenZeile, EineZeileMitEinerZahl)
 {
-    EXPECT_EQ(einfuegung(u"1.500 €\r\n2.000 €", {Dez, Feldsinn::Betrag, 10, 0}).text, u"1500");
-    EXPECT_EQ(einfuegung(u"\n7", {Dez, Feldsinn::Betrag, 10, 0}).text, u"");
+    const Einfuegung zwei = einfuegung(u"1.500 €\r\n2.000 €", {Dez, Feldsinn::Betrag, 10, 0});
+    EXPECT_FALSE(zwei.text);
+    EXPECT_EQ(zwei.grund, "Mehrere Werte \u2013 bitte nur eine Zahl");
+    // Empty lines before the number and a line break after it (a copied
+    // cell) do not count.
+    EXPECT_EQ(einfuegung(u"\n7", {Dez, Feldsinn::Betrag, 10, 0}).text, u"7");
+    EXPECT_EQ(einfuegung(u"\r\n \n7\r\n", {Dez, Feldsinn::Betrag, 10, 0}).text, u"7");
 }
 
 TEST(EinfuegenParse, SauberHeisstGanzGelesen)

@@ -110,7 +110,8 @@ TEST(Effektivzins, NoRateWithoutAPayoutOrWithoutInstalments)
     KreditPlanEingaben e;
     e.disagio = u"100";
     EXPECT_EQ(berechneEffektivzins(kredit("1000", "5", "100"), e).meldung,
-              "Kein Effektivzins: der Auszahlungsbetrag ist 0 oder kleiner.");
+              "Kein Effektivzins: Disagio und Bearbeitungsgeb\u00FChr lassen keinen Auszahlungsbetrag: es "
+              "bliebe 0.00 Euro von 1000.00 Euro.");
     e = {};
     e.bearbeitungsgebuehr = u"2000";
     EXPECT_FALSE(berechneEffektivzins(kredit("1000", "5", "100"), e).hundertstel);
@@ -131,6 +132,56 @@ TEST(Effektivzins, NoRateWithoutAPayoutOrWithoutInstalments)
         EXPECT_TRUE(std::isfinite(static_cast<double>(*x)));
         EXPECT_GE(*x, -100);
     }
+}
+
+// Fees that leave next to nothing paid out: the solver's bound is no rate.
+// What it found above 1,000 % is "nicht sinnvoll", with the reason, and no
+// figure at all.
+TEST(Effektivzins, UeberTausendProzentNichtSinnvoll)
+{
+    struct Fall {
+        const char16_t* disagio;
+        const char16_t* gebuehr;
+    };
+    for (const Fall f : {Fall{u"99,99", u""}, Fall{u"", u"299.999,99"}, Fall{u"99", u""}}) {
+        KreditPlanEingaben e;
+        e.disagio = f.disagio;
+        e.bearbeitungsgebuehr = f.gebuehr;
+        const Effektivzins z = berechneEffektivzins(kredit("300000", "4", "1500"), e);
+        EXPECT_FALSE(z.hundertstel) << *z.hundertstel;
+        EXPECT_EQ(z.meldung.rfind("nicht sinnvoll: \u00FCber 1.000 % \u2013 der Auszahlungsbetrag von ", 0),
+                  0u)
+            << z.meldung;
+    }
+    // Just below the line it is a rate, however steep.
+    KreditPlanEingaben e;
+    e.disagio = u"50";
+    const Effektivzins steil = berechneEffektivzins(kredit("300000", "4", "1500"), e);
+    ASSERT_TRUE(steil.hundertstel) << steil.meldung;
+    EXPECT_LT(*steil.hundertstel, 100000);
+}
+
+// A fee larger than the loan left a negative payout and a full schedule.
+TEST(Effektivzins, KeinPlanOhneAuszahlung)
+{
+    for (const char16_t* gebuehr : {u"300.000", u"400.000"}) {
+        KreditPlanEingaben e;
+        e.bearbeitungsgebuehr = gebuehr;
+        const Tilgungsplan plan = berechneTilgungsverlauf(kredit("300000", "4", "1500"), e);
+        EXPECT_TRUE(plan.monate.empty());
+        EXPECT_EQ(
+            plan.meldung.rfind("Disagio und Bearbeitungsgeb\u00FChr lassen keinen Auszahlungsbetrag: es "
+                               "bliebe ",
+                               0),
+            0u)
+            << plan.meldung;
+    }
+    KreditPlanEingaben e;
+    e.bearbeitungsgebuehr = u"400.000";
+    EXPECT_EQ(
+        berechneTilgungsverlauf(kredit("300000", "4", "1500"), e).meldung,
+        "Disagio und Bearbeitungsgeb\u00FChr lassen keinen Auszahlungsbetrag: es bliebe -100000.00 Euro "
+        "von 300000.00 Euro.");
 }
 
 // The annuity formula evaluated here with powl.

@@ -15,15 +15,15 @@ namespace {
 constexpr const char* Sonder = "Die Sondertilgung";
 constexpr const char* Monat = "Der Monat der Sondertilgung";
 
-template <class T> void pruefe(const Eingabewert<T>& e, const std::optional<T>& wert, const char* meldung)
+template <class T> void pruefe(const Ergebnis<T>& e, const std::optional<T>& wert, const char* meldung)
 {
     if (wert) {
-        ASSERT_TRUE(e.wert.has_value()) << e.meldung;
-        EXPECT_EQ(*e.wert, *wert);
-        EXPECT_EQ(e.meldung, "");
+        ASSERT_TRUE(e) << e.grund();
+        EXPECT_EQ(*e, *wert);
+        EXPECT_EQ(e.grund(), "");
     } else {
-        EXPECT_FALSE(e.wert.has_value());
-        EXPECT_EQ(e.meldung, meldung);
+        EXPECT_FALSE(e);
+        EXPECT_EQ(e.grund(), meldung);
     }
 }
 
@@ -76,6 +76,27 @@ TEST(Eingabewert, BetragInCent)
          "Die Sondertilgung \u201E1.000,005\u201C hat mehr als zwei Nachkommastellen: Betr\u00E4ge gelten "
          "auf den "
          "Cent."},
+        // Typed or pasted, read as a German reader reads it: two lines or two
+        // cells are two values, blanks group thousands only.
+        {"250 000", 25000000},
+        {"250\u00A0000,50", 25000050},
+        {"\n\n5000\r\n", 500000},
+        {"5000\n300", std::nullopt,
+         "Die Sondertilgung \u201E5000 300\u201C: Mehrere Werte \u2013 bitte nur eine Zahl."},
+        {"5000\t300", std::nullopt,
+         "Die Sondertilgung \u201E5000 300\u201C: Mehrere Werte \u2013 bitte nur eine Zahl."},
+        {"5000 300", std::nullopt,
+         "Die Sondertilgung \u201E5000 300\u201C: Leerzeichen trennen nur Dreiergruppen von Ziffern (wie in "
+         "250 000)."},
+        {"12 34", std::nullopt,
+         "Die Sondertilgung \u201E12 34\u201C: Leerzeichen trennen nur Dreiergruppen von Ziffern (wie in "
+         "250 000)."},
+        {"e5", std::nullopt, "Die Sondertilgung \u201Ee5\u201C: Vor dem Exponenten fehlen Ziffern."},
+        {"$F", std::nullopt, "Die Sondertilgung \u201E$F\u201C: Hexadezimale Zahlen gelten hier nicht."},
+        {"03.2024", std::nullopt,
+         "Die Sondertilgung \u201E03.2024\u201C: Ein Monat oder Datum ist kein Betrag."},
+        {"05.05.2002", std::nullopt,
+         "Die Sondertilgung \u201E05.05.2002\u201C: Ein Monat oder Datum ist kein Betrag."},
         {"12345678901234", std::nullopt, "Die Sondertilgung \u201E12345678901234\u201C ist zu gro\u00DF."},
         {"123456789012345678901", std::nullopt,
          "Die Sondertilgung \u201E123456789012345678901\u201C ist zu gro\u00DF."},
@@ -112,12 +133,12 @@ TEST(Eingabewert, SatzGenauAlsDezimal)
         SCOPED_TRACE(f.text);
         const auto e = liesSatz(utf16(f.text), "Der Zins");
         if (f.mantisse) {
-            ASSERT_TRUE(e) << e.meldung;
+            ASSERT_TRUE(e) << e.grund();
             EXPECT_EQ(e->mantisse, *f.mantisse);
             EXPECT_EQ(e->stellen, f.stellen);
         } else {
             EXPECT_FALSE(e);
-            EXPECT_EQ(e.meldung, f.meldung);
+            EXPECT_EQ(e.grund(), f.meldung);
         }
     }
     const auto negativ = liesSatz(u"-0,5 %", "Der Zins", 6, true);

@@ -242,7 +242,7 @@ TEST(Finanzierung, FeesAreWithheldFromThePayout)
     };
     for (const F& f : {F{"6000", "120", "2", 12000, 576000}, F{"1000.01", "", "1,5", 1500, 98501},
                        F{"333.33", "0", "0.005", 2, 33331}, // 1.666665 cents, up
-                       F{"1000", "900", "20", 20000, -10000}, F{"1000", "", "100", 100000, 0}}) {
+                       F{"1000", "900", "9,99", 9990, 10}}) {
         SCOPED_TRACE(f.summe);
         const auto p =
             berechneTilgungsplan(kredit(f.summe, "0", "100"),
@@ -250,6 +250,37 @@ TEST(Finanzierung, FeesAreWithheldFromThePayout)
         ASSERT_EQ(p.meldung, "");
         EXPECT_EQ(p.disagio, f.disagioCents);
         EXPECT_EQ(p.auszahlungsbetrag(), f.auszahlung);
+    }
+}
+
+// Fees that take the whole loan or more leave nothing to pay out: no plan,
+// and the reason, as for a Disagio above 100 %.
+TEST(Finanzierung, NoPlanWithoutAPayout)
+{
+    struct F {
+        const char* gebuehr;
+        const char* disagio;
+        const char* meldung;
+    };
+    for (const F& f :
+         {F{"900", "20",
+            "Disagio und Bearbeitungsgeb\u00FChr lassen keinen Auszahlungsbetrag: es bliebe -100.00 "
+            "Euro von 1000.00 Euro."},
+          F{"", "100",
+            "Disagio und Bearbeitungsgeb\u00FChr lassen keinen Auszahlungsbetrag: es bliebe 0.00 Euro von "
+            "1000.00 "
+            "Euro."},
+          F{"1000", "", nullptr}, F{"1.100", "", nullptr},
+          F{"", "100,5", "Das Disagio darf h\u00F6chstens 100 % betragen."}}) {
+        SCOPED_TRACE(f.gebuehr);
+        const auto p =
+            berechneTilgungsplan(kredit("1000", "0", "100"),
+                                 eingaben({{"Bearbeitungsgebuehr", f.gebuehr}, {"Disagio", f.disagio}}));
+        EXPECT_TRUE(p.monate.empty());
+        if (f.meldung)
+            EXPECT_EQ(p.meldung, f.meldung);
+        else
+            EXPECT_NE(p.meldung.find("lassen keinen Auszahlungsbetrag"), std::string::npos) << p.meldung;
     }
 }
 
@@ -411,8 +442,8 @@ TEST(Finanzierung, InputsAreReadAsGermansWriteThem)
           F{"1.00.0", -1}, F{"1,5,0", -1}, F{"5,-", -1}, F{"\u20AC", -1}, F{",", -1}, F{"1e3", -1},
           F{"--5", -1}, F{"5,500", 550000}, F{"3 %", -1}}) {
         SCOPED_TRACE(f.text);
-        const auto p =
-            berechneTilgungsplan(kredit("300000", "5", "2000"), eingaben({{"Bearbeitungsgebuehr", f.text}}));
+        const auto p = berechneTilgungsplan(kredit("3000000", "5", "20000"),
+                                            eingaben({{"Bearbeitungsgebuehr", f.text}}));
         if (f.cents < 0) {
             EXPECT_NE(p.meldung.find("Die Bearbeitungsgeb\u00FChr"), std::string::npos) << p.meldung;
             EXPECT_TRUE(p.monate.empty());
