@@ -147,6 +147,10 @@ private slots:
         jahre.selectAll();
         QGuiApplication::clipboard()->setText(QStringLiteral("12 Jahre\nmore"));
         ctrl(jahre, Qt::Key_V);
+        QCOMPARE(jahre.text(), QStringLiteral("10")); // two lines: refused
+        jahre.selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("12 Jahre\n"));
+        ctrl(jahre, Qt::Key_V);
         QCOMPARE(jahre.text(), QStringLiteral("12"));
         QCOMPARE(f.model("KreditJahre"), std::string("12"));
     }

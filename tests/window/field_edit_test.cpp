@@ -128,7 +128,12 @@ private slots:
         QCOMPARE(f.text("K_Rate"), QStringLiteral("800.00")); // 120000 Euro at 6 + 2 percent
 
         summe.selectAll();
+        // Two lines are two values: refused, not the first one taken.
         QGuiApplication::clipboard()->setText(QStringLiteral("1e3\nsecond line"));
+        QTest::keyClick(&summe, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(summe.text(), QStringLiteral("120000"));
+        summe.selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("\n1e3\r\n"));
         QTest::keyClick(&summe, Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(summe.text(), QStringLiteral("1e3"));
         QCOMPARE(f.text("K_Rate"), QStringLiteral("6.67"));

@@ -1,6 +1,9 @@
 // The plan window as the user reaches it: F9 on each page, the plan entries
 // of the context menus, following the form as it changes, its own inputs,
 // and the export and the printout.
+#include <utility>
+
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,6 +151,29 @@ private slots:
                  QString::fromUtf8(
                      "Der Monat der Sondertilgung muss eine ganze Zahl von 1 bis 12 sein, nicht „33“."));
         QCOMPARE(plan.haupttabelle()->model()->rowCount(), 0);
+    }
+
+    // Two cells or two lines pasted into an input are two values: the input
+    // keeps the line break (or a platform joins the lines with a blank), and
+    // neither becomes 5,000,300 Euro of special repayment.
+    void pastedLinesNeverBecomeOneAmount()
+    {
+        WindowFixture f;
+        f.window->zeigePlan();
+        PlanFenster& plan = f.window->planFenster();
+        QLineEdit* sonder = plan.eingabe("Sondertilgung");
+        const QString mehrere = QString::fromUtf8("Mehrere Werte \u2013 bitte nur eine Zahl");
+        const QString dreier = QStringLiteral("Leerzeichen trennen nur Dreiergruppen von Ziffern");
+        for (const auto& [zwischenablage, grund] : {std::pair{QStringLiteral("5000\n300"), mehrere},
+                                                    std::pair{QStringLiteral("5000\t300"), mehrere},
+                                                    std::pair{QStringLiteral("5000 300"), dreier}}) {
+            sonder->selectAll();
+            QGuiApplication::clipboard()->setText(zwischenablage);
+            sonder->paste();
+            QTRY_VERIFY2(plan.meldung()->isVisible() && plan.meldung()->text().contains(grund),
+                         qPrintable(plan.meldung()->text()));
+            QCOMPARE(plan.haupttabelle()->model()->rowCount(), 0);
+        }
     }
 
     void savingsInputsShowTheWithdrawalPlanAndItsExport()
