@@ -86,17 +86,28 @@ void THauptFenster::taste(Edit& feld, char16_t& key)
         feld.tasteGedrueckt(key);
     } catch (const Fault& fault) {
         kontext.reporter.melde(fault);
+        feldMitFehler_ = &feld;
     }
 }
 
 void THauptFenster::textGeaendert(Edit& feld, std::u16string_view neu)
 {
-    mitFehlergrenze(kontext.reporter, [&] { feld.vomBenutzerGeaendert(neu); });
+    feldMitFehler_ = &feld;
+    mitFehlergrenze(kontext.reporter, [&] {
+        feld.vomBenutzerGeaendert(neu);
+        feldMitFehler_ = nullptr;
+    });
 }
 
 void THauptFenster::klick(Edit& feld)
 {
-    mitFehlergrenze(kontext.reporter, [&] { feld.geklickt(); });
+    // A click computes nothing new unless it fails: only a fault counts.
+    try {
+        feld.geklickt();
+    } catch (const Fault& fault) {
+        kontext.reporter.melde(fault);
+        feldMitFehler_ = &feld;
+    }
 }
 
 void THauptFenster::FormularChange()

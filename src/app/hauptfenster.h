@@ -50,6 +50,11 @@ public:
     void klick(Edit& feld);
     void FormularChange(); // after every page change by the user
 
+    // The field whose last event ended in a fault, until an event of any
+    // field runs without one: its page shows results of before the fault.
+    // None while no fault is shown.
+    const Edit* feldMitFehler() const { return feldMitFehler_; }
+
     // Every calculator edit, by name, and all of them in the replay order
     // (pages in order, each page's edits in tab order), also with their rows.
     Edit* feld(std::string_view name);
@@ -65,6 +70,7 @@ private:
     bool aktiviert_ = false;
     std::vector<Feld> zeilen_;
     std::vector<Edit*> felder_;
+    const Edit* feldMitFehler_ = nullptr;
 };
 
 } // namespace pv

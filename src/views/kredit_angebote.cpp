@@ -62,8 +62,12 @@ VergleichAnsicht vergleichAnsicht(const Angebote& angebote, std::u16string_view 
     return a;
 }
 
-std::string vergleichCsv(const VergleichAnsicht& v)
+Ergebnis<std::string> vergleichCsv(const VergleichAnsicht& v)
 {
+    if (!v.meldung.empty())
+        return Grund{v.meldung};
+    if (v.angebote.empty())
+        return Grund{"Es ist noch kein Angebot gemerkt."};
     return csvText(v.tabelle);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "angebote.h"
+#include "ergebnis.h"
 #include "tabelle.h"
 
 namespace pv {
@@ -42,7 +43,9 @@ struct VergleichAnsicht {
 VergleichAnsicht vergleichAnsicht(const Angebote& angebote, std::u16string_view vergleichszeitraum);
 
 // The CSV file: ";", decimal comma, header "Angebot;A;B;...", nothing marked.
-std::string vergleichCsv(const VergleichAnsicht& v);
+// No file without a comparison: without offers, or with a period that is no
+// whole number of years from 1 to 100, the reason instead.
+Ergebnis<std::string> vergleichCsv(const VergleichAnsicht& v);
 
 // The comparison on paper, a page of its own after the plan: the period,
 // the table with each row's best value in bold, the offers' notes. Empty

@@ -644,7 +644,13 @@ VergleichAnsicht PlanFenster::vergleich()
 
 bool PlanFenster::exportiereVergleich(const QString& datei, QString* fehler)
 {
-    return schreibe(datei, vergleichCsv(vergleich()), fehler);
+    const Ergebnis<std::string> csv = vergleichCsv(vergleich());
+    if (!csv) {
+        if (fehler)
+            *fehler = qs(csv.grund());
+        return false;
+    }
+    return schreibe(datei, *csv, fehler);
 }
 
 void PlanFenster::zeigeVergleich()

@@ -1,6 +1,6 @@
 # Plays one scenario and compares what it prints with the expectation, and
 # each file it exports (`export`, `vergleich`) with the file of that name
-# beside the scenario.
+# beside the scenario; an export without such a file must not be written.
 string(REGEX REPLACE "\\.scn$" "" base "${SCENARIO}")
 get_filename_component(folder "${SCENARIO}" DIRECTORY)
 # A fresh folder of its own to play in: exported files land there.
@@ -19,13 +19,32 @@ if(EXISTS "${base}.err")
   endif()
 else()
   file(READ "${base}.out" want)
-  if(NOT code EQUAL 0 OR NOT out STREQUAL want)
+  # A scenario whose write is refused names its exit code (1) in a *.code
+  # file and its standard error in a *.stderr file.
+  set(want_code 0)
+  if(EXISTS "${base}.code")
+    file(STRINGS "${base}.code" want_code LIMIT_COUNT 1)
+  endif()
+  if(NOT code EQUAL want_code OR NOT out STREQUAL want)
     message(FATAL_ERROR "exit ${code}\n--- stderr\n${err}--- got\n${out}--- expected\n${want}")
+  endif()
+  if(EXISTS "${base}.stderr")
+    file(READ "${base}.stderr" want_err)
+    if(NOT err STREQUAL want_err)
+      message(FATAL_ERROR "--- stderr\n${err}--- expected stderr\n${want_err}")
+    endif()
   endif()
   # `export`, `export-jahre`, every other export-… action, and `vergleich`.
   file(STRINGS "${SCENARIO}" exports REGEX "^(export[a-z-]*|vergleich) ")
   foreach(line IN LISTS exports)
     string(REGEX REPLACE "^(export[a-z-]*|vergleich) " "" name "${line}")
+    # No file beside the scenario: the write is refused and leaves nothing.
+    if(NOT EXISTS "${folder}/${name}")
+      if(EXISTS "${WORKDIR}/${name}")
+        message(FATAL_ERROR "export ${name}: written, but should have been refused")
+      endif()
+      continue()
+    endif()
     if(NOT EXISTS "${WORKDIR}/${name}")
       message(FATAL_ERROR "export ${name}: no file written\n--- stderr\n${err}")
     endif()

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "angebot_pruefung.h"
 #include "betrag.h"
 #include "effektivzins.h"
 #include "form_driver.h"
@@ -133,6 +134,42 @@ TEST_F(Angebotsfenster, ATermAloneKeepsAmountAndRateAndTypesTheRepaymentOfItsIns
     EXPECT_NE(a.kennzahlenInWorten.find("Letzte Rate: 304.18 Euro"), std::string::npos);
 }
 
+// An offer needs the page's loan as the page computed it: every input
+// filled, and no fault shown (its instalment would be the one of before).
+TEST_F(Angebotsfenster, NoOfferFromAnEmptyFieldOrAFault)
+{
+    EXPECT_TRUE(angebotMoeglich(d.form())) << angebotMoeglich(d.form()).grund();
+    d.leere("K_Zins");
+    EXPECT_EQ(angebotMoeglich(d.form()).grund(),
+              "Kein Angebot gemerkt: das Feld \u201ENominalzins\u201C ist leer.");
+    d.tippe("K_Zins", "6");
+    EXPECT_TRUE(angebotMoeglich(d.form()));
+
+    const std::string rate = d.text("K_Rate");
+    d.setze("K_Zins", "1932"); // beyond what the page computes: a fault, and the old instalment stays
+    ASSERT_FALSE(d.meldungen().empty());
+    const Ergebnis<void> fehler = angebotMoeglich(d.form());
+    EXPECT_FALSE(fehler);
+    EXPECT_EQ(
+        fehler.grund().rfind("Kein Angebot gemerkt: das Feld \u201ENominalzins\u201C zeigt einen Fehler", 0), 0u)
+        << fehler.grund();
+    d.setze("K_Zins", "6"); // corrected: computed again
+    EXPECT_TRUE(angebotMoeglich(d.form())) << angebotMoeglich(d.form()).grund();
+}
+
+// Fees that leave next to nothing paid out: the effective rate is no figure,
+// and the window says why.
+TEST_F(Angebotsfenster, EffectiveRateAboveAThousandPercentIsNotSensible)
+{
+    d.setze("K_Summe", "300000");
+    eingaben.kredit.disagio = u"99,99";
+    const PlanAnsicht a = ansicht();
+    ASSERT_EQ(a.kennzahlen[10].first, "Effektivzins");
+    EXPECT_EQ(a.kennzahlen[10].second, "");
+    EXPECT_NE(a.kennzahlenInWorten.find("nicht sinnvoll: \u00FCber 1.000 %"), std::string::npos)
+        << a.kennzahlenInWorten;
+}
+
 TEST_F(Angebotsfenster, ComparisonMarksTheBestAndDrawsEveryBalance)
 {
     Angebote angebote;
@@ -150,7 +187,16 @@ TEST_F(Angebotsfenster, ComparisonMarksTheBestAndDrawsEveryBalance)
     EXPECT_EQ(v.kopf, "Verglichen \u00FCber 60 Monate (5 Jahre).");
     EXPECT_EQ(vergleichAnsicht(angebote, u"13").kopf, "Verglichen \u00FCber 156 Monate (13 Jahre).");
     EXPECT_EQ(v.tabelle.kopf, (std::vector<std::string>{"Angebot", "A", "B"}));
-    EXPECT_EQ(vergleichCsv(v).substr(0, 24), "Angebot;A;B\nKreditsumme;");
+    // A period that is no whole number of years from 1 to 100 writes no file.
+    for (const char16_t* zeitraum : {u"0", u"-3", u"1.000", u"2,5", u"101", u"x"}) {
+        const Ergebnis<std::string> csv = vergleichCsv(vergleichAnsicht(angebote, zeitraum));
+        EXPECT_FALSE(csv) << utf8(zeitraum);
+        EXPECT_EQ(csv.grund().rfind("Der Vergleichszeitraum muss eine ganze Zahl von 1 bis 100 sein", 0), 0u)
+            << csv.grund();
+    }
+    EXPECT_EQ(vergleichCsv(vergleichAnsicht(Angebote(), u"")).grund(), "Es ist noch kein Angebot gemerkt.");
+    ASSERT_TRUE(vergleichCsv(v)) << vergleichCsv(v).grund();
+    EXPECT_EQ((*vergleichCsv(v)).substr(0, 24), "Angebot;A;B\nKreditsumme;");
     // The lower rate has the lower interest and expense: B's cells marked.
     for (std::size_t r = 0; r < v.tabelle.zeilen.size(); ++r) {
         const std::string& name = v.tabelle.zeilen[r][0].text;
