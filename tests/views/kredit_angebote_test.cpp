@@ -151,7 +151,8 @@ TEST_F(Angebotsfenster, NoOfferFromAnEmptyFieldOrAFault)
     const Ergebnis<void> fehler = angebotMoeglich(d.form());
     EXPECT_FALSE(fehler);
     EXPECT_EQ(
-        fehler.grund().rfind("Kein Angebot gemerkt: das Feld \u201ENominalzins\u201C zeigt einen Fehler", 0), 0u)
+        fehler.grund().rfind("Kein Angebot gemerkt: das Feld \u201ENominalzins\u201C zeigt einen Fehler", 0),
+        0u)
         << fehler.grund();
     d.setze("K_Zins", "6"); // corrected: computed again
     EXPECT_TRUE(angebotMoeglich(d.form())) << angebotMoeglich(d.form()).grund();
