@@ -275,26 +275,4 @@ Malformed ScenarioParser::tooLong(std::string_view start)
                          " Bytes: " + quoted(start.substr(0, 4 * QuotedCharacters))};
 }
 
-std::variant<Scenario, Malformed> parseScenario(std::string_view input)
-{
-    ScenarioParser parser;
-    Scenario scenario;
-    std::size_t pos = 0;
-    while (pos < input.size()) {
-        std::size_t end = input.find('\n', pos);
-        if (end == std::string_view::npos)
-            end = input.size();
-        const std::string_view line = input.substr(pos, end - pos);
-        pos = end + 1;
-        ScenarioParser::Result r =
-            line.size() > MaxLineBytes ? ScenarioParser::Result(parser.tooLong(line)) : parser.line(line);
-        if (auto* bad = std::get_if<Malformed>(&r))
-            return *bad;
-        if (auto* action = std::get_if<Action>(&r))
-            scenario.actions.push_back(std::move(*action));
-    }
-    scenario.date = parser.date();
-    return scenario;
-}
-
 } // namespace pv::replay

@@ -41,13 +41,4 @@ private:
     std::optional<Datum> date_;
 };
 
-struct Scenario {
-    std::optional<Datum> date; // the day the start-up reset reads; none: today
-    std::vector<Action> actions;
-};
-
-// A whole scenario held in memory (tests, fuzzers); the players read files
-// line by line (scenario_reader.h).
-std::variant<Scenario, Malformed> parseScenario(std::string_view input);
-
 } // namespace pv::replay

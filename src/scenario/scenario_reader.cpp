@@ -53,13 +53,12 @@ ScenarioReader::~ScenarioReader()
         ::close(spool_);
 }
 
-std::string ScenarioReader::cannotRead(int errnum) const
+Grund ScenarioReader::cannotRead(int errnum) const
 {
-    return program_ + ": " + name_ + " lässt sich nicht lesen: " + systemfehler(errnum);
+    return Grund{program_ + ": " + name_ + " lässt sich nicht lesen: " + systemfehler(errnum)};
 }
 
-std::optional<std::string> ScenarioReader::open(const std::string& program,
-                                                const std::optional<std::string>& path)
+Ergebnis<void> ScenarioReader::open(const std::string& program, const std::optional<std::string>& path)
 {
     program_ = program;
     if (path && *path != "-") { // "-": standard input, as other tools read it
@@ -83,7 +82,7 @@ std::optional<std::string> ScenarioReader::open(const std::string& program,
     if (start_ < 0) {
         spool_ = temporaryFile();
         if (spool_ < 0)
-            return program_ + ": kein Platz für eine Kopie der Eingabe: " + systemfehler(errno);
+            return Grund{program_ + ": kein Platz für eine Kopie der Eingabe: " + systemfehler(errno)};
     }
 
     ScenarioParser parser;
@@ -99,18 +98,18 @@ std::optional<std::string> ScenarioReader::open(const std::string& program,
                                        ? ScenarioParser::Result(parser.tooLong(line))
                                        : parser.line(line);
         if (const auto* bad = std::get_if<Malformed>(&r))
-            return "line " + std::to_string(bad->line) + ": " + bad->reason;
+            return Grund{"line " + std::to_string(bad->line) + ": " + bad->reason};
         if (spool_ >= 0) {
             line += '\n';
             if (const int err = writeAll(spool_, line.data(), line.size()))
-                return program_ + ": kein Platz für eine Kopie der Eingabe: " + systemfehler(err);
+                return Grund{program_ + ": kein Platz für eine Kopie der Eingabe: " + systemfehler(err)};
         }
     }
     date_ = parser.date();
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> ScenarioReader::play(const std::function<void(const Action&)>& handler)
+Ergebnis<void> ScenarioReader::play(const std::function<void(const Action&)>& handler)
 {
     const int fd = spool_ >= 0 ? spool_ : fd_;
     if (::lseek(fd, spool_ >= 0 ? 0 : static_cast<off_t>(start_), SEEK_SET) < 0)
@@ -121,7 +120,7 @@ std::optional<std::string> ScenarioReader::play(const std::function<void(const A
     for (;;) {
         const LineReader::Status status = reader.next(line);
         if (status == LineReader::Status::End)
-            return std::nullopt;
+            return {};
         if (status == LineReader::Status::Failed)
             return cannotRead(reader.error());
         // Malformed now only if the file changed while it was played.
@@ -129,7 +128,7 @@ std::optional<std::string> ScenarioReader::play(const std::function<void(const A
                                        ? ScenarioParser::Result(parser.tooLong(line))
                                        : parser.line(line);
         if (const auto* bad = std::get_if<Malformed>(&r))
-            return "line " + std::to_string(bad->line) + ": " + bad->reason;
+            return Grund{"line " + std::to_string(bad->line) + ": " + bad->reason};
         if (const auto* action = std::get_if<Action>(&r))
             handler(*action);
     }

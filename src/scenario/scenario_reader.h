@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "ergebnis.h"
 #include "scenario.h"
 
 namespace pv::replay {
@@ -21,21 +22,21 @@ public:
     ScenarioReader& operator=(const ScenarioReader&) = delete;
     ~ScenarioReader();
 
-    // Opens `path` (none: standard input) and checks every line. Nothing when
-    // the scenario can be played; else the line for standard error (exit
-    // code 2): "line N: <reason>" for a malformed line, "<program>: ..." when
-    // the input cannot be read (a folder, a read error).
-    std::optional<std::string> open(const std::string& program, const std::optional<std::string>& path);
+    // Opens `path` (none or "-": standard input) and checks every line. Done
+    // when the scenario can be played; else the reason is the line for
+    // standard error (exit code 2): "line N: <reason>" for a malformed line,
+    // "<program>: ..." when the input cannot be read (a folder, a read error).
+    Ergebnis<void> open(const std::string& program, const std::optional<std::string>& path);
 
     // The day the start-up reset reads, if the scenario names one.
     std::optional<Datum> date() const { return date_; }
 
-    // Plays each action in order. Nothing when all were read again as
-    // checked; else the line for standard error.
-    std::optional<std::string> play(const std::function<void(const Action&)>& handler);
+    // Plays each action in order. Done when all were read again as checked;
+    // else the reason is the line for standard error.
+    Ergebnis<void> play(const std::function<void(const Action&)>& handler);
 
 private:
-    std::string cannotRead(int errnum) const;
+    Grund cannotRead(int errnum) const;
 
     std::string program_;
     std::string name_; // for messages: „FILE“ or "die Standardeingabe"

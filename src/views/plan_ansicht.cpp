@@ -78,10 +78,10 @@ std::string planCsv(const PlanAnsicht& ansicht)
     return csvText(ansicht.haupt.tabelle);
 }
 
-NebenCsv nebenCsv(const PlanAnsicht& ansicht)
+Ergebnis<std::string> nebenCsv(const PlanAnsicht& ansicht)
 {
     if (ansicht.moeglich.nebenExportieren)
-        return {csvText(ansicht.neben->tabelle.tabelle), {}};
+        return csvText(ansicht.neben->tabelle.tabelle);
     std::string warum;
     if (!ansicht.meldung.empty())
         warum = ansicht.meldung; // no plan, so nothing follows from it
@@ -94,7 +94,7 @@ NebenCsv nebenCsv(const PlanAnsicht& ansicht)
         warum = "Nur der Sparplan hat einen Entnahmeplan";
     if (!warum.empty() && warum.back() == '.')
         warum.pop_back();
-    return {std::nullopt, warum};
+    return Grund{warum};
 }
 
 std::string jahresCsv(const PlanAnsicht& ansicht)

@@ -12,6 +12,7 @@
 
 #include "blatt.h"
 #include "diagramm.h"
+#include "ergebnis.h"
 #include "plan_eingaben.h"
 #include "tabelle.h"
 
@@ -81,11 +82,7 @@ PlanAnsicht planAnsicht(const THauptFenster& form, Blatt rechenblatt, const Plan
 std::string planCsv(const PlanAnsicht& ansicht);
 // The CSV file the further plan's export writes, or why there is none (a
 // German sentence without its full stop, to stand in a longer message).
-struct NebenCsv {
-    std::optional<std::string> text;
-    std::string warumNicht;
-};
-NebenCsv nebenCsv(const PlanAnsicht& ansicht);
+Ergebnis<std::string> nebenCsv(const PlanAnsicht& ansicht);
 // The CSV file of the yearly overview, with the same separator and comma.
 std::string jahresCsv(const PlanAnsicht& ansicht);
 

@@ -551,13 +551,13 @@ bool PlanFenster::exportiere(const QString& datei, QString* fehler)
 bool PlanFenster::exportiereNeben(const QString& datei, QString* fehler)
 {
     aktualisieren();
-    const NebenCsv csv = nebenCsv(ansicht_);
-    if (!csv.text) {
+    const Ergebnis<std::string> csv = nebenCsv(ansicht_);
+    if (!csv) {
         if (fehler)
-            *fehler = qs(csv.warumNicht);
+            *fehler = qs(csv.grund());
         return false;
     }
-    return schreibe(datei, *csv.text, fehler);
+    return schreibe(datei, *csv, fehler);
 }
 
 bool PlanFenster::schreibe(const QString& datei, const std::string& text, QString* fehler)

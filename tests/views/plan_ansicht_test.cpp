@@ -215,7 +215,7 @@ TEST_F(Plan, SavingsTotalsAndChartAddUp)
                      {"Kirchensteuer", ""}}));
     EXPECT_FALSE(a.neben);
     EXPECT_TRUE(a.eingaben.empty());
-    EXPECT_FALSE(nebenCsv(a).text);
+    EXPECT_FALSE(nebenCsv(a));
 }
 
 // The savings plan with the window's inputs, against figures worked out by
@@ -317,7 +317,7 @@ TEST_F(Sparkonto, WithdrawalPlanBesideTheSavings)
         EXPECT_EQ(a.kennzahlen.at(5), (std::pair<std::string, std::string>{"EntnahmeMonate", f.monate}));
         EXPECT_EQ(a.kennzahlen.at(6), (std::pair<std::string, std::string>{"EntnahmeMoeglich", f.moeglich}));
         EXPECT_TRUE(a.moeglich.nebenExportieren);
-        EXPECT_EQ(nebenCsv(a).text.value_or("none"), f.csv);
+        EXPECT_EQ(nebenCsv(a).wertOder("none"), f.csv);
     }
 }
 
@@ -359,7 +359,7 @@ TEST_F(Sparkonto, AWithdrawalWithoutAmountOrDurationSaysWhatIsMissing)
     EXPECT_EQ(a.neben->meldung,
               "F\u00FCr einen Entnahmeplan fehlt die Entnahme im Monat oder die Entnahmedauer.");
     EXPECT_FALSE(a.moeglich.nebenExportieren);
-    EXPECT_EQ(nebenCsv(a).warumNicht,
+    EXPECT_EQ(nebenCsv(a).grund(),
               "F\u00FCr einen Entnahmeplan fehlt die Entnahme im Monat oder die Entnahmedauer");
     // A wrong input of the savings plan: its message, no rows to write, no withdrawal plan.
     eingaben.sparen.dynamik = u"viel";
@@ -367,11 +367,11 @@ TEST_F(Sparkonto, AWithdrawalWithoutAmountOrDurationSaysWhatIsMissing)
     EXPECT_EQ(a.meldung, "Die Dynamik \u201Eviel\u201C ist keine Zahl.");
     EXPECT_FALSE(a.moeglich.exportieren);
     EXPECT_FALSE(a.neben);
-    EXPECT_EQ(nebenCsv(a).warumNicht, "Die Dynamik \u201Eviel\u201C ist keine Zahl");
+    EXPECT_EQ(nebenCsv(a).grund(), "Die Dynamik \u201Eviel\u201C ist keine Zahl");
     eingaben.sparen = {};
-    EXPECT_EQ(nebenCsv(ansicht(Blatt::Sparen)).warumNicht,
+    EXPECT_EQ(nebenCsv(ansicht(Blatt::Sparen)).grund(),
               "Ohne Entnahme oder Entnahmedauer gibt es keinen Entnahmeplan");
-    EXPECT_EQ(nebenCsv(ansicht(Blatt::Kredit)).warumNicht, "Nur der Sparplan hat einen Entnahmeplan");
+    EXPECT_EQ(nebenCsv(ansicht(Blatt::Kredit)).grund(), "Nur der Sparplan hat einen Entnahmeplan");
 }
 
 TEST(PlanEingabeFelder, EveryInputReachesItsTextAndMnemonicsDifferOnAPage)

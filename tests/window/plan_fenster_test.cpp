@@ -208,7 +208,7 @@ private slots:
         QVERIFY(plan.exportiereNeben(csv));
         QFile c(csv);
         QVERIFY(c.open(QIODevice::ReadOnly));
-        QCOMPARE(c.readAll().toStdString(), *nebenCsv(plan.ansicht()).text);
+        QCOMPARE(c.readAll().toStdString(), *nebenCsv(plan.ansicht()));
 
         // A wrong input: a message in red beside the table, nothing to export, the form untouched.
         QTest::keyClicks(plan.eingabe("Entnahmedauer"), QStringLiteral("000")); // 1000 years

@@ -51,8 +51,8 @@ int main(int argc, char** argv)
     pv::replay::ScenarioReader scenario;
     const auto file =
         line.positional.empty() ? std::nullopt : std::optional<std::string>(line.positional.front());
-    if (auto problem = scenario.open(info.name, file)) {
-        std::fputs((*problem + "\n").c_str(), stderr);
+    if (const pv::Ergebnis<void> read = scenario.open(info.name, file); !read) {
+        std::fputs((read.grund() + "\n").c_str(), stderr);
         return pv::beendeAusgabe(info.name, 2);
     }
 
@@ -76,8 +76,10 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
 
     pv::replay::Player player(window, stdout);
-    if (auto problem = scenario.play([&](const pv::replay::Action& action) { player.play(action); })) {
-        std::fputs((*problem + "\n").c_str(), stderr);
+    if (const pv::Ergebnis<void> played =
+            scenario.play([&](const pv::replay::Action& action) { player.play(action); });
+        !played) {
+        std::fputs((played.grund() + "\n").c_str(), stderr);
         return pv::beendeAusgabe(info.name, 2);
     }
     return pv::beendeAusgabe(info.name, player.allWritten() ? 0 : 1);

@@ -125,14 +125,16 @@ int main(int argc, char** argv)
         return 2;
     }
     pv::replay::ScenarioReader scenario;
-    if (auto problem =
-            scenario.open(program, argc == 2 ? std::optional<std::string>(argv[1]) : std::nullopt)) {
-        std::fputs((*problem + "\n").c_str(), stderr);
+    if (const pv::Ergebnis<void> read =
+            scenario.open(program, argc == 2 ? std::optional<std::string>(argv[1]) : std::nullopt);
+        !read) {
+        std::fputs((read.grund() + "\n").c_str(), stderr);
         return 2;
     }
     Runner runner(scenario.date() ? *scenario.date() : heute());
-    if (auto problem = scenario.play([&](const pv::replay::Action& a) { runner.play(a); })) {
-        std::fputs((*problem + "\n").c_str(), stderr);
+    if (const pv::Ergebnis<void> played = scenario.play([&](const pv::replay::Action& a) { runner.play(a); });
+        !played) {
+        std::fputs((played.grund() + "\n").c_str(), stderr);
         return pv::beendeAusgabe(program, 2);
     }
     return pv::beendeAusgabe(program, 0);
