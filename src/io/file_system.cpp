@@ -35,6 +35,16 @@ public:
 
 } // namespace
 
+int FileSystem::fchown(int fd, uid_t owner, gid_t group)
+{
+    return ::fchown(fd, owner, group);
+}
+
+int FileSystem::link(const std::string& from, const std::string& to)
+{
+    return ::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW);
+}
+
 FileSystem& posixFileSystem()
 {
     static Posix posix;

@@ -26,6 +26,11 @@ public:
     virtual int close(int fd) = 0;
     virtual int rename(const std::string& from, const std::string& to) = 0;
     virtual int unlink(const std::string& path) = 0;
+    // Not overridden by every test: the real calls unless a test says otherwise.
+    virtual int fchown(int fd, uid_t owner, gid_t group);
+    // linkat(AT_FDCWD, from, AT_FDCWD, to, AT_SYMLINK_FOLLOW): gives an
+    // unnamed file ("/proc/self/fd/N") a name.
+    virtual int link(const std::string& from, const std::string& to);
 };
 
 // The real calls.

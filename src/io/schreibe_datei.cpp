@@ -30,8 +30,13 @@ std::string nameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Not an errno: the old file's owner or group cannot be given to the new one.
+constexpr int BesitzBleibtNicht = -1;
+
 std::optional<std::string> fehler(int errnum)
 {
+    if (errnum == BesitzBleibtNicht)
+        return "Besitzer und Gruppe der Datei lassen sich nicht \u00FCbernehmen; sie bleibt, wie sie war";
     return systemfehler(errnum);
 }
 
@@ -112,8 +117,61 @@ std::string temporaryName(const std::string& folder, const std::string& name, un
     return path;
 }
 
-std::optional<std::string> replace(FileSystem& fs, const std::string& target, std::string_view bytes,
-                                   const struct stat* old)
+// The old file's owner, group and permission bits on the new one; its
+// owner and group first, as a change of owner clears set-id bits. A file
+// that would change hands is not replaced.
+int uebernimm(FileSystem& fs, int fd, const struct stat* old)
+{
+    if (!old)
+        return 0;
+    if (fs.fchown(fd, old->st_uid, old->st_gid) != 0)
+        return BesitzBleibtNicht;
+    fs.fchmod(fd, old->st_mode & 07777); // where the owner may set them
+    return 0;
+}
+
+// The bytes into `fd`, the old file's owner and mode taken over, and all of
+// it on the disk.
+int fuelle(FileSystem& fs, int fd, std::string_view bytes, const struct stat* old)
+{
+    int err = uebernimm(fs, fd, old);
+    if (!err)
+        err = writeAll(fs, fd, bytes);
+    if (!err && fs.fsync(fd) != 0)
+        err = errno;
+    return err;
+}
+
+// The rename itself on the disk; the file is whole either way.
+void syncFolder(FileSystem& fs, const std::string& folder)
+{
+    if (const int dir = fs.open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0); dir >= 0) {
+        fs.fsync(dir);
+        fs.close(dir);
+    }
+}
+
+// Closes the temporary file (NFS and full disks report late, at the close)
+// and renames it over the target; on any failure it is removed.
+std::optional<std::string> setzeEin(FileSystem& fs, int fd, int err, const std::string& temporary,
+                                    const std::string& target)
+{
+    if (fs.close(fd) != 0 && !err)
+        err = errno;
+    if (!err && fs.rename(temporary, target) != 0)
+        err = errno;
+    if (err) {
+        fs.unlink(temporary);
+        return fehler(err);
+    }
+    syncFolder(fs, folderOf(target));
+    return std::nullopt;
+}
+
+// The present way, where a folder's file system has no unnamed files: a
+// hidden file beside the target, written and renamed.
+std::optional<std::string> replaceNamed(FileSystem& fs, const std::string& target, std::string_view bytes,
+                                        const struct stat* old)
 {
     const std::string folder = folderOf(target);
     std::string temporary;
@@ -126,28 +184,55 @@ std::optional<std::string> replace(FileSystem& fs, const std::string& target, st
     }
     if (fd < 0)
         return fehler(EEXIST);
+    return setzeEin(fs, fd, fuelle(fs, fd, bytes, old), temporary, target);
+}
 
-    int err = 0;
-    if (old)
-        fs.fchmod(fd, old->st_mode & 07777); // the old file's permissions, where the owner may set them
-    err = writeAll(fs, fd, bytes);
-    if (!err && fs.fsync(fd) != 0)
-        err = errno;
-    if (fs.close(fd) != 0 && !err)
-        err = errno; // NFS and full disks report late, at the close
-    if (!err && fs.rename(temporary, target) != 0)
-        err = errno;
+// Gives the unnamed file in `fd` a name beside the target; the name, or
+// empty with errno set.
+std::string benenne(FileSystem& fs, int fd, const std::string& target)
+{
+    const std::string quelle = "/proc/self/fd/" + std::to_string(fd);
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+        std::string temporary = temporaryName(folderOf(target), nameOf(target), attempt);
+        if (fs.link(quelle, temporary) == 0)
+            return temporary;
+        if (errno != EEXIST)
+            return {};
+    }
+    errno = EEXIST;
+    return {};
+}
+
+bool keineUnbenanntenDateien(int err)
+{
+    return err == EOPNOTSUPP || err == EISDIR || err == EINVAL || err == ENOENT;
+}
+
+// The file is written unnamed (O_TMPFILE): a kill while it is written
+// leaves nothing behind. Only when it is whole on the disk does it get a
+// name beside the target, for the moment until the rename.
+std::optional<std::string> replace(FileSystem& fs, const std::string& target, std::string_view bytes,
+                                   const struct stat* old)
+{
+    const int fd = fs.open(folderOf(target), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return keineUnbenanntenDateien(errno) ? replaceNamed(fs, target, bytes, old) : fehler(errno);
+    int err = fuelle(fs, fd, bytes, old);
+    std::string temporary;
+    if (!err) {
+        temporary = benenne(fs, fd, target);
+        if (temporary.empty() && keineUnbenanntenDateien(errno)) {
+            fs.close(fd); // no /proc to name it through: the present way
+            return replaceNamed(fs, target, bytes, old);
+        }
+        if (temporary.empty())
+            err = errno;
+    }
     if (err) {
-        const int saved = err;
-        fs.unlink(temporary);
-        return fehler(saved);
+        fs.close(fd); // unnamed: nothing to remove
+        return fehler(err);
     }
-    // The rename itself on the disk; the file is whole either way.
-    if (const int dir = fs.open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0); dir >= 0) {
-        fs.fsync(dir);
-        fs.close(dir);
-    }
-    return std::nullopt;
+    return setzeEin(fs, fd, 0, temporary, target);
 }
 
 } // namespace
@@ -198,6 +283,10 @@ std::optional<std::string> schreibeDatei(const std::string& path, std::string_vi
     // the rename replace it.
     if (fs.access(target, W_OK) != 0)
         return fehler(errno);
+    // Its other names would keep the old content and go their own way.
+    if (st.st_nlink > 1)
+        return "Die Datei hat weitere harte Links (" + std::to_string(st.st_nlink - 1) +
+               "), die beim Ersetzen den alten Inhalt behielten; sie bleibt, wie sie war";
     return replace(fs, target, bytes, &st);
 }
 

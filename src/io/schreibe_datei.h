@@ -2,13 +2,19 @@
 // Every file the programs write goes through here: it is written whole or
 // not at all, and the reason is said when not.
 //
-// A regular file (or a new one) is written beside the target under a
-// temporary name, every write checked, flushed to the disk (fsync), closed
-// and checked, then renamed over the target in one step: a full disk, a
-// failing device or a kill at any moment leaves the old file or the new one
-// whole, never a truncated mix and never neither. On any failure the
-// temporary file is removed and the target stays as it was. An existing
-// file keeps its permission bits; one the user may not write is refused.
+// A regular file (or a new one) is written as an unnamed file in the
+// target's folder (O_TMPFILE), every write checked, flushed to the disk
+// (fsync), then linked beside the target under a temporary name, closed and
+// checked, and renamed over the target in one step: a full disk, a failing
+// device or a kill at any moment leaves the old file or the new one whole,
+// never a truncated mix and never neither, and a kill while it is written
+// leaves no file behind. Where the file system has no unnamed files (or
+// there is no /proc to link one through) the file is written under the
+// temporary name from the start, as before. On any failure the temporary
+// file is removed and the target stays as it was. An existing file keeps
+// its owner, group and permission bits (one whose owner or group cannot be
+// kept is not replaced); one the user may not write is refused, and so is
+// one with other hard links, which would keep the old content.
 //
 // A symbolic link is followed to what it names (that file is replaced, the
 // link stays), as editors do. A character device or a FIFO is written into

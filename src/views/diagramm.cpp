@@ -8,13 +8,24 @@ namespace pv {
 
 namespace {
 
-// The shortest of fixed and exponent notation with `stellen` significant
-// digits, as people read an axis.
+// `stellen` significant digits in fixed notation, never with an exponent
+// ("1e+03" is no label anyone reads on an axis): more digits where the
+// whole part needs them, no trailing zeros after the point.
 std::string signifikant(double v, int stellen)
 {
-    char puffer[32];
-    std::snprintf(puffer, sizeof puffer, "%.*g", stellen, v);
-    return puffer;
+    if (!std::isfinite(v) || v == 0)
+        return "0";
+    const int groesse = static_cast<int>(std::floor(std::log10(std::fabs(v))));
+    const int nachkomma = std::clamp(stellen - 1 - groesse, 0, 12);
+    char puffer[400];
+    std::snprintf(puffer, sizeof puffer, "%.*f", nachkomma, v);
+    std::string text = puffer;
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
 }
 
 double hoechster(const std::vector<double>& werte)

@@ -64,7 +64,8 @@ if [ "$part" = kill ]; then
     # A whole PNG ends in its IEND chunk.
     [ "$(tail -c 8 pic.png | od -An -tx1 | tr -d ' \n')" = "49454e44ae426082" ] || fail "after kill at ${delay}s: pic.png is not whole ($(stat -c %s pic.png) bytes)"
   done
-  [ -z "$(ls -A | grep -v -e '^pic.png$' -e '^many.scn$')" ] || echo "note: left by the kills: $(ls -A)"
+  # The picture is written unnamed until it is whole: no hidden rest stays.
+  [ -z "$(ls -A | grep -v -e '^pic.png$' -e '^many.scn$')" ] || fail "left by the kills: $(ls -A)"
   exit $failed
 fi
 

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/mount.h>
@@ -82,6 +83,8 @@ public:
     int fchmod(int fd, mode_t m) override { return trifft("fchmod") ? scheitert() : real().fchmod(fd, m); }
     ssize_t write(int fd, const char* b, std::size_t n) override
     {
+        if (beimSchreiben)
+            beimSchreiben();
         if (trifft("write"))
             return scheitert();
         return real().write(fd, b, hoechstens ? std::min(n, hoechstens) : n);
@@ -100,6 +103,15 @@ public:
         return trifft("rename") ? scheitert() : real().rename(a, b);
     }
     int unlink(const std::string& p) override { return real().unlink(p); }
+    int fchown(int fd, uid_t o, gid_t g) override
+    {
+        return trifft("fchown") ? scheitert() : real().fchown(fd, o, g);
+    }
+    int link(const std::string& a, const std::string& b) override
+    {
+        return trifft("link") ? scheitert() : real().link(a, b);
+    }
+    std::function<void()> beimSchreiben; // called at every write
 
 private:
     static FileSystem& real() { return posixFileSystem(); }
@@ -158,6 +170,90 @@ TEST_F(Ordner, JederFehlschlagLaesstDieAlteDateiUndKeinenRest)
         EXPECT_EQ(lies(ziel), "alt\n");
         EXPECT_EQ(inhalt(), std::vector<std::string>{"plan.csv"});
     }
+}
+
+// While the file is written it has no name: a kill leaves nothing behind.
+// Only the old file is in the folder at every write.
+TEST_F(Ordner, WaehrendDesSchreibensKeinBenannterRest)
+{
+    const int probe = ::open(dir.c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (probe < 0)
+        GTEST_SKIP() << "no unnamed files on this file system";
+    ::close(probe);
+    const fs::path ziel = dir / "plan.csv";
+    lege(ziel, "alt\n");
+    Stoerung beobachter;
+    beobachter.hoechstens = 1000;
+    int schreibvorgaenge = 0;
+    beobachter.beimSchreiben = [&] {
+        ++schreibvorgaenge;
+        EXPECT_EQ(inhalt(), std::vector<std::string>{"plan.csv"});
+    };
+    EXPECT_EQ(schreibeDatei(ziel, std::string(5000, 'n'), beobachter), std::nullopt);
+    EXPECT_EQ(schreibvorgaenge, 5);
+    EXPECT_EQ(lies(ziel), std::string(5000, 'n'));
+    EXPECT_EQ(inhalt(), std::vector<std::string>{"plan.csv"});
+}
+
+// Without unnamed files (an old kernel, a file system without them) or
+// without /proc to name one: the hidden file beside the target, as before.
+TEST_F(Ordner, OhneUnbenannteDateienDerBisherigeWeg)
+{
+    for (const auto& [aufruf, fehler] :
+         {std::pair{"open", EOPNOTSUPP}, std::pair{"open", EISDIR}, std::pair{"link", ENOENT}}) {
+        SCOPED_TRACE(aufruf);
+        const fs::path ziel = dir / "plan.csv";
+        lege(ziel, "alt\n");
+        Stoerung ohne;
+        ohne.welcher = aufruf;
+        ohne.fehler = fehler;
+        EXPECT_EQ(schreibeDatei(ziel, "neu\n", ohne), std::nullopt);
+        EXPECT_EQ(lies(ziel), "neu\n");
+        EXPECT_EQ(inhalt(), std::vector<std::string>{"plan.csv"});
+    }
+}
+
+// A file with other names is not split into an old and a new one.
+TEST_F(Ordner, HarteLinksWerdenNichtGetrennt)
+{
+    const fs::path ziel = dir / "plan.csv";
+    lege(ziel, "alt\n");
+    ASSERT_EQ(::link(ziel.c_str(), (dir / "kopie.csv").c_str()), 0);
+    EXPECT_EQ(schreibeDatei(ziel, "neu\n"),
+              std::optional<std::string>("Die Datei hat weitere harte Links (1), die beim Ersetzen den alten "
+                                         "Inhalt behielten; sie bleibt, wie sie war"));
+    EXPECT_EQ(lies(ziel), "alt\n");
+    EXPECT_EQ(lies(dir / "kopie.csv"), "alt\n");
+    EXPECT_EQ(inhalt(), (std::vector<std::string>{"kopie.csv", "plan.csv"}));
+}
+
+// Replaced, the file stays its owner's, in its group, with its mode; where
+// that cannot be kept it is not replaced.
+TEST_F(Ordner, BesitzerGruppeUndRechteBleiben)
+{
+    const fs::path ziel = dir / "plan.csv";
+    lege(ziel, "alt\n");
+    Stoerung verweigert;
+    verweigert.welcher = "fchown";
+    verweigert.fehler = EPERM;
+    EXPECT_EQ(
+        schreibeDatei(ziel, "neu\n", verweigert),
+        std::optional<std::string>(
+            "Besitzer und Gruppe der Datei lassen sich nicht \u00FCbernehmen; sie bleibt, wie sie war"));
+    EXPECT_EQ(lies(ziel), "alt\n");
+    EXPECT_EQ(inhalt(), std::vector<std::string>{"plan.csv"});
+
+    if (geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another user needs root";
+    ASSERT_EQ(::chown(ziel.c_str(), 4242, 4343), 0);
+    ASSERT_EQ(::chmod(ziel.c_str(), 0604), 0);
+    EXPECT_EQ(schreibeDatei(ziel, "neu\n"), std::nullopt);
+    struct stat st {};
+    ASSERT_EQ(::stat(ziel.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4242u);
+    EXPECT_EQ(st.st_gid, 4343u);
+    EXPECT_EQ(st.st_mode & 07777, 0604u);
+    EXPECT_EQ(lies(ziel), "neu\n");
 }
 
 TEST_F(Ordner, TeilweiseSchreibvorgaengeErgebenDieGanzeDatei)

@@ -36,9 +36,21 @@ TEST(Diagramm, AxisLabelsShortenThousandsAndMillions)
     const struct {
         double wert;
         const char* text;
-    } faelle[] = {
-        {0, "0"},           {0.5, "0.5"},         {2500, "2500"},  {9999, "9999"},      {10000, "10 Tsd."},
-        {25000, "25 Tsd."}, {21500, "21.5 Tsd."}, {1e6, "1 Mio."}, {2.5e6, "2.5 Mio."}, {1e9, "1e+03 Mio."}};
+    } faelle[] = {{0, "0"},
+                  {0.5, "0.5"},
+                  {2500, "2500"},
+                  {9999, "9999"},
+                  {10000, "10 Tsd."},
+                  {25000, "25 Tsd."},
+                  {21500, "21.5 Tsd."},
+                  {1e6, "1 Mio."},
+                  {2.5e6, "2.5 Mio."},
+                  {1e9, "1000 Mio."},
+                  {1.5e12, "1500000 Mio."},
+                  // Never an exponent, where "%g" would give one.
+                  {0.00001, "0.00001"},
+                  {9999.6, "10000"},
+                  {1234, "1234"}};
     for (const auto& f : faelle)
         EXPECT_EQ(achsenText(f.wert), f.text) << f.wert;
 }
