@@ -8,13 +8,13 @@ cd "$(dirname "$0")/.."
 seconds="${1:-25}"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
-for name in decimal_parse whole_parse format form soft_extended; do
+for name in decimal_parse whole_parse format form soft_extended paste; do
   corpus="${name%_parse}"
   corpus="${corpus%_extended}"
   work="build-fuzz/corpus-$corpus"
   mkdir -p "$work"
   dict=()
-  case "$corpus" in decimal | whole) dict=(-dict=fuzz/decimal.dict) ;; esac
+  case "$corpus" in decimal | whole | paste) dict=(-dict=fuzz/decimal.dict) ;; esac
   echo "fuzzing $name for ${seconds}s"
   # New inputs go to the build folder's corpus; the repository's seeds are only read.
   log="build-fuzz/fuzz-$name.log"
