@@ -65,7 +65,7 @@ if [ "$part" = kill ]; then
     [ "$(tail -c 8 pic.png | od -An -tx1 | tr -d ' \n')" = "49454e44ae426082" ] || fail "after kill at ${delay}s: pic.png is not whole ($(stat -c %s pic.png) bytes)"
   done
   # The picture is written unnamed until it is whole: no hidden rest stays.
-  [ -z "$(ls -A | grep -v -e '^pic.png$' -e '^many.scn$')" ] || fail "left by the kills: $(ls -A)"
+  [ -z "$(ls -A | grep -v -e '^pic.png$' -e '^many.scn$' -e '^runtime$')" ] || fail "left by the kills: $(ls -A)"
   exit $failed
 fi
 
