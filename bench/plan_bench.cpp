@@ -4,6 +4,10 @@
 // it, and a rising withdrawal plan after it, each computed alone; and
 // a keystroke in the form with the plan window open against one without it
 // (the open window follows the form once per turn of the event loop).
+#include <chrono>
+#include <ctime>
+#include <thread>
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -149,5 +153,52 @@ BENCHMARK(Tippen)
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->ArgNames({"PlanFensterOffen", "Pause"})
     ->Unit(benchmark::kMicrosecond);
+
+double prozessSekunden()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// One key typed into "Kreditsumme" with the loan plan open, split in its two
+// costs: the key itself, until the form has answered (wall time), and the
+// plan's deferred redraw after the pause, until its widgets are painted
+// (CPU time, the pause itself left out). Digits typed and taken back in turn
+// keep the amount between two values, so every redraw has the same work.
+void TasteBisPlanGezeichnet(benchmark::State& state)
+{
+    Stumm stumm;
+    pv::MainWindow w(heute, stumm);
+    w.show();
+    w.activate();
+    w.zeigePlan();
+    w.activateWindow();
+    pv::FieldEdit& summe = *w.field("K_Summe");
+    summe.setFocus();
+    QCoreApplication::processEvents();
+    double taste = 0, zeichnen = 0;
+    long tasten = 0;
+    bool zurueck = false;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        QTest::keyClick(&summe, zurueck ? Qt::Key_Backspace : Qt::Key_5);
+        const auto t1 = std::chrono::steady_clock::now();
+        zurueck = !zurueck;
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(pv::PlanFenster::Ruhezeit + 5));
+        state.ResumeTiming();
+        const double c0 = prozessSekunden();
+        QCoreApplication::processEvents(); // the plan's timer: computed, widgets updated
+        QCoreApplication::processEvents(); // the paint events that follow
+        const double c1 = prozessSekunden();
+        taste += std::chrono::duration<double>(t1 - t0).count();
+        zeichnen += c1 - c0;
+        ++tasten;
+    }
+    state.counters["Taste_ms"] = 1000 * taste / static_cast<double>(tasten);
+    state.counters["Neuzeichnen_CPU_ms"] = 1000 * zeichnen / static_cast<double>(tasten);
+}
+BENCHMARK(TasteBisPlanGezeichnet)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 } // namespace
