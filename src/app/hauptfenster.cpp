@@ -28,6 +28,7 @@ void THauptFenster::FormActivate()
         return;
     aktiviert_ = true;
     mitFehlergrenze(kontext.reporter, [this] { SetzeStartwerte(); });
+    melden();
 }
 
 namespace {
@@ -88,6 +89,7 @@ void THauptFenster::taste(Edit& feld, char16_t& key)
         kontext.reporter.melde(fault);
         feldMitFehler_ = &feld;
     }
+    melden();
 }
 
 void THauptFenster::textGeaendert(Edit& feld, std::u16string_view neu)
@@ -97,6 +99,7 @@ void THauptFenster::textGeaendert(Edit& feld, std::u16string_view neu)
         feld.vomBenutzerGeaendert(neu);
         feldMitFehler_ = nullptr;
     });
+    melden();
 }
 
 void THauptFenster::klick(Edit& feld)
@@ -108,11 +111,24 @@ void THauptFenster::klick(Edit& feld)
         kontext.reporter.melde(fault);
         feldMitFehler_ = &feld;
     }
+    melden();
 }
 
 void THauptFenster::FormularChange()
 {
     mitFehlergrenze(kontext.reporter, [this] { Sparen.S_Startkapital.onChange(); });
+    melden();
+}
+
+void THauptFenster::beobachte(std::function<void()> beobachter)
+{
+    beobachter_.push_back(std::move(beobachter));
+}
+
+void THauptFenster::melden()
+{
+    for (const auto& b : beobachter_)
+        b();
 }
 
 Edit* THauptFenster::feld(std::string_view name)

@@ -55,6 +55,24 @@ public:
     // None while no fault is shown.
     const Edit* feldMitFehler() const { return feldMitFehler_; }
 
+    // Typing as a user at the keyboard types into a single-line edit (the
+    // scenario driver's keys and "Übernehmen" in the plan window): the key
+    // through the key-press handler; an accepted one inserted at the caret
+    // (-1: at the end) or over the whole text when it is all selected,
+    // within MaxLength; Backspace deletes before the caret or the selection;
+    // the change handler on every change. The window's widget shows the new
+    // text before the handler runs, as it does when the user types there.
+    // Returns the key as the handler left it (hauptfenster_tippen.cpp).
+    char16_t tippe(Edit& feld, char16_t key, int caret = -1, bool allesMarkiert = false);
+    // The whole text selected and taken away with Backspace, then `text`
+    // typed key by key.
+    void tippeErsetzend(Edit& feld, std::u16string_view text);
+
+    // Told after every event the form handled (a key, a change, a click, a
+    // page change, the start-up reset): any value may have changed. The plan
+    // window follows the form this way. Observers stay for the form's life.
+    void beobachte(std::function<void()> beobachter);
+
     // Every calculator edit, by name, and all of them in the replay order
     // (pages in order, each page's edits in tab order), also with their rows.
     Edit* feld(std::string_view name);
@@ -66,7 +84,10 @@ public:
     std::vector<std::pair<std::string, std::string>> modell() const;
 
 private:
+    void melden();
+
     Uhr heute_;
+    std::vector<std::function<void()>> beobachter_;
     bool aktiviert_ = false;
     std::vector<Feld> zeilen_;
     std::vector<Edit*> felder_;

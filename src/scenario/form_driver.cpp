@@ -36,29 +36,7 @@ std::string FormDriver::text(const std::string& name)
 
 char16_t FormDriver::taste(Edit& e, char16_t key, int caret, bool allesMarkiert)
 {
-    form_.taste(e, key);
-    if (key == TasteVerworfen || key == TasteEnter || e.readOnly())
-        return key;
-    std::u16string t = e.text();
-    std::size_t von = caret < 0 ? t.size() : std::min<std::size_t>(static_cast<std::size_t>(caret), t.size());
-    std::size_t bis = von;
-    if (allesMarkiert) {
-        von = 0;
-        bis = t.size();
-    }
-    if (key == TasteRueck) {
-        if (von == bis && von > 0)
-            --von;
-        t.erase(von, bis - von);
-    } else {
-        t.erase(von, bis - von);
-        if (e.maxLength() > 0 && t.size() >= static_cast<std::size_t>(e.maxLength()))
-            return key;
-        t.insert(von, 1, key);
-    }
-    if (t != e.text())
-        form_.textGeaendert(e, t);
-    return key;
+    return form_.tippe(e, key, caret, allesMarkiert);
 }
 
 void FormDriver::einfuegen(Edit& e, std::u16string eingefuegt, int caret, bool allesMarkiert)

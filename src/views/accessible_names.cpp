@@ -122,4 +122,19 @@ AccessibleText accessibleText(const Seite& seite, const Steuerelement& edit)
     return text;
 }
 
+AccessibleText accessibleText(const PlanEingabe& eingabe)
+{
+    std::string name;
+    const std::string_view b = eingabe.beschriftung;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        if (b[i] == '&' && i + 1 < b.size())
+            ++i; // the mnemonic's mark; "&&" stands for one "&"
+        name += b[i];
+    }
+    std::string_view kurz = trimmed(name);
+    if (!kurz.empty() && kurz.back() == ':')
+        kurz = trimmed(kurz.substr(0, kurz.size() - 1));
+    return {std::string(kurz), std::string(trimmed(eingabe.einheit))};
+}
+
 } // namespace pv

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "plan_eingaben.h"
 #include "steuerelement.h"
 
 namespace pv {
@@ -17,6 +18,10 @@ struct AccessibleText {
 };
 
 AccessibleText accessibleText(const Seite& seite, const Steuerelement& edit);
+
+// A plan window input's: its label as the user reads it ("Sondertilgung je
+// Jahr", without the mnemonic's "&" and the colon) and its unit ("Euro").
+AccessibleText accessibleText(const PlanEingabe& eingabe);
 
 // The caption label that names `edit`, or null: the label a screen reader
 // relates to the edit.

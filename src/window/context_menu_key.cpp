@@ -30,6 +30,8 @@ QPoint menuPosition(QWidget& w)
 }
 
 class ShiftF10 : public QObject {
+    Q_OBJECT
+
 public:
     using QObject::QObject;
 
@@ -58,3 +60,5 @@ void openContextMenuWithShiftF10(QWidget& widget)
 }
 
 } // namespace pv
+
+#include "context_menu_key.moc"

@@ -16,6 +16,7 @@
 
 #include "context_menu_key.h"
 #include "key_character.h"
+#include "nach_vorne.h"
 
 namespace pv {
 
@@ -209,12 +210,17 @@ void FieldEdit::refusePaste(const QString& reason)
     if (reason.isEmpty())
         return;
     // A beep alone does not say why the field did not change: the reason
-    // stands at the field for a few seconds ...
-    QToolTip::showText(mapToGlobal(QPoint(0, height())), reason, this, rect(), RefusalShownMs);
+    // is the field's tooltip for a few seconds, shown at once where the
+    // platform can show a window (offscreen, a popup would only warn) ...
+    if (refusals_ == 0) {
+        descriptionBeforeRefusal_ = accessibleDescription();
+        toolTipBeforeRefusal_ = toolTip();
+    }
+    setToolTip(reason);
+    if (fensterStapelbar())
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), reason, this, rect(), RefusalShownMs);
     // ... and a screen reader finds it as the field's description meanwhile
     // (the change is announced to it).
-    if (refusals_ == 0)
-        descriptionBeforeRefusal_ = accessibleDescription();
     setAccessibleDescription(reason);
     const int refusal = ++refusals_;
     QTimer::singleShot(RefusalShownMs, this, [this, refusal] {
@@ -222,6 +228,7 @@ void FieldEdit::refusePaste(const QString& reason)
             return; // a later refusal is shown now; it restores the description
         refusals_ = 0;
         setAccessibleDescription(descriptionBeforeRefusal_);
+        setToolTip(toolTipBeforeRefusal_);
     });
 }
 

@@ -18,6 +18,8 @@ class QMenu;
 namespace pv {
 
 class FieldEdit : public QLineEdit {
+    Q_OBJECT
+
 public:
     FieldEdit(THauptFenster& form, Edit& edit, QWidget* parent);
 
@@ -65,8 +67,8 @@ private:
     // is shown whole in the tooltip; the accessible value is the whole text
     // anyway. A text that fits has no tooltip.
     void showHiddenText();
-    // The reason for a refused paste as a tooltip at the field and, while it
-    // is shown, as the field's accessible description.
+    // The reason for a refused paste as the field's tooltip (shown at once
+    // where the platform can) and its accessible description, for a while.
     void refusePaste(const QString& reason);
 
     THauptFenster& form_;
@@ -74,6 +76,7 @@ private:
     int limit_;
     bool pressed_ = false;
     QString descriptionBeforeRefusal_;
+    QString toolTipBeforeRefusal_;
     int refusals_ = 0; // refusals whose reason is still shown
 };
 

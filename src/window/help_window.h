@@ -6,6 +6,8 @@
 namespace pv {
 
 class HelpWindow : public QDialog {
+    Q_OBJECT
+
 public:
     explicit HelpWindow(QWidget* parent);
 };

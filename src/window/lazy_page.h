@@ -10,6 +10,8 @@
 namespace pv {
 
 class LazyPage : public QWidget {
+    Q_OBJECT
+
 public:
     LazyPage() = default;
 

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QTextDocument>
+#include <QWindow>
 
 #include "accessible_names.h"
 #include "classic_palette.h"
@@ -286,14 +287,17 @@ bool MainWindow::event(QEvent* event)
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::WindowActivate)
         activate(); // the form runs its reset at the first activation only
-    else if (event->type() == QEvent::ScreenChangeInternal)
-        showAtRatio(devicePixelRatioF()); // moved to a screen of another ratio
     return handled;
 }
 
 void MainWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (!screenFollowed_ && windowHandle()) {
+        // Moved to a screen of another ratio: every text in the font that fits it.
+        screenFollowed_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] { showAtRatio(devicePixelRatioF()); });
+    }
     if (!focusedAtStart_ && !firstOfPage_.empty() && firstOfPage_.front()) {
         focusedAtStart_ = true;
         firstOfPage_.front()->setFocus(Qt::OtherFocusReason);

@@ -29,6 +29,8 @@ class PlanFenster;
 class WindowCommands;
 
 class MainWindow : public QWidget {
+    Q_OBJECT
+
 public:
     MainWindow(Uhr heute, FaultReporter& reporter, QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -81,12 +83,12 @@ private:
     void pageChanged(int index);
     QRect scaled(int left, int top, int width, int height) const;
     void planAnschliessen();
-    // An edit whose page was just built follows into the plan and offers it in its menu.
+    // An edit whose page was just built offers the plan in its menu.
     void planFeldAnschliessen(FieldEdit& f);
     void setPageFont(QWidget* w, int characterHeightPx, bool bold);
 
     struct WindowText {
-        QWidget* widget;
+        QWidget* widget = nullptr;
         int characterHeightPx;
         bool bold;
     };
@@ -94,7 +96,7 @@ private:
     THauptFenster form_;
     qreal ratio_; // device pixels per pixel of the layout, as the window is built
     double scale_;
-    PageTabs* formular_;
+    PageTabs* formular_ = nullptr;
     WindowCommands* commands_ = nullptr;
     std::vector<FieldEdit*> fields_;
     std::vector<WindowText> fonts_; // every font set, to set again at another ratio
@@ -104,6 +106,7 @@ private:
     std::set<const Edit*> writtenUnseen_; // edits the form wrote before their widget existed
     int shownPage_ = 0;
     bool focusedAtStart_ = false;
+    bool screenFollowed_ = false;
     PlanFenster* plan_ = nullptr;
     Blatt letzteRechenseite_ = Blatt::Kredit;
 };

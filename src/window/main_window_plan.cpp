@@ -1,10 +1,7 @@
 // The plan window's ties to the form: F9, the plan entries of the context
-// menus, and the signals after which the plan follows the form.
+// menus, "Übernehmen", and what the plan follows: the form and the page shown.
 #include <algorithm>
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 #include <QShortcut>
@@ -13,6 +10,7 @@
 #include "fensterrahmen.h"
 #include "field_edit.h"
 #include "main_window.h"
+#include "nach_vorne.h"
 #include "page_tabs.h"
 #include "plan_ansicht.h"
 #include "plan_fenster.h"
@@ -22,28 +20,6 @@
 namespace pv {
 
 namespace {
-
-void taste(FieldEdit& e, Qt::Key key, const QString& text)
-{
-    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(&e, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(&e, &up);
-}
-
-// Replaces the field's text key by key, through its key handler and
-// filter, as a user who selects it all and types would: the page then
-// computes as it always does.
-void tippeEin(FieldEdit& e, const std::string& text)
-{
-    e.setFocus(Qt::OtherFocusReason);
-    e.selectAll();
-    taste(e, Qt::Key_Backspace, QStringLiteral("\b"));
-    e.deselect();
-    e.end(false);
-    for (const QChar c : QString::fromStdString(text))
-        taste(e, Qt::Key(c.toUpper().unicode()), QString(c));
-}
 
 Rechteck rechteck(const QRect& r)
 {
@@ -59,20 +35,21 @@ PlanFenster& MainWindow::planFenster()
         plan_ = new PlanFenster(
             form_, [this] { return letzteRechenseite_; }, this);
         plan_->setWindowIcon(windowIcon());
-        // "Übernehmen" types the rate from an instalment into page "Kredit".
+        // "Übernehmen" types the rate from an instalment into page "Kredit"
+        // through the form's own typing, as the user would: each field's
+        // text selected, Backspace, the new one key by key, every key
+        // through its handlers. The keyboard focus stays where it is.
         plan_->uebernehmen = [this](const std::string& zins, const std::string& tilgung) {
             if (const int kredit = pageIndex("Kredit"); kredit >= 0 && formular_->currentIndex() != kredit)
                 formular_->setCurrentIndex(kredit);
-            tippeEin(*field("K_Zins"), zins);
-            tippeEin(*field("K_Tilgung"), tilgung);
+            form_.FormActivate();
+            form_.tippeErsetzend(*form_.feld("K_Zins"), utf16(zins));
+            form_.tippeErsetzend(*form_.feld("K_Tilgung"), utf16(tilgung));
         };
         // F9 opens the plan from the form; in the plan it goes back to the
         // form, so the keyboard alone moves between the two.
         auto* zurueck = new QShortcut(QKeySequence(Qt::Key_F9), plan_);
-        connect(zurueck, &QShortcut::activated, this, [this] {
-            raise();
-            activateWindow();
-        });
+        connect(zurueck, &QShortcut::activated, this, [this] { nachVorne(*this); });
         // Ends the program from the plan as from the form.
         new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), plan_, this, [this] { close(); });
     }
@@ -104,7 +81,7 @@ void MainWindow::planPlatzieren(PlanFenster& p)
 void MainWindow::zeigePlan()
 {
     PlanFenster& p = planFenster();
-    p.aktualisieren();
+    p.aktuell(); // as shown, or computed now: its size and place follow from it
     const bool oeffnet = !p.isVisible();
     if (oeffnet)
         planPlatzieren(p); // where it opens; once open, where the user keeps it
@@ -113,8 +90,7 @@ void MainWindow::zeigePlan()
     p.show();
     if (oeffnet)
         planPlatzieren(p); // once more with its own frame, where the desktop has told it
-    p.raise();
-    p.activateWindow();
+    nachVorne(p);
 }
 
 void MainWindow::planEintraege(QMenu& menu)
@@ -130,10 +106,6 @@ void MainWindow::planEintraege(QMenu& menu)
 
 void MainWindow::planFeldAnschliessen(FieldEdit& f)
 {
-    connect(&f, &QLineEdit::textChanged, this, [this] {
-        if (plan_)
-            plan_->vormerken();
-    });
     f.extendMenu = [this](QMenu& menu) {
         commands_->extendEditMenu(menu);
         planEintraege(menu);
@@ -145,9 +117,13 @@ void MainWindow::planAnschliessen()
     auto* f9 = new QShortcut(QKeySequence(Qt::Key_F9), this);
     connect(f9, &QShortcut::activated, this, [this] { zeigePlan(); });
 
-    // Every text the form shows, typed or written by it, and every page
-    // change: after each, an open plan follows (once per turn of the loop).
-    // (The edits are hooked as their page is built: planFeldAnschliessen.)
+    // Whatever the form handled (a key, a change, a click, the reset) and
+    // every page change: after each, the plan follows (an open one once the
+    // keys pause; a hidden one when it is shown or exported).
+    form_.beobachte([this] {
+        if (plan_)
+            plan_->vormerken();
+    });
     connect(formular_, &QTabWidget::currentChanged, this, [this](int index) {
         if (const auto blatt = blattNummer(index); blatt && hatPlan(*blatt))
             letzteRechenseite_ = *blatt;

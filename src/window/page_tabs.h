@@ -8,6 +8,8 @@
 namespace pv {
 
 class FixedTabBar : public QTabBar {
+    Q_OBJECT
+
 public:
     FixedTabBar(QSize tabSize, QWidget* parent) : QTabBar(parent), tabSize_(tabSize) {}
 
@@ -24,6 +26,8 @@ private:
 };
 
 class PageTabs : public QTabWidget {
+    Q_OBJECT
+
 public:
     PageTabs(QSize tabSize, QWidget* parent);
     QTabBar* bar() const { return tabBar(); }

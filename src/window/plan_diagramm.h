@@ -14,6 +14,8 @@ namespace pv {
 void zeichneDiagramm(QPainter& p, const QRectF& flaeche, const Diagramm& d, const QFont& schrift);
 
 class PlanDiagramm : public QWidget {
+    Q_OBJECT
+
 public:
     explicit PlanDiagramm(QWidget* parent = nullptr);
     void setze(Diagramm d);

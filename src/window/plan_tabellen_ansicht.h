@@ -14,6 +14,8 @@ namespace pv {
 class PlanTabellenModell;
 
 class PlanTabellenAnsicht : public QTableView {
+    Q_OBJECT
+
 public:
     PlanTabellenAnsicht(PlanTabellenModell* modell, const QString& name, QWidget* parent);
 

@@ -11,6 +11,8 @@
 namespace pv {
 
 class PlanTabellenModell : public QAbstractTableModel {
+    Q_OBJECT
+
 public:
     using QAbstractTableModel::QAbstractTableModel;
 

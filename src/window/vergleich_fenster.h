@@ -17,6 +17,8 @@ class QTableWidget;
 namespace pv {
 
 class VergleichDiagramm : public QWidget {
+    Q_OBJECT
+
 public:
     explicit VergleichDiagramm(QWidget* parent = nullptr);
     void setze(const VergleichAnsicht& v);
@@ -32,6 +34,8 @@ private:
 };
 
 class VergleichFenster : public QWidget {
+    Q_OBJECT
+
 public:
     // `entfernen`: removes the offer of that letter and shows the comparison again.
     VergleichFenster(std::function<void(char)> entfernen, QWidget* parent = nullptr);
@@ -44,13 +48,13 @@ protected:
 private:
     VergleichAnsicht ansicht_; // as last shown, for a new palette
     std::function<void(char)> entfernen_;
-    QLabel* kopf_;
-    QLabel* meldung_;
-    QTableWidget* tabelle_;
-    QLabel* hinweise_;
-    VergleichDiagramm* diagramm_;
-    QComboBox* auswahl_;
-    QPushButton* entfernenKnopf_;
+    QLabel* kopf_ = nullptr;
+    QLabel* meldung_ = nullptr;
+    QTableWidget* tabelle_ = nullptr;
+    QLabel* hinweise_ = nullptr;
+    VergleichDiagramm* diagramm_ = nullptr;
+    QComboBox* auswahl_ = nullptr;
+    QPushButton* entfernenKnopf_ = nullptr;
 };
 
 } // namespace pv

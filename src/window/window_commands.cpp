@@ -9,6 +9,7 @@
 
 #include "help_window.h"
 #include "hilfe_text.h"
+#include "nach_vorne.h"
 #include "qt_text.h"
 
 namespace pv {
@@ -57,8 +58,7 @@ void WindowCommands::showHelp()
         helpWindow_->setAttribute(Qt::WA_DeleteOnClose);
     }
     helpWindow_->show();
-    helpWindow_->raise();
-    helpWindow_->activateWindow();
+    nachVorne(*helpWindow_);
 }
 
 void WindowCommands::showAbout()

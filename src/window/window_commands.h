@@ -44,10 +44,10 @@ private:
 
     QWidget& window_;
     std::function<QString()> shownPageText_;
-    QAction* help_;
-    QAction* about_;
-    QAction* copyPage_;
-    QAction* close_;
+    QAction* help_ = nullptr;
+    QAction* about_ = nullptr;
+    QAction* copyPage_ = nullptr;
+    QAction* close_ = nullptr;
     QPointer<HelpWindow> helpWindow_;
 };
 

@@ -1,4 +1,6 @@
 // What a screen reader says for each edit, read off the control tables.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "accessible_names.h"
@@ -72,6 +74,36 @@ TEST(AccessibleNames, TrimmedDropsBlanksAtBothEndsOnly)
     EXPECT_EQ(trimmed(" a b "), "a b");
     EXPECT_EQ(trimmed("   "), "");
     EXPECT_EQ(trimmed(""), "");
+}
+
+TEST(AccessibleNames, PlanInputsAreNamedByTheirLabels)
+{
+    const struct {
+        std::string_view beschriftung, einheit;
+        std::string name, beschreibung;
+    } faelle[] = {
+        {"&Sondertilgung je Jahr:", "Euro", "Sondertilgung je Jahr", "Euro"},
+        {"danach &Anschlusszins", "% p.a.", "danach Anschlusszins", "% p.a."},
+        {"Bearbeitungs&geb\u00FChr", "Euro", "Bearbeitungsgeb\u00FChr", "Euro"},
+        {"Zins && Tilgung:", {}, "Zins & Tilgung", ""},
+        {" im &Monat ", {}, "im Monat", ""},
+    };
+    for (const auto& f : faelle) {
+        const PlanEingabe e{"X", f.beschriftung, f.einheit, 3, {}, Blatt::Kredit, 0};
+        const AccessibleText t = accessibleText(e);
+        EXPECT_EQ(t.name, f.name) << f.beschriftung;
+        EXPECT_EQ(t.description, f.beschreibung) << f.beschriftung;
+    }
+    // Every input of the window has a name a listener can tell from the others'.
+    std::vector<std::string> namen;
+    for (const PlanEingabe& e : planEingabeFelder()) {
+        const std::string n = accessibleText(e).name;
+        EXPECT_FALSE(n.empty()) << e.name;
+        EXPECT_EQ(n.find('&'), std::string::npos) << e.name;
+        namen.push_back(n + " " + std::to_string(static_cast<int>(e.blatt)));
+    }
+    std::sort(namen.begin(), namen.end());
+    EXPECT_EQ(std::adjacent_find(namen.begin(), namen.end()), namen.end());
 }
 
 } // namespace

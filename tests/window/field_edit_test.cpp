@@ -6,7 +6,6 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QTest>
-#include <QToolTip>
 
 #include "translations.h"
 #include "window_fixture.h"
@@ -188,14 +187,17 @@ private slots:
         QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(edit.text(), before);
         QVERIFY(f.recorder.meldungen.empty());
-        QTRY_COMPARE(QToolTip::text(), reason);
+        // The offscreen platform shows no popup (it would only warn): the
+        // reason is the field's tooltip text and description all the same.
+        QCOMPARE(edit.toolTip(), reason);
         QCOMPARE(edit.accessibleDescription(), reason);
-        // Once the tooltip is gone, the field's own description is back (one
-        // row waits for it).
+        // After a while, the field's own description and tooltip are back
+        // (one row waits for it).
         if (QByteArray(QTest::currentDataTag()) != "too long")
             return;
         QTRY_COMPARE_WITH_TIMEOUT(edit.accessibleDescription(), description,
                                   FieldEdit::RefusalShownMs + 2000);
+        QCOMPARE(edit.toolTip(), QString());
     }
 
     // A result may be longer than what the user may type into its field.

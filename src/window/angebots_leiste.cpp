@@ -1,0 +1,154 @@
+#include "angebots_leiste.h"
+
+#include <algorithm>
+
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+#include "fenster_texte.h"
+#include "fensterrahmen.h"
+#include "nach_vorne.h"
+#include "plan_eingaben_leiste.h"
+#include "qt_text.h"
+#include "schreibe_datei.h"
+#include "vergleich_fenster.h"
+
+namespace pv {
+
+AngebotsLeiste::AngebotsLeiste(const THauptFenster& form, const PlanEingabenLeiste& eingaben, QWidget* parent)
+    : QWidget(parent), form_(form), eingaben_(eingaben)
+{
+    setObjectName(QStringLiteral("Angebote"));
+    auto* reihe = new QHBoxLayout(this);
+    reihe->setContentsMargins(0, 0, 0, 0);
+    uebernehmen_ = new QPushButton(qs(fenstertext::Uebernehmen), this);
+    uebernehmen_->setObjectName(QStringLiteral("Uebernehmen"));
+    uebernehmen_->setToolTip(qs(fenstertext::UebernehmenHinweis));
+    auto* merken = new QPushButton(qs(fenstertext::AngebotMerken), this);
+    merken->setObjectName(QStringLiteral("AngebotMerken"));
+    auto* vergleich = new QPushButton(qs(fenstertext::Vergleich), this);
+    vergleich->setObjectName(QStringLiteral("Vergleich"));
+    auto* csv = new QPushButton(qs(fenstertext::VergleichExportieren), this);
+    reihe->addWidget(uebernehmen_);
+    reihe->addStretch(1);
+    reihe->addWidget(merken);
+    reihe->addWidget(vergleich);
+    reihe->addWidget(csv);
+    connect(uebernehmen_, &QPushButton::clicked, this, [this] {
+        const Uebernahme u = zinsUebernahme(form_.Kredit, eingaben_.eingaben().kredit);
+        if (!u.meldung.empty())
+            hinweisen(u.meldung);
+        else if (uebernehmen)
+            uebernehmen(u.zins, u.tilgung);
+    });
+    connect(merken, &QPushButton::clicked, this, [this] {
+        if (const std::string m = angebotMerken(); !m.empty())
+            hinweisen(m);
+    });
+    connect(vergleich, &QPushButton::clicked, this, [this] { zeigeVergleich(); });
+    connect(csv, &QPushButton::clicked, this, [this] { vergleichExportierenMitDialog(); });
+    // A new period shows at once in the open comparison; other inputs shape
+    // only offers stored later.
+    connect(&eingaben_, &PlanEingabenLeiste::geaendert, this, [this] {
+        if (eingaben_.eingaben().kredit.vergleichszeitraum != gezeigterZeitraum_)
+            vergleichNachfuehren();
+    });
+}
+
+void AngebotsLeiste::erlaubeUebernahme(bool ja)
+{
+    uebernehmen_->setEnabled(ja);
+}
+
+std::string AngebotsLeiste::angebotMerken()
+{
+    const std::string m = alsAngebotMerken(angebote_, form_.Kredit, eingaben_.eingaben().kredit);
+    vergleichNachfuehren();
+    return m;
+}
+
+std::string AngebotsLeiste::angebotEntfernen(std::string_view buchstabe)
+{
+    const std::string m = angebote_.entfernen(buchstabe);
+    vergleichNachfuehren();
+    return m;
+}
+
+VergleichAnsicht AngebotsLeiste::vergleich() const
+{
+    return vergleichAnsicht(angebote_, eingaben_.eingaben().kredit.vergleichszeitraum);
+}
+
+void AngebotsLeiste::vergleichNachfuehren()
+{
+    if (!vergleichFenster_ || !vergleichFenster_->isVisible())
+        return;
+    gezeigterZeitraum_ = eingaben_.eingaben().kredit.vergleichszeitraum;
+    vergleichFenster_->zeige(vergleich());
+}
+
+bool AngebotsLeiste::exportiereVergleich(const QString& datei, QString* fehler)
+{
+    const Ergebnis<std::string> csv = vergleichCsv(vergleich());
+    if (!csv) { // no offer, or a period that is none: no file
+        if (fehler)
+            *fehler = qs(csv.grund());
+        return false;
+    }
+    // Written whole or not at all; an older file of that name stays as it was.
+    const std::optional<std::string> grund = schreibeDatei(QFile::encodeName(datei).toStdString(), *csv);
+    if (grund && fehler)
+        *fehler = QString::fromStdString(*grund);
+    return !grund;
+}
+
+void AngebotsLeiste::zeigeVergleich()
+{
+    if (!vergleichFenster_) {
+        vergleichFenster_ = new VergleichFenster(
+            [this](char b) {
+                if (const std::string m = angebotEntfernen(std::string(1, b)); !m.empty())
+                    hinweisen(m);
+            },
+            this);
+        vergleichFenster_->setWindowIcon(window()->windowIcon());
+    }
+    gezeigterZeitraum_ = eingaben_.eingaben().kredit.vergleichszeitraum;
+    vergleichFenster_->zeige(vergleich());
+    if (!vergleichFenster_->isVisible()) {
+        // Never larger than the screen (less a frame like the plan's own),
+        // and on it: its buttons stay within reach at any scale.
+        const QRect frei = screen()->availableGeometry();
+        const QRect innen = frei.marginsRemoved(fensterrahmen(*window()));
+        QRect ziel(vergleichFenster_->geometry().topLeft(),
+                   vergleichFenster_->size().boundedTo(innen.size()));
+        ziel.moveLeft(std::clamp(ziel.left(), innen.left(), innen.right() + 1 - ziel.width()));
+        ziel.moveTop(std::clamp(ziel.top(), innen.top(), innen.bottom() + 1 - ziel.height()));
+        vergleichFenster_->setGeometry(ziel);
+    }
+    vergleichFenster_->show();
+    nachVorne(*vergleichFenster_);
+}
+
+void AngebotsLeiste::vergleichExportierenMitDialog()
+{
+    const QString datei = QFileDialog::getSaveFileName(
+        this, qs(fenstertext::VergleichTitel), qs(fenstertext::VergleichDatei), qs(fenstertext::CsvFilter));
+    if (datei.isEmpty())
+        return;
+    QString fehler;
+    if (!exportiereVergleich(datei, &fehler))
+        QMessageBox::warning(window(), window()->windowTitle(),
+                             qs(fenstertext::nichtGeschrieben(datei.toStdString(), fehler.toStdString())));
+}
+
+void AngebotsLeiste::hinweisen(const std::string& meldung)
+{
+    QMessageBox::information(window(), window()->windowTitle(), qs(meldung));
+}
+
+} // namespace pv

@@ -1,0 +1,49 @@
+#pragma once
+// The plan window's own inputs, built from their one table
+// (planEingabeFelder()): for each page rows of small edits with their labels
+// and units, shown with that page's plan. Named for screen readers by their
+// labels, as the form's edits are.
+
+#include <string_view>
+#include <vector>
+
+#include <QWidget>
+
+#include "blatt.h"
+#include "plan_eingaben.h"
+
+class QLineEdit;
+class QVBoxLayout;
+
+namespace pv {
+
+class PlanEingabenLeiste : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PlanEingabenLeiste(QWidget* parent = nullptr);
+
+    // What the user typed, as the plans read it.
+    PlanEingaben eingaben() const;
+    // The input of that name (planEingabeFelder()), or null.
+    QLineEdit* eingabe(std::string_view name) const;
+    // Shows the rows of that page's plan only; hidden when it has none.
+    void zeigeFuer(Blatt blatt);
+
+signals:
+    // Any input's text changed, typed or set.
+    void geaendert();
+
+private:
+    struct Zeile {
+        Blatt blatt;
+        int zeile;
+        QWidget* widget = nullptr;
+    };
+    QWidget* zeileFuer(const PlanEingabe& e, QVBoxLayout& spalte);
+
+    std::vector<Zeile> zeilen_;
+    std::vector<QLineEdit*> eingaben_; // as planEingabeFelder() lists them
+};
+
+} // namespace pv

@@ -1,0 +1,179 @@
+#include "plan_tabellen.h"
+
+#include <algorithm>
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "farbkontrast.h"
+#include "plan_tabellen_ansicht.h"
+#include "plan_tabellen_modell.h"
+#include "qt_farbe.h"
+#include "qt_text.h"
+
+namespace pv {
+
+PlanTabellen::PlanTabellen(QWidget* parent) : QSplitter(Qt::Horizontal, parent)
+{
+    setChildrenCollapsible(false);
+    hauptModell_ = new PlanTabellenModell(this);
+    jahresModell_ = new PlanTabellenModell(this);
+    haupt_ = new PlanTabellenAnsicht(hauptModell_, QStringLiteral("Plan"), this);
+    jahre_ = new PlanTabellenAnsicht(jahresModell_, QStringLiteral("Jahre"), this);
+    // Enough rows to read a few months even in the smallest window.
+    for (QTableView* t : {static_cast<QTableView*>(haupt_), static_cast<QTableView*>(jahre_)})
+        t->setMinimumHeight(t->horizontalHeader()->sizeHint().height() +
+                            4 * t->verticalHeader()->defaultSectionSize());
+    addWidget(haupt_);
+    addWidget(jahre_);
+    addWidget(baueNeben());
+    farbenAnpassen();
+}
+
+QWidget* PlanTabellen::baueNeben()
+{
+    neben_ = new QWidget(this);
+    neben_->setObjectName(QStringLiteral("Neben"));
+    auto* spalte = new QVBoxLayout(neben_);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    nebenTitel_ = new QLabel(neben_);
+    nebenTitel_->setTextFormat(Qt::PlainText);
+    QFont titelSchrift = nebenTitel_->font();
+    titelSchrift.setBold(true);
+    nebenTitel_->setFont(titelSchrift);
+    nebenErgebnis_ = new QLabel(neben_);
+    nebenErgebnis_->setObjectName(QStringLiteral("NebenErgebnis"));
+    nebenErgebnis_->setWordWrap(true);
+    nebenErgebnis_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    nebenMeldung_ = new QLabel(neben_);
+    nebenMeldung_->setObjectName(QStringLiteral("NebenMeldung"));
+    nebenMeldung_->setWordWrap(true);
+    nebenMeldung_->setFont(titelSchrift); // bold, in the message colour (farbenAnpassen)
+    nebenModell_ = new PlanTabellenModell(this);
+    nebenTabelle_ = new PlanTabellenAnsicht(nebenModell_, QStringLiteral("Nebenplan"), neben_);
+    spalte->addWidget(nebenTitel_);
+    spalte->addWidget(nebenMeldung_);
+    spalte->addWidget(nebenErgebnis_);
+    spalte->addWidget(nebenTabelle_, 1);
+    return neben_;
+}
+
+void PlanTabellen::zeige(const PlanAnsicht& a)
+{
+    jahre_->setVisible(a.jahre.has_value());
+    hauptModell_->setze(a.haupt.tabelle, a.haupt.markiert);
+    jahresModell_->setze(a.jahre ? a.jahre->tabelle : Tabelle{});
+    neben_->setVisible(a.neben.has_value());
+    if (a.neben) {
+        nebenTitel_->setText(qs(a.neben->titel));
+        nebenErgebnis_->setText(qs(a.neben->ergebnis));
+        nebenErgebnis_->setVisible(!a.neben->ergebnis.empty());
+        nebenMeldung_->setText(qs(a.neben->meldung));
+        nebenMeldung_->setVisible(!a.neben->meldung.empty());
+    }
+    nebenModell_->setze(a.neben ? a.neben->tabelle.tabelle : Tabelle{},
+                        a.neben ? a.neben->tabelle.markiert : -1);
+    if (a.haupt.markiert >= 0)
+        haupt_->scrollTo(hauptModell_->index(a.haupt.markiert, 0), QAbstractItemView::PositionAtCenter);
+    spaltenbreiten(haupt_);
+    spaltenbreiten(jahre_);
+    spaltenbreiten(nebenTabelle_);
+    ordne();
+}
+
+int PlanTabellen::volleBreite() const
+{
+    int breite = haupt_->volleBreite();
+    if (jahre_->isVisibleTo(window()))
+        breite += handleWidth() + jahre_->volleBreite();
+    return breite;
+}
+
+int PlanTabellen::schmalsteBreite() const
+{
+    return std::max(haupt_->volleBreite(), jahre_->isVisibleTo(window()) ? jahre_->volleBreite() : 0);
+}
+
+int PlanTabellen::zeilenhoehe() const
+{
+    return haupt_->verticalHeader()->defaultSectionSize();
+}
+
+void PlanTabellen::resizeEvent(QResizeEvent* event)
+{
+    QSplitter::resizeEvent(event);
+    ordne();
+}
+
+void PlanTabellen::changeEvent(QEvent* event)
+{
+    QSplitter::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        farbenAnpassen();
+}
+
+void PlanTabellen::ordne()
+{
+    const bool nebeneinander = !jahre_->isVisibleTo(window()) ||
+                               width() >= haupt_->volleBreite() + handleWidth() + jahre_->volleBreite();
+    const Qt::Orientation richtung = nebeneinander ? Qt::Horizontal : Qt::Vertical;
+    if (orientation() == richtung)
+        return;
+    setOrientation(richtung);
+    if (nebeneinander)
+        setSizes({haupt_->volleBreite(), jahre_->volleBreite()});
+    else
+        setSizes({2, 1}); // the months above, the years below
+}
+
+void PlanTabellen::farbenAnpassen()
+{
+    const QPalette& p = haupt_->palette();
+    const Zeilenfarben m = markierteZeile(farbe(p.color(QPalette::Base)), farbe(p.color(QPalette::Text)));
+    for (PlanTabellenModell* modell : {hauptModell_, jahresModell_, nebenModell_})
+        modell->setzeMarkierung(qfarbe(m.hintergrund), qfarbe(m.text));
+    QPalette rot = nebenMeldung_->palette();
+    rot.setColor(QPalette::WindowText, qfarbe(meldungsfarbe(farbe(palette().color(QPalette::Window)))));
+    nebenMeldung_->setPalette(rot);
+}
+
+void PlanTabellen::spaltenbreiten(PlanTabellenAnsicht* view)
+{
+    // From the longest text of each column, measured once as digits in the
+    // bold font of the sum row: measuring every cell of 1200 rows on every
+    // change would cost more than computing them.
+    QFont fett = view->font();
+    fett.setBold(true);
+    const QFontMetrics fm(fett);
+    const auto* modell = static_cast<const PlanTabellenModell*>(view->model());
+    const Tabelle& t = modell->tabelle();
+    std::vector<int> breiten;
+    for (std::size_t c = 0; c < t.kopf.size(); ++c) {
+        // The heading as the style draws it (Fusion's padding is wider).
+        int breite = std::max(fm.horizontalAdvance(qs(t.kopf[c])) + 16,
+                              view->horizontalHeader()->sectionSizeHint(static_cast<int>(c)));
+        std::size_t laengste = 0;
+        const Zelle* text = nullptr; // the longest text cell, measured as it is
+        auto miss = [&](const std::vector<Zelle>& zeile) {
+            if (c >= zeile.size())
+                return;
+            const std::size_t n = zeile[c].anzeige().size();
+            if (n > laengste) {
+                laengste = n;
+                text = zeile[c].istZahl() ? nullptr : &zeile[c];
+            }
+        };
+        for (const auto& zeile : t.zeilen)
+            miss(zeile);
+        miss(t.summe);
+        const QString probe =
+            text ? qs(text->anzeige()) : QString(static_cast<qsizetype>(laengste), QLatin1Char('0'));
+        breite = std::max(breite, fm.horizontalAdvance(probe) + 14);
+        breiten.push_back(breite);
+    }
+    view->setzeSpaltenbreiten(std::move(breiten));
+}
+
+} // namespace pv
