@@ -20,13 +20,7 @@ import os
 import re
 import sys
 
-ALLOWED = {
-    # The plan window, being split into its parts.
-    "src/window/main_window.cpp:MainWindow::buildPage",
-    "src/window/plan_diagramm.cpp:zeichneDiagramm",
-    "src/window/plan_druck.cpp:PlanFenster::druckeAuf",
-    "src/window/plan_fenster.cpp:PlanFenster::PlanFenster",
-}
+ALLOWED: set[str] = set()
 
 SOURCE_SUFFIXES = (".cpp", ".h")
 CONTAINER = re.compile(r"\b(namespace|class|struct|union|enum)\b|^\s*extern\b")

@@ -134,6 +134,42 @@ void MainWindow::addPage(const Seite& seite)
     page->setBuilder([this, index] { buildPage(index); });
 }
 
+QWidget* MainWindow::buildControl(const Seite& seite, const Steuerelement& c, QWidget* page)
+{
+    switch (c.art) {
+    case Art::Label: {
+        auto* label = new QLabel(qs(c.text), page);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case Art::Edit: {
+        Edit& formEdit = *form_.feld(c.name);
+        auto* edit = new FieldEdit(form_, formEdit, page);
+        if (writtenUnseen_.erase(&formEdit) != 0)
+            formEdit.spiegel(formEdit.text()); // as the write would have left it
+        fields_.push_back(edit);
+        planFeldAnschliessen(*edit);
+        return edit;
+    }
+    case Art::Memo: {
+        auto* memo = new QPlainTextEdit(page);
+        memo->setPlainText(qs(c.text));
+        memo->setReadOnly(c.readOnly);
+        if (c.readOnly)
+            memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memo->setTabChangesFocus(true);
+        memo->document()->setDocumentMargin(2); // a memo's narrow inner margin: its lines fit as written
+        memo->setAccessibleName(qs(seite.caption));
+        return memo;
+    }
+    }
+    return nullptr;
+}
+
 void MainWindow::buildPage(int index)
 {
     const Seite& seite = *THauptFenster::seiten()[static_cast<std::size_t>(index)];
@@ -142,41 +178,7 @@ void MainWindow::buildPage(int index)
     std::vector<std::pair<int, QWidget*>> focusable;
     std::vector<std::pair<const Steuerelement*, QWidget*>> built;
     for (const Steuerelement& c : seite.controls) {
-        QWidget* w = nullptr;
-        switch (c.art) {
-        case Art::Label: {
-            auto* label = new QLabel(qs(c.text), page);
-            label->setTextFormat(Qt::PlainText);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            w = label;
-            break;
-        }
-        case Art::Edit: {
-            Edit& formEdit = *form_.feld(c.name);
-            auto* edit = new FieldEdit(form_, formEdit, page);
-            if (writtenUnseen_.erase(&formEdit) != 0)
-                formEdit.spiegel(formEdit.text()); // as the write would have left it
-            fields_.push_back(edit);
-            planFeldAnschliessen(*edit);
-            w = edit;
-            break;
-        }
-        case Art::Memo: {
-            auto* memo = new QPlainTextEdit(page);
-            memo->setPlainText(qs(c.text));
-            memo->setReadOnly(c.readOnly);
-            if (c.readOnly)
-                memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-            memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-            memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            memo->setTabChangesFocus(true);
-            memo->document()->setDocumentMargin(2); // a memo's narrow inner margin: its lines fit as written
-            memo->setAccessibleName(qs(seite.caption));
-            w = memo;
-            break;
-        }
-        }
+        QWidget* w = buildControl(seite, c, page);
         w->setObjectName(qs(c.name));
         w->setGeometry(scaled(c.left, c.top, c.width, c.height));
         if (c.schriftPx != 0)
@@ -189,7 +191,11 @@ void MainWindow::buildPage(int index)
         built.emplace_back(&c, w);
     }
     nameForScreenReaders(seite, built);
+    chainTabOrder(index, std::move(focusable));
+}
 
+void MainWindow::chainTabOrder(int index, std::vector<std::pair<int, QWidget*>> focusable)
+{
     std::stable_sort(focusable.begin(), focusable.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     // The chain runs from the tab row through the pages in their order, as if

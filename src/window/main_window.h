@@ -78,6 +78,10 @@ private:
     void planPlatzieren(PlanFenster& p);
     void addPage(const Seite& seite);
     void buildPage(int index);
+    // One control of a page's table, as the page shows it.
+    QWidget* buildControl(const Seite& seite, const Steuerelement& c, QWidget* page);
+    // The page's controls into the tab chain, in their tab order.
+    void chainTabOrder(int index, std::vector<std::pair<int, QWidget*>> focusable);
     void nameForScreenReaders(const Seite& seite,
                               const std::vector<std::pair<const Steuerelement*, QWidget*>>& built);
     void pageChanged(int index);

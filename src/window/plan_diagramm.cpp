@@ -37,6 +37,139 @@ void legende(QPainter& p, qreal& x, qreal y, const QColor& farbe, const QString&
     x += h + 4 + fm.horizontalAdvance(text) + 14;
 }
 
+// Where everything stands: the plot between the axes' labels, and where
+// bar i stands in it, evenly side by side or at its day on the time axis.
+struct Geometrie {
+    const Diagramm& d;
+    QFontMetricsF fm;
+    std::size_t n;
+    double hoch, linieHoch, zeitHoch;
+    bool zeitachse;
+    qreal zeile;
+    QRectF plot;
+    qreal breite = 0, balken = 0;
+
+    qreal mitte(std::size_t i) const
+    {
+        if (zeitachse)
+            return plot.left() + plot.width() * d.positionen[i] / zeitHoch;
+        return plot.left() + breite * (static_cast<qreal>(i) + 0.5);
+    }
+};
+
+Geometrie geometrie(const QRectF& flaeche, const Diagramm& d, const QFont& schrift)
+{
+    const std::size_t n = d.kategorien.size();
+    const bool zeitachse = d.positionen.size() == n;
+    Geometrie g{d,
+                QFontMetricsF(schrift),
+                n,
+                d.balkenHoechstwert(),
+                d.linienHoechstwert(),
+                zeitachse ? d.positionenHoechstwert() : 1,
+                zeitachse,
+                0,
+                {}};
+    // Room for the widest label of each axis: "12.5 Tsd." at half of "25 Tsd.".
+    auto breitestes = [&g](double oben) {
+        qreal b = 0;
+        for (int k = 0; k <= 2; ++k)
+            b = std::max(b, g.fm.horizontalAdvance(achse(oben * k / 2)));
+        return b;
+    };
+    g.zeile = g.fm.height();
+    const qreal links = breitestes(g.hoch) + 8;
+    const qreal rechts = d.linien.empty() ? 8 : breitestes(g.linieHoch) + 8;
+    g.plot = QRectF(flaeche.left() + links, flaeche.top() + g.zeile * 1.6, flaeche.width() - links - rechts,
+                    flaeche.height() - g.zeile * (zeitachse ? 4.0 : 3.0));
+    g.breite = g.plot.width() / static_cast<qreal>(n);
+    g.balken = zeitachse ? std::clamp<qreal>(g.plot.width() / 40, 2, 24) : std::max<qreal>(1, g.breite * 0.7);
+    return g;
+}
+
+// Legend above the plot: the bars bottom-up, then the lines.
+void zeichneLegende(QPainter& p, const Geometrie& g, const QRectF& flaeche)
+{
+    qreal x = g.plot.left();
+    const qreal y = flaeche.top() + g.zeile;
+    for (const Reihe& r : g.d.balken)
+        legende(p, x, y, farbe(r.farbe), qs(r.name), false);
+    for (const Reihe& r : g.d.linien)
+        legende(p, x, y, farbe(r.farbe), qs(r.name), true);
+}
+
+// Axes: zero, half and top, as thin grid lines.
+void zeichneAchsen(QPainter& p, const Geometrie& g)
+{
+    const QColor raster(200, 200, 200);
+    for (int k = 0; k <= 2; ++k) {
+        const qreal gy = g.plot.bottom() - g.plot.height() * k / 2;
+        p.setPen(QPen(raster, 0));
+        p.drawLine(QPointF(g.plot.left(), gy), QPointF(g.plot.right(), gy));
+        p.setPen(Qt::black);
+        const QString t = achse(g.hoch * k / 2);
+        p.drawText(QPointF(g.plot.left() - 4 - g.fm.horizontalAdvance(t), gy + g.fm.ascent() / 2 - 1), t);
+        if (!g.d.linien.empty()) {
+            p.setPen(farbe(g.d.linien.front().farbe));
+            p.drawText(QPointF(g.plot.right() + 4, gy + g.fm.ascent() / 2 - 1), achse(g.linieHoch * k / 2));
+        }
+    }
+}
+
+// Bars: each series stacked on the ones before.
+void zeichneBalken(QPainter& p, const Geometrie& g)
+{
+    for (std::size_t i = 0; i < g.n; ++i) {
+        const qreal bx = std::clamp(g.mitte(i) - g.balken / 2, g.plot.left(), g.plot.right() - g.balken);
+        qreal boden = g.plot.bottom();
+        for (const Reihe& r : g.d.balken) {
+            const qreal h = i < r.werte.size() ? g.plot.height() * std::max(0.0, r.werte[i]) / g.hoch : 0;
+            p.fillRect(QRectF(bx, boden - h, g.balken, h), farbe(r.farbe));
+            boden -= h;
+        }
+    }
+}
+
+// The lines, through the bars' centres.
+void zeichneLinien(QPainter& p, const Geometrie& g)
+{
+    for (const Reihe& r : g.d.linien) {
+        QPainterPath pfad;
+        for (std::size_t i = 0; i < r.werte.size() && i < g.n; ++i) {
+            const QPointF pt(g.mitte(i),
+                             g.plot.bottom() - g.plot.height() * std::max(0.0, r.werte[i]) / g.linieHoch);
+            i == 0 ? pfad.moveTo(pt) : pfad.lineTo(pt);
+        }
+        p.setPen(QPen(farbe(r.farbe), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(pfad);
+    }
+}
+
+// Category labels: each where the one before leaves room; the time axis's name.
+void zeichneKategorien(QPainter& p, const Geometrie& g, const QRectF& flaeche)
+{
+    p.setPen(Qt::black);
+    qreal frei = g.plot.left() - 1e9;
+    for (std::size_t i = 0; i < g.n; ++i) {
+        const QString k = qs(g.d.kategorien[i]);
+        const qreal w = g.fm.horizontalAdvance(k);
+        const qreal lx = std::clamp(g.mitte(i) - w / 2, flaeche.left(), flaeche.right() - w);
+        if (lx < frei)
+            continue;
+        p.drawText(QPointF(lx, g.plot.bottom() + g.fm.ascent() + 3), k);
+        frei = lx + w + 6;
+    }
+    if (g.zeitachse && !g.d.achsenName.empty()) {
+        const QString t = qs(g.d.achsenName);
+        p.drawText(QPointF(g.plot.right() - g.fm.horizontalAdvance(t),
+                           g.plot.bottom() + g.zeile + g.fm.ascent() + 3),
+                   t);
+    }
+    p.setPen(QPen(Qt::black, 0));
+    p.drawLine(g.plot.bottomLeft(), g.plot.bottomRight());
+}
+
 } // namespace
 
 void zeichneDiagramm(QPainter& p, const QRectF& flaeche, const Diagramm& d, const QFont& schrift)
@@ -45,113 +178,21 @@ void zeichneDiagramm(QPainter& p, const QRectF& flaeche, const Diagramm& d, cons
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setFont(schrift);
     p.fillRect(flaeche, Qt::white);
-    const QFontMetricsF fm(schrift);
-    const std::size_t n = d.kategorien.size();
-    if (n == 0) {
+    if (d.kategorien.empty()) {
         // No empty box: the reason, centred.
         p.setPen(Qt::black);
         p.drawText(flaeche.adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, qs(d.meldung));
         p.restore();
         return;
     }
-
-    const double hoch = d.balkenHoechstwert();
-    const double linieHoch = d.linienHoechstwert();
-    const bool zeitachse = d.positionen.size() == n;
-    const double zeitHoch = zeitachse ? d.positionenHoechstwert() : 1;
-
-    // Room for the widest label of each axis: "12.5 Tsd." at half of "25 Tsd.".
-    auto breitestes = [&fm](double oben) {
-        qreal b = 0;
-        for (int k = 0; k <= 2; ++k)
-            b = std::max(b, fm.horizontalAdvance(achse(oben * k / 2)));
-        return b;
-    };
-    const qreal zeile = fm.height();
-    const qreal links = breitestes(hoch) + 8;
-    const qreal rechts = d.linien.empty() ? 8 : breitestes(linieHoch) + 8;
-    const QRectF plot(flaeche.left() + links, flaeche.top() + zeile * 1.6, flaeche.width() - links - rechts,
-                      flaeche.height() - zeile * (zeitachse ? 4.0 : 3.0));
-    if (plot.width() < 10 || plot.height() < 10) {
-        p.restore();
-        return;
+    const Geometrie g = geometrie(flaeche, d, schrift);
+    if (g.plot.width() >= 10 && g.plot.height() >= 10) {
+        zeichneLegende(p, g, flaeche);
+        zeichneAchsen(p, g);
+        zeichneBalken(p, g);
+        zeichneLinien(p, g);
+        zeichneKategorien(p, g, flaeche);
     }
-
-    // Legend above the plot: the bars bottom-up, then the lines.
-    qreal x = plot.left();
-    const qreal y = flaeche.top() + zeile;
-    for (const Reihe& r : d.balken)
-        legende(p, x, y, farbe(r.farbe), qs(r.name), false);
-    for (const Reihe& r : d.linien)
-        legende(p, x, y, farbe(r.farbe), qs(r.name), true);
-
-    // Axes: zero, half and top, as thin grid lines.
-    const QColor raster(200, 200, 200);
-    for (int k = 0; k <= 2; ++k) {
-        const qreal gy = plot.bottom() - plot.height() * k / 2;
-        p.setPen(QPen(raster, 0));
-        p.drawLine(QPointF(plot.left(), gy), QPointF(plot.right(), gy));
-        p.setPen(Qt::black);
-        const QString t = achse(hoch * k / 2);
-        p.drawText(QPointF(plot.left() - 4 - fm.horizontalAdvance(t), gy + fm.ascent() / 2 - 1), t);
-        if (!d.linien.empty()) {
-            p.setPen(farbe(d.linien.front().farbe));
-            p.drawText(QPointF(plot.right() + 4, gy + fm.ascent() / 2 - 1), achse(linieHoch * k / 2));
-        }
-    }
-
-    // Where bar i stands: evenly side by side, or at its day on the time axis.
-    const qreal breite = plot.width() / static_cast<qreal>(n);
-    auto mitte = [&](std::size_t i) {
-        if (zeitachse)
-            return plot.left() + plot.width() * d.positionen[i] / zeitHoch;
-        return plot.left() + breite * (static_cast<qreal>(i) + 0.5);
-    };
-    const qreal balken =
-        zeitachse ? std::clamp<qreal>(plot.width() / 40, 2, 24) : std::max<qreal>(1, breite * 0.7);
-
-    // Bars: each series stacked on the ones before.
-    for (std::size_t i = 0; i < n; ++i) {
-        const qreal bx = std::clamp(mitte(i) - balken / 2, plot.left(), plot.right() - balken);
-        qreal boden = plot.bottom();
-        for (const Reihe& r : d.balken) {
-            const qreal h = i < r.werte.size() ? plot.height() * std::max(0.0, r.werte[i]) / hoch : 0;
-            p.fillRect(QRectF(bx, boden - h, balken, h), farbe(r.farbe));
-            boden -= h;
-        }
-    }
-
-    // The lines, through the bars' centres.
-    for (const Reihe& r : d.linien) {
-        QPainterPath pfad;
-        for (std::size_t i = 0; i < r.werte.size() && i < n; ++i) {
-            const QPointF pt(mitte(i), plot.bottom() - plot.height() * std::max(0.0, r.werte[i]) / linieHoch);
-            i == 0 ? pfad.moveTo(pt) : pfad.lineTo(pt);
-        }
-        p.setPen(QPen(farbe(r.farbe), 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(pfad);
-    }
-
-    // Category labels: each where the one before leaves room.
-    p.setPen(Qt::black);
-    qreal frei = plot.left() - 1e9;
-    for (std::size_t i = 0; i < n; ++i) {
-        const QString k = qs(d.kategorien[i]);
-        const qreal w = fm.horizontalAdvance(k);
-        const qreal lx = std::clamp(mitte(i) - w / 2, flaeche.left(), flaeche.right() - w);
-        if (lx < frei)
-            continue;
-        p.drawText(QPointF(lx, plot.bottom() + fm.ascent() + 3), k);
-        frei = lx + w + 6;
-    }
-    if (zeitachse && !d.achsenName.empty()) {
-        const QString t = qs(d.achsenName);
-        p.drawText(QPointF(plot.right() - fm.horizontalAdvance(t), plot.bottom() + zeile + fm.ascent() + 3),
-                   t);
-    }
-    p.setPen(QPen(Qt::black, 0));
-    p.drawLine(plot.bottomLeft(), plot.bottomRight());
     p.restore();
 }
 
