@@ -1,9 +1,10 @@
 # Plays every scenario through pennaventa-replay, each in a fresh folder,
 # with a private runtime directory as a desktop session has one, and fails
 # for any line on standard error that the player's documentation does not
-# name: only a refused scenario (one with a *.err file) may print, and then
-# exactly its message. Qt's own warnings (a popup the offscreen platform
-# cannot raise, a negative size) count as stray.
+# name: a refused scenario's message (its *.err or *.stderr file, exactly)
+# and a write that fails ("line N: „datei“ lässt sich nicht schreiben: ...").
+# Qt's own warnings (a popup the offscreen platform cannot raise, a
+# negative size) count as stray.
 file(GLOB_RECURSE scenarios "${SCENARIOS}/*.scn")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/runtime")
@@ -16,12 +17,20 @@ foreach(scn IN LISTS scenarios)
   set(dir "${WORK}/play/${rel}")
   file(MAKE_DIRECTORY "${dir}")
   execute_process(COMMAND "${REPLAY}" "${scn}" WORKING_DIRECTORY "${dir}" OUTPUT_QUIET ERROR_VARIABLE err)
-  set(want "")
-  if(EXISTS "${base}.err")
-    file(READ "${base}.err" want)
+  if(EXISTS "${base}.err" OR EXISTS "${base}.stderr")
+    set(want_file "${base}.err")
+    if(EXISTS "${base}.stderr")
+      set(want_file "${base}.stderr")
+    endif()
+    file(READ "${want_file}" want)
+    if(NOT err STREQUAL want)
+      string(APPEND stray "--- ${rel}\n${err}")
+    endif()
+    continue()
   endif()
-  if(NOT err STREQUAL want)
-    string(APPEND stray "--- ${rel}\n${err}")
+  string(REGEX REPLACE "line [0-9]+: „[^\n]*“ lässt sich nicht schreiben: [^\n]*\n" "" rest "${err}")
+  if(NOT rest STREQUAL "")
+    string(APPEND stray "--- ${rel}\n${rest}")
   endif()
 endforeach()
 list(LENGTH scenarios played)
