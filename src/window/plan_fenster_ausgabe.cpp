@@ -54,13 +54,13 @@ bool PlanFenster::exportiereJahre(const QString& datei, QString* fehler)
 
 bool PlanFenster::exportiereNeben(const QString& datei, QString* fehler)
 {
-    const NebenCsv csv = nebenCsv(aktuell());
-    if (!csv.text) {
+    const Ergebnis<std::string> csv = nebenCsv(aktuell());
+    if (!csv) {
         if (fehler)
-            *fehler = qs(csv.warumNicht);
+            *fehler = qs(csv.grund());
         return false;
     }
-    return schreibe(datei, *csv.text, fehler);
+    return schreibe(datei, *csv, fehler);
 }
 
 void PlanFenster::druckeAuf(QPagedPaintDevice& geraet, const Datum& gedruckt)
