@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "angebot_pruefung.h"
 #include "fenster_texte.h"
 #include "fensterrahmen.h"
 #include "nach_vorne.h"
@@ -66,6 +67,8 @@ void AngebotsLeiste::erlaubeUebernahme(bool ja)
 
 std::string AngebotsLeiste::angebotMerken()
 {
+    if (const Ergebnis<void> moeglich = angebotMoeglich(form_); !moeglich)
+        return moeglich.grund();
     const std::string m = alsAngebotMerken(angebote_, form_.Kredit, eingaben_.eingaben().kredit);
     vergleichNachfuehren();
     return m;
