@@ -169,6 +169,14 @@ TEST_F(Angebotsfenster, EffectiveRateAboveAThousandPercentIsNotSensible)
     EXPECT_EQ(a.kennzahlen[10].second, "");
     EXPECT_NE(a.kennzahlenInWorten.find("nicht sinnvoll: \u00FCber 1.000 %"), std::string::npos)
         << a.kennzahlenInWorten;
+
+    // Stored as an offer: its comparison CSV leaves the rate empty, not the
+    // solver's bound.
+    Angebote angebote;
+    ASSERT_EQ(alsAngebotMerken(angebote, d.form().Kredit, eingaben.kredit), "");
+    const Ergebnis<std::string> csv = vergleichCsv(vergleichAnsicht(angebote, u"5"));
+    ASSERT_TRUE(csv) << csv.grund();
+    EXPECT_NE(csv->find("\nEffektivzins;\n"), std::string::npos) << *csv;
 }
 
 TEST_F(Angebotsfenster, ComparisonMarksTheBestAndDrawsEveryBalance)
