@@ -74,15 +74,21 @@ std::int64_t effektivzinsGerundet(long double prozent)
     return prozent < 0 ? -n : n;
 }
 
-Effektivzins berechneEffektivzins(const KreditDaten& kredit, const KreditPlanEingaben& eingaben)
+namespace {
+
+// The contract as agreed: the page's rate and instalment for the whole
+// term, and only the fees of the window's inputs.
+KreditPlanEingaben wieVereinbart(const KreditPlanEingaben& eingaben)
+{
+    KreditPlanEingaben v;
+    v.bearbeitungsgebuehr = eingaben.bearbeitungsgebuehr;
+    v.disagio = eingaben.disagio;
+    return v;
+}
+
+Effektivzins effektivzinsAus(const Tilgungsplan& plan)
 {
     Effektivzins e;
-    // The contract as agreed: the page's rate and instalment for the whole
-    // term, and only the fees of the window's inputs.
-    KreditPlanEingaben wieVereinbart;
-    wieVereinbart.bearbeitungsgebuehr = eingaben.bearbeitungsgebuehr;
-    wieVereinbart.disagio = eingaben.disagio;
-    const Tilgungsplan plan = berechneTilgungsplan(kredit, wieVereinbart);
     if (!plan.meldung.empty()) {
         e.meldung = "Kein Effektivzins: " + plan.meldung;
         return e;
@@ -110,6 +116,24 @@ Effektivzins berechneEffektivzins(const KreditDaten& kredit, const KreditPlanEin
     e.genau = *x;
     e.hundertstel = effektivzinsGerundet(*x);
     return e;
+}
+
+} // namespace
+
+Effektivzins berechneEffektivzins(const KreditDaten& kredit, const KreditPlanEingaben& eingaben)
+{
+    return effektivzinsAus(berechneTilgungsplan(kredit, wieVereinbart(eingaben)));
+}
+
+Effektivzins berechneEffektivzins(const KreditDaten& kredit, const KreditPlanEingaben& eingaben,
+                                  const Tilgungsplan& verlauf)
+{
+    // Without an input beyond the fees the course computed is the
+    // contract's own plan (one that ends is returned as it is).
+    const KreditPlanEingaben vereinbart = wieVereinbart(eingaben);
+    if (verlauf.getilgt && vereinbart == eingaben)
+        return effektivzinsAus(verlauf);
+    return effektivzinsAus(berechneTilgungsplan(kredit, vereinbart));
 }
 
 } // namespace pv

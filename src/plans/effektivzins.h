@@ -15,6 +15,7 @@
 namespace pv {
 
 struct KreditDaten;
+struct Tilgungsplan;
 
 // A payment of the borrower: cents, paid `jahre` years after the payout
 // (not the bond's `Zahlung`: one name, one type in the whole program).
@@ -46,6 +47,10 @@ struct Effektivzins {
 // percent, is none: its message starts "nicht sinnvoll" and says why.
 inline constexpr long double HoechsterEffektivzins = 1000;
 Effektivzins berechneEffektivzins(const KreditDaten& kredit, const KreditPlanEingaben& eingaben);
+// The same, given the course computed already for `eingaben`
+// (berechneTilgungsverlauf): used where it is the contract's own plan.
+Effektivzins berechneEffektivzins(const KreditDaten& kredit, const KreditPlanEingaben& eingaben,
+                                  const Tilgungsplan& verlauf);
 
 // The label beside the page's own "Effektivzins", which compounds the
 // nominal rate alone.

@@ -25,9 +25,14 @@ Zeitraumzahlen imZeitraum(const Tilgungsplan& verlauf, int monate)
 
 Kennzahlen berechneKennzahlen(const KreditDaten& kredit, const KreditPlanEingaben& eingaben)
 {
+    return berechneKennzahlen(kredit, eingaben, berechneTilgungsverlauf(kredit, eingaben));
+}
+
+Kennzahlen berechneKennzahlen(const KreditDaten& kredit, const KreditPlanEingaben& eingaben,
+                              const Tilgungsplan& verlauf)
+{
     Kennzahlen k;
     k.zinsAusRate = berechneZinsAusRate(kredit, eingaben);
-    const Tilgungsplan verlauf = berechneTilgungsverlauf(kredit, eingaben);
     k.meldung = verlauf.meldung;
     if (verlauf.monate.empty())
         return k; // an input that does not read: no figure of the plan
@@ -51,7 +56,7 @@ Kennzahlen berechneKennzahlen(const KreditDaten& kredit, const KreditPlanEingabe
     k.rateAusLaufzeit = verlauf.rateAusLaufzeit;
     if (verlauf.rateAusLaufzeit && verlauf.getilgt)
         k.schlussrate = verlauf.monate.back().rate;
-    const Effektivzins e = berechneEffektivzins(kredit, eingaben);
+    const Effektivzins e = berechneEffektivzins(kredit, eingaben, verlauf);
     k.effektivzins = e.hundertstel;
     k.effektivzinsMeldung = e.meldung;
     return k;

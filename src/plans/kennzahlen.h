@@ -46,6 +46,10 @@ struct Kennzahlen {
 };
 
 Kennzahlen berechneKennzahlen(const KreditDaten& kredit, const KreditPlanEingaben& eingaben);
+// The same from the course computed already for these inputs
+// (berechneTilgungsverlauf): the plan window computes it once for all.
+Kennzahlen berechneKennzahlen(const KreditDaten& kredit, const KreditPlanEingaben& eingaben,
+                              const Tilgungsplan& verlauf);
 
 // Name and value of every figure in their fixed order, amounts with two
 // decimals and a point, an undefined figure as an empty value.

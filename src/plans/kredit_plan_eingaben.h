@@ -15,6 +15,7 @@ namespace pv {
 // "bis" every year.
 struct Sondertilgungen {
     std::u16string betrag, monat, von, bis;
+    bool operator==(const Sondertilgungen&) const = default;
 };
 
 struct KreditPlanEingaben {
@@ -28,6 +29,8 @@ struct KreditPlanEingaben {
     std::u16string vergleichszeitraum;  // whole years of the offers' comparison
     std::u16string rateVorgabe;         // Euro a month ...
     std::u16string laufzeitVorgabe;     // ... over so many months: the rate behind them
+
+    bool operator==(const KreditPlanEingaben&) const = default;
 };
 
 // One input by the name the player's "plan NAME TEXT" and the window use.

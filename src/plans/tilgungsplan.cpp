@@ -220,7 +220,11 @@ Tilgungsplan berechneTilgungsplan(const KreditDaten& kredit, const Sondertilgung
 
 Tilgungsplan berechneTilgungsplan(const KreditDaten& kredit, const KreditPlanEingaben& eingaben)
 {
-    Tilgungsplan plan = berechneTilgungsverlauf(kredit, eingaben);
+    return tilgungsplanAus(berechneTilgungsverlauf(kredit, eingaben));
+}
+
+Tilgungsplan tilgungsplanAus(Tilgungsplan plan)
+{
     if (plan.getilgt)
         return plan;
     // A plan that does not end shows its message alone.

@@ -81,6 +81,9 @@ struct Tilgungsplan {
 
 Tilgungsplan berechneTilgungsplan(const KreditDaten& kredit, const Sondertilgungen& sonder);
 Tilgungsplan berechneTilgungsplan(const KreditDaten& kredit, const KreditPlanEingaben& eingaben);
+// The plan as berechneTilgungsplan gives it, from the course computed
+// already (berechneTilgungsverlauf): one that does not end keeps only its message.
+Tilgungsplan tilgungsplanAus(Tilgungsplan verlauf);
 
 // The same schedule, but a debt not paid within 1200 months (or one that a
 // follow-up instalment below the interest would let grow) keeps the rows as

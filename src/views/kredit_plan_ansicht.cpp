@@ -120,13 +120,16 @@ std::string summenInWorten(const Tilgungsplan& plan, const KreditBlatt& k)
 PlanAnsicht kreditPlanAnsicht(const KreditBlatt& k, const KreditPlanEingaben& eingaben)
 {
     const KreditDaten daten = kreditDaten(k);
-    const Tilgungsplan plan = berechneTilgungsplan(daten, eingaben);
+    // The schedule once: the plan, its key figures and the effective rate
+    // all read this one course.
+    const Tilgungsplan verlauf = berechneTilgungsverlauf(daten, eingaben);
+    const Tilgungsplan plan = tilgungsplanAus(verlauf);
     PlanAnsicht a;
     a.blatt = Blatt::Kredit;
     a.kopf = "Kreditsumme " + utf8(k.K_Summe.text()) + " Euro, Nominalzins " + utf8(k.K_Zins.text()) +
              " % p.a., Monatsrate " + utf8(k.K_Rate.text()) + " Euro";
     a.eingaben = eingabenInWorten(eingaben);
-    const Kennzahlen zahlen = berechneKennzahlen(daten, eingaben);
+    const Kennzahlen zahlen = berechneKennzahlen(daten, eingaben, verlauf);
     a.kennzahlen = kennzahlenWerte(zahlen);
     a.kennzahlenInWorten = kennzahlenInWorten(zahlen, a.kennzahlen);
     a.moeglich.angebote = true;

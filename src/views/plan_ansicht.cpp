@@ -67,9 +67,6 @@ PlanAnsicht planAnsicht(const THauptFenster& form, Blatt rechenblatt, const Plan
         for (const auto& [name, wert] : a.kennzahlen)
             a.kennzahlenInWorten += (a.kennzahlenInWorten.empty() ? "" : "\n") + name + ": " + wert;
     a.moeglich.jahreExportieren = !a.jahresUebersicht.zeilen.empty();
-    a.moeglich.eigeneEingaben = false;
-    for (const PlanEingabe& e : planEingabeFelder())
-        a.moeglich.eigeneEingaben = a.moeglich.eigeneEingaben || e.blatt == a.blatt;
     return a;
 }
 

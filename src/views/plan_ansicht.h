@@ -41,7 +41,6 @@ struct PlanAktionen {
     bool exportieren = false, drucken = false; // a plan with rows to write
     bool nebenExportieren = false;             // a further plan with rows to write
     bool jahreExportieren = false;             // a yearly overview with rows
-    bool eigeneEingaben = false;               // the plan window's own inputs apply (the loan's)
     bool angebote = false;                     // offers can be stored and compared (the loan's)
     bool uebernehmen = false;                  // a rate from an instalment to write into the form
 };

@@ -59,8 +59,6 @@ public:
     void zeigePlan();
     // Adds the entry that opens the plan of the page shown (planTitel) to a context menu.
     void planEintraege(QMenu& menu);
-    // The calculator page shown last: "Info" has no plan of its own.
-    Blatt letzteRechenseite() const { return letzteRechenseite_; }
     // Help, about, copying the page and closing, with their shortcuts.
     WindowCommands* commands() const { return commands_; }
     // Draws every text in the font that fits `devicePixelRatio`; the window
@@ -112,7 +110,7 @@ private:
     bool focusedAtStart_ = false;
     bool screenFollowed_ = false;
     PlanFenster* plan_ = nullptr;
-    Blatt letzteRechenseite_ = Blatt::Kredit;
+    Blatt letzteRechenseite_ = Blatt::Kredit; // the calculator page shown last: "Info" has no plan
 };
 
 } // namespace pv

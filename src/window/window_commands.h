@@ -26,7 +26,6 @@ public:
 
     QAction* help() const { return help_; }
     QAction* about() const { return about_; }
-    QAction* copyPage() const { return copyPage_; }
     QAction* close() const { return close_; }
 
     // The menu of a right click beside the edits.

@@ -39,7 +39,6 @@ TEST_F(Plan, TitlesFollowThePageAndInfoShowsTheLoan)
         EXPECT_EQ(a.titel, f.titel);
         EXPECT_EQ(a.fensterTitel, std::string(f.titel) + " \u2013 Pennaventa 2.0");
         EXPECT_EQ(a.jahre.has_value(), f.gezeigt == Blatt::Kredit);
-        EXPECT_EQ(a.moeglich.eigeneEingaben, f.gezeigt != Blatt::Rente);
     }
 }
 
