@@ -217,17 +217,17 @@ bool monatOderDatum(std::u16string_view s)
            monat(teile[1], laenge[1]) && (laenge[2] == 2 || laenge[2] == 4);
 }
 
-std::optional<std::string> einwand(std::u16string_view zahl, Feldsinn sinn)
+Ergebnis<void> einwand(std::u16string_view zahl, Feldsinn sinn)
 {
     if (!gruppenDreierweise(zahl))
-        return "Leerzeichen trennen nur Dreiergruppen von Ziffern (wie in 250 000)";
+        return Grund{"Leerzeichen trennen nur Dreiergruppen von Ziffern (wie in 250 000)"};
     if (exponentOhneZiffern(zahl))
-        return "Vor dem Exponenten fehlen Ziffern";
+        return Grund{"Vor dem Exponenten fehlen Ziffern"};
     if (zahl.find(u'$') != zahl.npos)
-        return "Hexadezimale Zahlen gelten hier nicht";
+        return Grund{"Hexadezimale Zahlen gelten hier nicht"};
     if (sinn == Feldsinn::Betrag && monatOderDatum(zahl))
-        return "Ein Monat oder Datum ist kein Betrag";
-    return std::nullopt;
+        return Grund{"Ein Monat oder Datum ist kein Betrag"};
+    return {};
 }
 
 } // namespace
@@ -348,8 +348,8 @@ Ergebnis<ZahlImText> zahlImText(std::u16string_view text, Feldsinn sinn)
     if (ohneLeerraum(zeile).find_first_of(u"\t\r\n") != std::u16string_view::npos)
         return Grund{"Mehrere Werte \u2013 bitte nur eine Zahl"};
     const ZahlUndEinheit teile = teileEinheit(zeile);
-    if (const auto grund = einwand(teile.zahl, sinn))
-        return Grund{*grund};
+    if (const Ergebnis<void> geprueft = einwand(teile.zahl, sinn); !geprueft)
+        return Grund{geprueft.grund()};
     return ZahlImText{zeile, teile};
 }
 

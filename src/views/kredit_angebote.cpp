@@ -17,9 +17,13 @@
 
 namespace pv {
 
-std::string alsAngebotMerken(Angebote& angebote, const KreditBlatt& seite, const KreditPlanEingaben& eingaben)
+Ergebnis<void> alsAngebotMerken(Angebote& angebote, const KreditBlatt& seite,
+                                const KreditPlanEingaben& eingaben)
 {
-    return angebote.merken(kreditDaten(seite), seite.K_Tilgung.text(), eingaben).meldung;
+    std::string meldung = angebote.merken(kreditDaten(seite), seite.K_Tilgung.text(), eingaben).meldung;
+    if (!meldung.empty())
+        return Grund{std::move(meldung)};
+    return {};
 }
 
 VergleichAnsicht vergleichAnsicht(const Angebote& angebote, std::u16string_view vergleichszeitraum)
@@ -123,7 +127,8 @@ std::optional<std::string> tilgungText(std::int64_t tilgung, int laenge)
 // them, and the repayment that goes with the term's instalment is typed, so
 // the page's instalment comes within cents of it. (Typing the instalment
 // itself would make the page work out another amount from it.)
-std::optional<Uebernahme> laufzeitUebernahme(const KreditBlatt& seite, const KreditPlanEingaben& eingaben)
+std::optional<Ergebnis<Uebernahme>> laufzeitUebernahme(const KreditBlatt& seite,
+                                                       const KreditPlanEingaben& eingaben)
 {
     const auto monate = laufzeitAlleinVorgabe(eingaben);
     if (!monate || !*monate)
@@ -131,24 +136,23 @@ std::optional<Uebernahme> laufzeitUebernahme(const KreditBlatt& seite, const Kre
     const Tilgungsplan plan = berechneTilgungsplan(kreditDaten(seite), eingaben);
     const auto zins = einfacheZahl(seite.K_Zins.text(), 6);
     if (!plan.rateAusLaufzeit || !zins)
-        return Uebernahme{{}, {}, plan.meldung.empty() ? "Keine Rate aus der Laufzeit." : plan.meldung};
+        return Grund{plan.meldung.empty() ? "Keine Rate aus der Laufzeit." : plan.meldung};
     const std::int64_t tilgung = anfangstilgung(plan.kreditsumme, *plan.rateAusLaufzeit, gerundet(*zins, 3));
     const auto text = tilgungText(tilgung, seite.K_Tilgung.maxLength());
     if (!text)
-        return Uebernahme{
-            {}, {}, "Die Tilgung " + zahlText(tilgung, 2) + " % passt nicht in das Feld der Seite."};
-    return Uebernahme{utf8(seite.K_Zins.text()), *text, {}};
+        return Grund{"Die Tilgung " + zahlText(tilgung, 2) + " % passt nicht in das Feld der Seite."};
+    return Uebernahme{utf8(seite.K_Zins.text()), *text};
 }
 
 } // namespace
 
-Uebernahme zinsUebernahme(const KreditBlatt& seite, const KreditPlanEingaben& eingaben)
+Ergebnis<Uebernahme> zinsUebernahme(const KreditBlatt& seite, const KreditPlanEingaben& eingaben)
 {
     if (auto u = laufzeitUebernahme(seite, eingaben))
         return *u;
     const ZinsAusRate r = berechneZinsAusRate(kreditDaten(seite), eingaben);
     if (!r.tausendstel)
-        return {{}, {}, r.meldung.empty() ? "Kein Zins aus der Rate: Rate und Laufzeit fehlen." : r.meldung};
+        return Grund{r.meldung.empty() ? "Kein Zins aus der Rate: Rate und Laufzeit fehlen." : r.meldung};
     const auto passt = [](const std::string& text, int laenge) {
         return laenge <= 0 || static_cast<int>(text.size()) <= laenge;
     };
@@ -162,13 +166,11 @@ Uebernahme zinsUebernahme(const KreditBlatt& seite, const KreditPlanEingaben& ei
             continue;
         const std::int64_t tilgung = anfangstilgung(r.kreditsumme, r.rate, z * teiler);
         if (const auto text = tilgungText(tilgung, seite.K_Tilgung.maxLength()))
-            return {zins, *text, {}};
+            return Uebernahme{zins, *text};
         break;
     }
-    return {{},
-            {},
-            "Der Zins " + r.zinsText() + " % und die Tilgung " + r.tilgungText() +
-                " % passen nicht in die Felder der Seite."};
+    return Grund{"Der Zins " + r.zinsText() + " % und die Tilgung " + r.tilgungText() +
+                 " % passen nicht in die Felder der Seite."};
 }
 
 } // namespace pv

@@ -18,9 +18,9 @@ namespace pv {
 class KreditBlatt;
 
 // Stores the page's loan and the plan window's inputs under the next free
-// letter. Empty, or the German message why not (a fifth offer).
-std::string alsAngebotMerken(Angebote& angebote, const KreditBlatt& seite,
-                             const KreditPlanEingaben& eingaben);
+// letter, or says in German why not (a fifth offer).
+Ergebnis<void> alsAngebotMerken(Angebote& angebote, const KreditBlatt& seite,
+                                const KreditPlanEingaben& eingaben);
 
 struct VergleichsLinie {
     std::string name;          // "Angebot A"
@@ -61,8 +61,7 @@ std::string vergleichHtml(const VergleichAnsicht& v);
 // its text and K_Tilgung gets the repayment of the term's instalment.
 struct Uebernahme {
     std::string zins, tilgung;
-    std::string meldung;
 };
-Uebernahme zinsUebernahme(const KreditBlatt& seite, const KreditPlanEingaben& eingaben);
+Ergebnis<Uebernahme> zinsUebernahme(const KreditBlatt& seite, const KreditPlanEingaben& eingaben);
 
 } // namespace pv

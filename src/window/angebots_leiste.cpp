@@ -40,15 +40,15 @@ AngebotsLeiste::AngebotsLeiste(const THauptFenster& form, const PlanEingabenLeis
     reihe->addWidget(vergleich);
     reihe->addWidget(csv);
     connect(uebernehmen_, &QPushButton::clicked, this, [this] {
-        const Uebernahme u = zinsUebernahme(form_.Kredit, eingaben_.eingaben().kredit);
-        if (!u.meldung.empty())
-            hinweisen(u.meldung);
+        const Ergebnis<Uebernahme> u = zinsUebernahme(form_.Kredit, eingaben_.eingaben().kredit);
+        if (!u)
+            hinweisen(u.grund());
         else if (uebernehmen)
-            uebernehmen(u.zins, u.tilgung);
+            uebernehmen(u->zins, u->tilgung);
     });
     connect(merken, &QPushButton::clicked, this, [this] {
-        if (const std::string m = angebotMerken(); !m.empty())
-            hinweisen(m);
+        if (const Ergebnis<void> m = angebotMerken(); !m)
+            hinweisen(m.grund());
     });
     connect(vergleich, &QPushButton::clicked, this, [this] { zeigeVergleich(); });
     connect(csv, &QPushButton::clicked, this, [this] { vergleichExportierenMitDialog(); });
@@ -65,11 +65,11 @@ void AngebotsLeiste::erlaubeUebernahme(bool ja)
     uebernehmen_->setEnabled(ja);
 }
 
-std::string AngebotsLeiste::angebotMerken()
+Ergebnis<void> AngebotsLeiste::angebotMerken()
 {
-    if (const Ergebnis<void> moeglich = angebotMoeglich(form_); !moeglich)
-        return moeglich.grund();
-    const std::string m = alsAngebotMerken(angebote_, form_.Kredit, eingaben_.eingaben().kredit);
+    if (Ergebnis<void> moeglich = angebotMoeglich(form_); !moeglich)
+        return moeglich;
+    Ergebnis<void> m = alsAngebotMerken(angebote_, form_.Kredit, eingaben_.eingaben().kredit);
     vergleichNachfuehren();
     return m;
 }

@@ -31,7 +31,7 @@ public:
     AngebotsLeiste(const THauptFenster& form, const PlanEingabenLeiste& eingaben, QWidget* parent = nullptr);
 
     // "Als Angebot merken": empty, or the German message why not.
-    std::string angebotMerken();
+    Ergebnis<void> angebotMerken();
     // Empty, or why not (no such offer).
     std::string angebotEntfernen(std::string_view buchstabe);
     // The comparison as shown and as its CSV file is written.

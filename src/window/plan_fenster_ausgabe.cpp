@@ -152,7 +152,7 @@ void PlanFenster::pdfMitDialog()
         meldeNichtGeschrieben(datei, fehler);
 }
 
-std::string PlanFenster::angebotMerken()
+Ergebnis<void> PlanFenster::angebotMerken()
 {
     return angebote_->angebotMerken();
 }

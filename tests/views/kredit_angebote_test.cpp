@@ -93,21 +93,21 @@ TEST_F(Angebotsfenster, UebernahmeFitsTheFieldsAndKeepsTheRepaymentToTheRateWrit
         d.setze("K_Summe", f.summe);
         eingaben.kredit.rateVorgabe = utf16(f.rate);
         eingaben.kredit.laufzeitVorgabe = utf16(std::to_string(f.monate));
-        const Uebernahme u = zinsUebernahme(d.form().Kredit, eingaben.kredit);
-        ASSERT_EQ(u.meldung, "");
+        const Ergebnis<Uebernahme> u = zinsUebernahme(d.form().Kredit, eingaben.kredit);
+        ASSERT_TRUE(u) << u.grund();
         const double z = annuitaetenZins(std::stod(f.summe), std::stod(f.rate), f.monate);
         char erwartet[32];
         std::snprintf(erwartet, sizeof erwartet, "%.*f", f.stellen, z);
-        EXPECT_EQ(u.zins, erwartet);
-        EXPECT_LE(u.zins.size(), 5u);
+        EXPECT_EQ(u->zins, erwartet);
+        EXPECT_LE(u->zins.size(), 5u);
         char tilgung[32];
         std::snprintf(tilgung, sizeof tilgung, "%.2f",
-                      std::stod(f.rate) * 1200 / std::stod(f.summe) - std::stod(u.zins));
-        EXPECT_EQ(u.tilgung, tilgung);
+                      std::stod(f.rate) * 1200 / std::stod(f.summe) - std::stod(u->zins));
+        EXPECT_EQ(u->tilgung, tilgung);
     }
     // An instalment without a term quotes nothing.
     eingaben.kredit.laufzeitVorgabe.clear();
-    EXPECT_FALSE(zinsUebernahme(d.form().Kredit, eingaben.kredit).meldung.empty());
+    EXPECT_FALSE(zinsUebernahme(d.form().Kredit, eingaben.kredit));
 }
 
 TEST_F(Angebotsfenster, ATermAloneKeepsAmountAndRateAndTypesTheRepaymentOfItsInstalment)
@@ -116,10 +116,10 @@ TEST_F(Angebotsfenster, ATermAloneKeepsAmountAndRateAndTypesTheRepaymentOfItsIns
     // gives 304.22; the repayment for it is 304.22 x 1200 / 10000 - 6 = 30.5064.
     d.setze("K_Summe", "10000");
     eingaben.kredit.laufzeitVorgabe = u"36";
-    const Uebernahme u = zinsUebernahme(d.form().Kredit, eingaben.kredit);
-    ASSERT_EQ(u.meldung, "");
-    EXPECT_EQ(u.zins, "6.00");
-    EXPECT_EQ(u.tilgung, "30.51");
+    const Ergebnis<Uebernahme> u = zinsUebernahme(d.form().Kredit, eingaben.kredit);
+    ASSERT_TRUE(u) << u.grund();
+    EXPECT_EQ(u->zins, "6.00");
+    EXPECT_EQ(u->tilgung, "30.51");
     const PlanAnsicht a = ansicht();
     EXPECT_TRUE(a.moeglich.uebernehmen);
     const auto wert = [&a](const std::string& name) {
@@ -173,7 +173,7 @@ TEST_F(Angebotsfenster, EffectiveRateAboveAThousandPercentIsNotSensible)
     // Stored as an offer: its comparison CSV leaves the rate empty, not the
     // solver's bound.
     Angebote angebote;
-    ASSERT_EQ(alsAngebotMerken(angebote, d.form().Kredit, eingaben.kredit), "");
+    ASSERT_EQ(alsAngebotMerken(angebote, d.form().Kredit, eingaben.kredit).grund(), "");
     const Ergebnis<std::string> csv = vergleichCsv(vergleichAnsicht(angebote, u"5"));
     ASSERT_TRUE(csv) << csv.grund();
     EXPECT_NE(csv->find("\nEffektivzins;\n"), std::string::npos) << *csv;
@@ -186,9 +186,9 @@ TEST_F(Angebotsfenster, ComparisonMarksTheBestAndDrawsEveryBalance)
     d.setze("K_Summe", "120000");
     d.setze("K_Zins", "4");
     eingaben.kredit.zinsbindung = u"5";
-    EXPECT_EQ(alsAngebotMerken(angebote, d.form().Kredit, eingaben.kredit), "");
+    EXPECT_EQ(alsAngebotMerken(angebote, d.form().Kredit, eingaben.kredit).grund(), "");
     d.setze("K_Zins", "3");
-    EXPECT_EQ(alsAngebotMerken(angebote, d.form().Kredit, eingaben.kredit), "");
+    EXPECT_EQ(alsAngebotMerken(angebote, d.form().Kredit, eingaben.kredit).grund(), "");
     const VergleichAnsicht v = vergleichAnsicht(angebote, u"");
     ASSERT_EQ(v.meldung, "");
     EXPECT_EQ(v.angebote, (std::vector<char>{'A', 'B'}));
@@ -221,7 +221,7 @@ TEST_F(Angebotsfenster, ComparisonMarksTheBestAndDrawsEveryBalance)
     EXPECT_GE(v.hoechstwert, 120000.0);
     for (int i = 0; i < 2; ++i)
         alsAngebotMerken(angebote, d.form().Kredit, eingaben.kredit);
-    EXPECT_NE(alsAngebotMerken(angebote, d.form().Kredit, eingaben.kredit), "");
+    EXPECT_NE(alsAngebotMerken(angebote, d.form().Kredit, eingaben.kredit).grund(), "");
 }
 
 TEST_F(Angebotsfenster, ComparisonPrintsOnAPageOfItsOwnWithTheBestInBold)

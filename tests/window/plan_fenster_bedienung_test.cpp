@@ -308,9 +308,9 @@ private slots:
         f.window->zeigePlan();
         PlanFenster& plan = f.window->planFenster();
         QVERIFY(QTest::qWaitForWindowExposed(&plan));
-        QCOMPARE(plan.angebotMerken(), std::string());
+        QCOMPARE(plan.angebotMerken().grund(), std::string());
         tippe(f.edit("K_Zins"), QStringLiteral("5"));
-        QCOMPARE(plan.angebotMerken(), std::string());
+        QCOMPARE(plan.angebotMerken().grund(), std::string());
         plan.zeigeVergleich();
         VergleichFenster* v = plan.vergleichFenster();
         QVERIFY(QTest::qWaitForWindowExposed(v));

@@ -128,9 +128,9 @@ private slots:
         WindowFixture f;
         f.window->zeigePlan();
         PlanFenster& plan = f.window->planFenster();
-        QCOMPARE(plan.angebotMerken(), std::string());
+        QCOMPARE(plan.angebotMerken().grund(), std::string());
         plan.eingabe("Sondertilgung")->setText(QStringLiteral("5000"));
-        QCOMPARE(plan.angebotMerken(), std::string());
+        QCOMPARE(plan.angebotMerken().grund(), std::string());
         plan.zeigeVergleich();
         VergleichFenster* v = plan.vergleichFenster();
         QVERIFY(v && v->isVisible());
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(zellen(*v->tabelle()), vorher);
         // An offer stored while it is open joins it.
         plan.eingabe("Sondertilgung")->setText(QStringLiteral("9000"));
-        QCOMPARE(plan.angebotMerken(), std::string());
+        QCOMPARE(plan.angebotMerken().grund(), std::string());
         QCOMPARE(v->tabelle()->columnCount(), 4);
     }
 

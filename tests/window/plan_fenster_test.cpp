@@ -263,8 +263,8 @@ private slots:
 
         // Offers: a fifth is refused, the comparison window shows the four.
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(plan.angebotMerken(), std::string());
-        QVERIFY(!plan.angebotMerken().empty());
+            QCOMPARE(plan.angebotMerken().grund(), std::string());
+        QVERIFY(!plan.angebotMerken());
         plan.zeigeVergleich();
         QVERIFY(plan.vergleichFenster()->isVisible());
         QCOMPARE(plan.vergleichFenster()->tabelle()->columnCount(), 5);

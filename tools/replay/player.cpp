@@ -121,8 +121,8 @@ void Player::playInPlanWindow(const Action& a)
         written(a, schreibeDatei(a.text, plan.jahreCsv()));
         break;
     case Kind::Angebot:
-        if (const std::string m = plan.angebotMerken(); !m.empty())
-            print("MESSAGE " + m);
+        if (const Ergebnis<void> m = plan.angebotMerken(); !m)
+            print("MESSAGE " + m.grund());
         break;
     case Kind::AngebotEntfernen:
         if (const std::string m = plan.angebotEntfernen(a.text); !m.empty())
