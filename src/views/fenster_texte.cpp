@@ -17,12 +17,20 @@ std::string keineDruckvorschau(std::string_view grund)
     return "Die Druckvorschau ist nicht verf\u00FCgbar: " + std::string(grund) + ".";
 }
 
-std::string dateiVorschlag(Blatt blatt, std::string_view endung)
+std::string dateiVorschlag(Blatt blatt, Ausgabe ausgabe)
 {
     std::string name = planTitel(blatt);
     for (char& c : name)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return name + std::string(endung);
+    switch (ausgabe) {
+    case Ausgabe::Plan:
+        return name + ".csv";
+    case Ausgabe::Jahre:
+        return name + "-jahre.csv";
+    case Ausgabe::Pdf:
+        break;
+    }
+    return name + ".pdf";
 }
 
 std::string exportierenTitel(std::string_view plan)

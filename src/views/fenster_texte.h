@@ -42,9 +42,12 @@ inline constexpr std::string_view PdfFilter = "PDF-Dateien (*.pdf)";
 std::string nichtGeschrieben(std::string_view datei, std::string_view grund);
 // "Die Druckvorschau ist nicht verfügbar: …."
 std::string keineDruckvorschau(std::string_view grund);
+// What a save dialog of the plan window writes.
+enum class Ausgabe { Plan, Jahre, Pdf };
 // The file name a save dialog suggests: the plan's title in small letters
-// and `endung` ("tilgungsplan.csv", "sparplan-jahre.csv", "zahlungsplan.pdf").
-std::string dateiVorschlag(Blatt blatt, std::string_view endung);
+// and the ending of what is written ("tilgungsplan.csv",
+// "sparplan-jahre.csv", "zahlungsplan.pdf").
+std::string dateiVorschlag(Blatt blatt, Ausgabe ausgabe);
 // The title of a further plan's export dialog: "Entnahmeplan exportieren".
 std::string exportierenTitel(std::string_view plan);
 

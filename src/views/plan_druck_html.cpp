@@ -62,6 +62,11 @@ std::string seitenFuss(int seite, int seiten)
     return "Seite " + std::to_string(seite) + " von " + std::to_string(seiten);
 }
 
+std::string seitenFussHtml(int seite, int seiten)
+{
+    return "<p align=\"right\">" + seitenFuss(seite, seiten) + "</p>";
+}
+
 std::string datumText(const Datum& d)
 {
     char text[16];

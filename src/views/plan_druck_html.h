@@ -23,6 +23,8 @@ std::string druckHtml(const PlanAnsicht& ansicht, int bildBreite, int bildHoehe,
 
 // The line at the foot of each page: "Seite 1 von 9".
 std::string seitenFuss(int seite, int seiten);
+// The same, set right as the foot of a printed page.
+std::string seitenFussHtml(int seite, int seiten);
 
 // "05.05.2002"
 std::string datumText(const Datum& d);

@@ -15,11 +15,6 @@ namespace pv {
 
 namespace {
 
-QString fussHtml(int seite, int seiten)
-{
-    return QStringLiteral("<p align=\"right\">%1</p>").arg(qs(seitenFuss(seite, seiten)));
-}
-
 // The chart as a picture at print resolution, so it stays sharp on paper.
 QImage diagrammBild(const QSizeF& punkte, const Diagramm& d, const QFont& schrift)
 {
@@ -58,7 +53,7 @@ void seitenZeichnen(QPagedPaintDevice& geraet, QTextDocument& doc, QTextDocument
         doc.documentLayout()->draw(&p, kontext);
         p.restore();
 
-        fuss.setHtml(fussHtml(i + 1, seiten));
+        fuss.setHtml(qs(seitenFussHtml(i + 1, seiten)));
         p.save();
         p.translate(0, seite.height() - fuss.size().height());
         QAbstractTextDocumentLayout::PaintContext fussKontext;
@@ -81,7 +76,7 @@ void druckePlan(QPagedPaintDevice& geraet, const PlanAnsicht& ansicht, const Ver
     fuss.setDefaultFont(klein);
     fuss.setDocumentMargin(0);
     fuss.setTextWidth(seite.width());
-    fuss.setHtml(fussHtml(99, 99));
+    fuss.setHtml(qs(seitenFussHtml(99, 99)));
     const qreal fussHoehe = fuss.size().height() * 2;
 
     QTextDocument doc;

@@ -116,7 +116,8 @@ void PlanFenster::meldeNichtGeschrieben(const QString& datei, const QString& feh
 
 void PlanFenster::exportierenMitDialog(bool jahre)
 {
-    const QString vorschlag = qs(fenstertext::dateiVorschlag(aktuell().blatt, jahre ? "-jahre.csv" : ".csv"));
+    const QString vorschlag = qs(fenstertext::dateiVorschlag(
+        aktuell().blatt, jahre ? fenstertext::Ausgabe::Jahre : fenstertext::Ausgabe::Plan));
     const QString datei = QFileDialog::getSaveFileName(
         this, qs(jahre ? fenstertext::JahreExportierenTitel : fenstertext::PlanExportierenTitel), vorschlag,
         qs(fenstertext::CsvFilter));
@@ -144,7 +145,7 @@ void PlanFenster::nebenExportierenMitDialog()
 
 void PlanFenster::pdfMitDialog()
 {
-    const QString vorschlag = qs(fenstertext::dateiVorschlag(aktuell().blatt, ".pdf"));
+    const QString vorschlag = qs(fenstertext::dateiVorschlag(aktuell().blatt, fenstertext::Ausgabe::Pdf));
     const QString datei =
         QFileDialog::getSaveFileName(this, qs(fenstertext::PdfTitel), vorschlag, qs(fenstertext::PdfFilter));
     QString fehler;

@@ -91,6 +91,7 @@ TEST(PlanDruckHtml, PagesAreCountedAtTheirFoot)
 {
     EXPECT_EQ(seitenFuss(1, 9), "Seite 1 von 9");
     EXPECT_EQ(seitenFuss(12, 12), "Seite 12 von 12");
+    EXPECT_EQ(seitenFussHtml(2, 3), "<p align=\"right\">Seite 2 von 3</p>");
     EXPECT_EQ(datumText(Datum{2002, 5, 5}), "05.05.2002");
 }
 

@@ -68,9 +68,9 @@ TEST(Befehlszeile, SaysWhatWasWrongAndHowToCall)
 
 TEST(Speichern, SuggestsTheTitleOfThePlanInSmallLetters)
 {
-    EXPECT_EQ(fenstertext::dateiVorschlag(Blatt::Kredit, ".csv"), "tilgungsplan.csv");
-    EXPECT_EQ(fenstertext::dateiVorschlag(Blatt::Sparen, "-jahre.csv"), "sparplan-jahre.csv");
-    EXPECT_EQ(fenstertext::dateiVorschlag(Blatt::Rente, ".pdf"), "zahlungsplan.pdf");
+    EXPECT_EQ(fenstertext::dateiVorschlag(Blatt::Kredit, fenstertext::Ausgabe::Plan), "tilgungsplan.csv");
+    EXPECT_EQ(fenstertext::dateiVorschlag(Blatt::Sparen, fenstertext::Ausgabe::Jahre), "sparplan-jahre.csv");
+    EXPECT_EQ(fenstertext::dateiVorschlag(Blatt::Rente, fenstertext::Ausgabe::Pdf), "zahlungsplan.pdf");
 }
 
 } // namespace
