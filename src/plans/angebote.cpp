@@ -30,7 +30,8 @@ Angebote::Gemerkt Angebote::merken(const KreditDaten& kredit, std::u16string til
     for (const Angebot& a : liste_) // sorted by letter
         if (a.buchstabe == frei)
             ++frei;
-    Angebot neu{frei, kredit, std::move(tilgung), eingaben};
+    Angebot neu{
+        .buchstabe = frei, .kredit = kredit, .tilgung = std::move(tilgung), .eingaben = eingaben, .name = {}};
     const auto stelle =
         std::find_if(liste_.begin(), liste_.end(), [frei](const Angebot& a) { return a.buchstabe > frei; });
     liste_.insert(stelle, std::move(neu));

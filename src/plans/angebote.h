@@ -1,7 +1,8 @@
 #pragma once
-// Up to four loan offers kept side by side, named A to D, each the page's
-// loan and every input of the plan window as they were when it was stored.
-// They live as long as the program runs.
+// Up to four loan offers kept side by side, lettered A to D, each the page's
+// loan and every input of the plan window as they were when it was stored,
+// and the name the user gave it (the bank, say). They live as long as the
+// program runs, or as long as the calculation file that holds them.
 
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@ struct Angebot {
     KreditDaten kredit;
     std::u16string tilgung; // the page's initial repayment, as shown
     KreditPlanEingaben eingaben;
+    std::string name; // UTF-8, as the user wrote it; empty: none given
 };
 
 class Angebote {
