@@ -1,32 +1,13 @@
 #include "diagramm.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <optional>
 
 namespace pv {
 
 namespace {
-
-// `stellen` significant digits in fixed notation, never with an exponent
-// ("1e+03" is no label anyone reads on an axis): more digits where the
-// whole part needs them, no trailing zeros after the point.
-std::string signifikant(double v, int stellen)
-{
-    if (!std::isfinite(v) || v == 0)
-        return "0";
-    const int groesse = static_cast<int>(std::floor(std::log10(std::fabs(v))));
-    const int nachkomma = std::clamp(stellen - 1 - groesse, 0, 12);
-    char puffer[400];
-    std::snprintf(puffer, sizeof puffer, "%.*f", nachkomma, v);
-    std::string text = puffer;
-    if (text.find('.') != std::string::npos) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.')
-            text.pop_back();
-    }
-    return text == "-0" ? "0" : text;
-}
 
 double hoechster(const std::vector<double>& werte)
 {
@@ -63,13 +44,53 @@ double runderHoechstwert(double x)
     return stufe(10, e + 2);
 }
 
-std::string achsenText(double v)
+namespace {
+
+// The category's whole number, if it is one ("2031", "0"; not "1 (5 Monate)").
+std::optional<long long> ganzeZahl(const std::string& text)
 {
-    if (v >= 1e6)
-        return signifikant(v / 1e6, 3) + " Mio.";
-    if (v >= 1e4)
-        return signifikant(v / 1e3, 3) + " Tsd.";
-    return signifikant(v, 4);
+    long long n = 0;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (fehler != std::errc() || ende != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return n;
+}
+
+// 1, 2, 5, 10, 20, 50, ...: the first that leaves each label its room; a
+// step beyond the whole axis when even one label is too wide for it.
+std::size_t kategorienSchritt(std::size_t anzahl, double platz, double breite)
+{
+    if (!(platz > 0))
+        return anzahl + 1;
+    for (std::size_t zehner = 1; zehner <= anzahl; zehner *= 10)
+        for (std::size_t faktor : {1u, 2u, 5u})
+            if (platz * static_cast<double>(faktor * zehner) >= breite)
+                return faktor * zehner;
+    return anzahl + 1;
+}
+
+} // namespace
+
+std::vector<std::size_t> beschrifteteKategorien(const std::vector<std::string>& kategorien, double platz,
+                                                double breite)
+{
+    const std::size_t schritt = kategorienSchritt(kategorien.size(), platz, breite);
+    std::vector<std::optional<long long>> zahlen;
+    for (const std::string& k : kategorien)
+        zahlen.push_back(ganzeZahl(k));
+    // Years one after the other: labelled at the step's multiples (2030, 2035).
+    bool jahre = true;
+    for (std::size_t i = 0; i < zahlen.size(); ++i)
+        jahre = jahre && zahlen[i] && *zahlen[i] == *zahlen[0] + static_cast<long long>(i);
+    const auto s = static_cast<long long>(schritt);
+    std::vector<std::size_t> stellen;
+    for (std::size_t i = 0; i < kategorien.size(); ++i)
+        if (jahre ? *zahlen[i] % s == 0 : i % schritt == 0)
+            stellen.push_back(i);
+    // A single category off the step still gets its label.
+    if (stellen.empty() && !kategorien.empty())
+        stellen.push_back(0);
+    return stellen;
 }
 
 double Diagramm::balkenHoechstwert() const

@@ -8,9 +8,11 @@
 
 #include <cstdint>
 
-#include "farbkontrast.h"
 #include <string>
 #include <vector>
+
+#include "deutsche_zahlen.h"
+#include "farbkontrast.h"
 
 namespace pv {
 
@@ -51,7 +53,12 @@ struct Diagramm {
 // A round axis maximum: the first of 1, 1.2, 1.5, 2, 2.5, 3, 4, 5, 6, 8
 // times a power of ten that is at least x (1 for nothing to show).
 double runderHoechstwert(double x);
-// An axis label: "21.5 Tsd.", "1.5 Mio.", "500".
-std::string achsenText(double v);
+// Which categories carry a label below evenly spaced bars: every step-th,
+// one step for the whole axis (labels never jump from every year to every
+// second), the smallest of 1, 2, 5, 10, 20, 50, ... whose labels leave
+// `breite` (the widest label with its gap) where each category has `platz`.
+// Whole-number categories (years) are labelled at the step's multiples.
+std::vector<std::size_t> beschrifteteKategorien(const std::vector<std::string>& kategorien, double platz,
+                                                double breite);
 
 } // namespace pv

@@ -17,9 +17,9 @@ QColor farbe(const Farbe& f)
     return QColor(f.rot, f.gruen, f.blau);
 }
 
-QString achse(double v)
+QString achse(double v, double oben)
 {
-    return qs(achsenText(v));
+    return qs(achsenText(v, oben));
 }
 
 void legende(QPainter& p, qreal& x, qreal y, const QColor& farbe, const QString& text, bool alsLinie)
@@ -70,11 +70,11 @@ Geometrie geometrie(const QRectF& flaeche, const Diagramm& d, const QFont& schri
                 zeitachse,
                 0,
                 {}};
-    // Room for the widest label of each axis: "12.5 Tsd." at half of "25 Tsd.".
+    // Room for the widest label of each axis: "12,5 Tsd." at half of "25 Tsd.".
     auto breitestes = [&g](double oben) {
         qreal b = 0;
         for (int k = 0; k <= 2; ++k)
-            b = std::max(b, g.fm.horizontalAdvance(achse(oben * k / 2)));
+            b = std::max(b, g.fm.horizontalAdvance(achse(oben * k / 2, oben)));
         return b;
     };
     g.zeile = g.fm.height();
@@ -107,11 +107,12 @@ void zeichneAchsen(QPainter& p, const Geometrie& g)
         p.setPen(QPen(raster, 0));
         p.drawLine(QPointF(g.plot.left(), gy), QPointF(g.plot.right(), gy));
         p.setPen(Qt::black);
-        const QString t = achse(g.hoch * k / 2);
+        const QString t = achse(g.hoch * k / 2, g.hoch);
         p.drawText(QPointF(g.plot.left() - 4 - g.fm.horizontalAdvance(t), gy + g.fm.ascent() / 2 - 1), t);
         if (!g.d.linien.empty()) {
             p.setPen(farbe(g.d.linien.front().farbe));
-            p.drawText(QPointF(g.plot.right() + 4, gy + g.fm.ascent() / 2 - 1), achse(g.linieHoch * k / 2));
+            p.drawText(QPointF(g.plot.right() + 4, gy + g.fm.ascent() / 2 - 1),
+                       achse(g.linieHoch * k / 2, g.linieHoch));
         }
     }
 }
@@ -146,12 +147,22 @@ void zeichneLinien(QPainter& p, const Geometrie& g)
     }
 }
 
-// Category labels: each where the one before leaves room; the time axis's name.
+// Category labels: side by side one step for the whole axis; on the time
+// axis each where the one before leaves room. Then the time axis's name.
 void zeichneKategorien(QPainter& p, const Geometrie& g, const QRectF& flaeche)
 {
     p.setPen(Qt::black);
+    qreal breitestes = 0;
+    for (const std::string& k : g.d.kategorien)
+        breitestes = std::max(breitestes, g.fm.horizontalAdvance(qs(k)));
+    std::vector<std::size_t> stellen;
+    if (g.zeitachse)
+        for (std::size_t i = 0; i < g.n; ++i)
+            stellen.push_back(i);
+    else
+        stellen = beschrifteteKategorien(g.d.kategorien, g.breite, breitestes + 6);
     qreal frei = g.plot.left() - 1e9;
-    for (std::size_t i = 0; i < g.n; ++i) {
+    for (std::size_t i : stellen) {
         const QString k = qs(g.d.kategorien[i]);
         const qreal w = g.fm.horizontalAdvance(k);
         const qreal lx = std::clamp(g.mitte(i) - w / 2, flaeche.left(), flaeche.right() - w);

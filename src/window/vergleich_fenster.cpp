@@ -44,7 +44,7 @@ void VergleichDiagramm::paintEvent(QPaintEvent*)
     if (jahre_.size() < 2 || linien_.empty())
         return;
     const QFontMetricsF fm(font());
-    const QString oben = qs(achsenText(hoechstwert_));
+    const QString oben = qs(achsenText(hoechstwert_, hoechstwert_));
     // The year labels stand centred under their points: the last one's
     // half beyond the plot stays inside the chart.
     const qreal rechts = fm.horizontalAdvance(qs(jahre_.back())) / 2 + 6;
@@ -56,8 +56,10 @@ void VergleichDiagramm::paintEvent(QPaintEvent*)
     p.drawText(QPointF(2, plot.top() + fm.ascent() / 2), oben);
     p.drawText(QPointF(2, plot.bottom() + fm.ascent() / 2), QStringLiteral("0"));
     const auto n = static_cast<double>(jahre_.size() - 1);
-    const std::size_t schritt = std::max<std::size_t>(1, jahre_.size() / 10);
-    for (std::size_t j = 0; j < jahre_.size(); j += schritt) {
+    qreal breitestes = 0;
+    for (const std::string& jahr : jahre_)
+        breitestes = std::max(breitestes, fm.horizontalAdvance(qs(jahr)));
+    for (std::size_t j : beschrifteteKategorien(jahre_, plot.width() / n, breitestes + 6)) {
         const QString jahr = qs(jahre_[j]);
         p.drawText(
             QPointF(plot.left() + plot.width() * static_cast<double>(j) / n - fm.horizontalAdvance(jahr) / 2,

@@ -31,28 +31,40 @@ TEST(Diagramm, TheHighestValueFillsAtLeastThreeQuartersOfTheAxis)
     }
 }
 
-TEST(Diagramm, AxisLabelsShortenThousandsAndMillions)
+TEST(Diagramm, CategoryLabelsKeepOneStepForTheWholeAxis)
 {
+    auto zahlen = [](int von, int bis) {
+        std::vector<std::string> k;
+        for (int j = von; j <= bis; ++j)
+            k.push_back(std::to_string(j));
+        return k;
+    };
+    using Stellen = std::vector<std::size_t>;
     const struct {
-        double wert;
-        const char* text;
-    } faelle[] = {{0, "0"},
-                  {0.5, "0.5"},
-                  {2500, "2500"},
-                  {9999, "9999"},
-                  {10000, "10 Tsd."},
-                  {25000, "25 Tsd."},
-                  {21500, "21.5 Tsd."},
-                  {1e6, "1 Mio."},
-                  {2.5e6, "2.5 Mio."},
-                  {1e9, "1000 Mio."},
-                  {1.5e12, "1500000 Mio."},
-                  // Never an exponent, where "%g" would give one.
-                  {0.00001, "0.00001"},
-                  {9999.6, "10000"},
-                  {1234, "1234"}};
-    for (const auto& f : faelle)
-        EXPECT_EQ(achsenText(f.wert), f.text) << f.wert;
+        std::vector<std::string> kategorien;
+        double platz, breite;
+        Stellen stellen;
+    } faelle[] = {
+        // Room for every label: each year.
+        {zahlen(1, 5), 30, 20, {0, 1, 2, 3, 4}},
+        // Two-digit years need twice the room of one: every second year
+        // over the whole axis, not every year up to 9 and every second
+        // after it.
+        {zahlen(1, 12), 12, 20, {1, 3, 5, 7, 9, 11}},
+        // Years at the step's multiples.
+        {zahlen(2026, 2040), 8, 30, {4, 9, 14}},
+        {zahlen(0, 40), 3, 25, {0, 10, 20, 30, 40}},
+        // Categories that are no run of whole numbers: every step-th.
+        {{"1 (5 Monate)", "2", "3", "4", "5"}, 10, 15, {0, 2, 4}},
+        // No room for even one step across the axis: the first label alone.
+        {zahlen(1, 3), 1, 100, {0}},
+        {zahlen(5, 5), 10, 100, {0}},
+        {{}, 10, 5, {}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.kategorien.empty() ? "" : f.kategorien.front());
+        EXPECT_EQ(beschrifteteKategorien(f.kategorien, f.platz, f.breite), f.stellen);
+    }
 }
 
 TEST(Diagramm, AllBarSeriesStackAndTheLinesHaveTheirOwnAxis)
