@@ -21,12 +21,17 @@ struct Angebot {
     std::string name; // UTF-8, as the user wrote it; empty: none given
 };
 
+// "Angebot A", or with its name "Angebot A „Hausbank“".
+std::string bezeichnung(const Angebot& angebot);
+
 class Angebote {
 public:
     static constexpr int Hoechstens = 4;
 
+    static constexpr int NameHoechstens = 40; // UTF-16 code units, as the window counts
+
     // Stores an offer under the first free letter. The letter, or 0 and a
-    // German message (a fifth offer).
+    // German message: a fifth offer, or one equal to a stored one.
     struct Gemerkt {
         char buchstabe = 0;
         std::string meldung;
@@ -35,6 +40,21 @@ public:
 
     // Removes offer "A" to "D"; a German message when there is none such.
     std::string entfernen(std::string_view buchstabe);
+
+    // Names offer "A" to "D" (blanks at both ends dropped; an empty name
+    // takes the name away). A German message when there is no such offer
+    // or the name is longer than NameHoechstens or holds a control character.
+    std::string benennen(std::string_view buchstabe, std::string_view name);
+
+    // The offer of that letter ("A" to "D"), or null.
+    const Angebot* angebot(std::string_view buchstabe) const;
+
+    // The stored offer with the same loan, or null. The same loan: every
+    // text the page gives the offer and every plan input that shapes its
+    // course and costs; the comparison period and the instalment asked
+    // about ("Vorgegebene Rate/Laufzeit") shape none of its figures.
+    const Angebot* gleiches(const KreditDaten& kredit, std::u16string_view tilgung,
+                            const KreditPlanEingaben& eingaben) const;
 
     // The offers by their letters; the others keep theirs when one goes.
     const std::vector<Angebot>& liste() const { return liste_; }

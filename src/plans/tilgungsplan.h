@@ -23,6 +23,7 @@ class KreditBlatt;
 struct KreditDaten {
     std::u16string summe, zins, rate, restschuld;
     std::uint16_t jahre = 0, monate = 0;
+    bool operator==(const KreditDaten&) const = default;
 };
 KreditDaten kreditDaten(const KreditBlatt& seite);
 

@@ -6,6 +6,11 @@
 
 namespace pv::fenstertext {
 
+std::string nameFuer(char buchstabe)
+{
+    return std::string("Name f\u00FCr Angebot ") + buchstabe + " (leer: keiner):";
+}
+
 std::string nichtGeschrieben(std::string_view datei, std::string_view grund)
 {
     return "Die Datei \u201E" + std::string(datei) +

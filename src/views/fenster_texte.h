@@ -25,6 +25,12 @@ inline constexpr std::string_view Vergleich = "Vergleic&h\u2026";
 inline constexpr std::string_view VergleichExportieren = "Vergleich e&xportieren\u2026";
 inline constexpr std::string_view Angebot = "&Angebot";
 inline constexpr std::string_view AngebotEntfernen = "Angebot ent&fernen";
+inline constexpr std::string_view AngebotBenennen = "&Benennen\u2026";
+inline constexpr std::string_view AngebotLaden = "&Laden";
+inline constexpr std::string_view AngebotLadenHinweis =
+    "Schreibt das Angebot zur\u00FCck in die Seite \u201EKredit\u201C und in die Eingaben des Plans, "
+    "wie sie beim Merken waren";
+inline constexpr std::string_view AngebotBenennenTitel = "Angebot benennen";
 inline constexpr std::string_view BesterWert = "Bester Wert";
 inline constexpr std::string_view Kopieren = "&Kopieren";
 inline constexpr std::string_view AllesAuswaehlen = "&Alles ausw\u00E4hlen";
@@ -37,6 +43,9 @@ inline constexpr std::string_view VergleichTitel = "Vergleich exportieren";
 inline constexpr std::string_view VergleichDatei = "vergleich.csv";
 inline constexpr std::string_view CsvFilter = "CSV-Dateien (*.csv)";
 inline constexpr std::string_view PdfFilter = "PDF-Dateien (*.pdf)";
+
+// The name dialog's question: "Name für Angebot A (leer: keiner):".
+std::string nameFuer(char buchstabe);
 
 // "Die Datei „plan.csv“ ließ sich nicht schreiben: Kein Platz mehr auf dem Gerät."
 std::string nichtGeschrieben(std::string_view datei, std::string_view grund);

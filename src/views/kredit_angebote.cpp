@@ -17,13 +17,24 @@
 
 namespace pv {
 
-Ergebnis<void> alsAngebotMerken(Angebote& angebote, const KreditBlatt& seite,
+Ergebnis<char> alsAngebotMerken(Angebote& angebote, const KreditBlatt& seite,
                                 const KreditPlanEingaben& eingaben)
 {
-    std::string meldung = angebote.merken(kreditDaten(seite), seite.K_Tilgung.text(), eingaben).meldung;
-    if (!meldung.empty())
-        return Grund{std::move(meldung)};
-    return {};
+    Angebote::Gemerkt g = angebote.merken(kreditDaten(seite), seite.K_Tilgung.text(), eingaben);
+    if (!g.buchstabe)
+        return Grund{std::move(g.meldung)};
+    return g.buchstabe;
+}
+
+std::string angebotGemerkt(char buchstabe)
+{
+    return std::string("Angebot ") + buchstabe + " gemerkt";
+}
+
+std::string angebotsAuswahl(const Angebot& angebot)
+{
+    const std::string b(1, angebot.buchstabe);
+    return angebot.name.empty() ? b : b + " \u2013 " + angebot.name;
 }
 
 VergleichAnsicht vergleichAnsicht(const Angebote& angebote, std::u16string_view vergleichszeitraum)
@@ -31,8 +42,12 @@ VergleichAnsicht vergleichAnsicht(const Angebote& angebote, std::u16string_view 
     const Vergleich v = berechneVergleich(angebote, vergleichszeitraum);
     VergleichAnsicht a;
     a.meldung = v.meldung;
-    for (const Angebot& o : angebote.liste())
+    a.spalten.push_back("Angebot");
+    for (const Angebot& o : angebote.liste()) {
         a.angebote.push_back(o.buchstabe);
+        a.auswahl.push_back(angebotsAuswahl(o));
+        a.spalten.push_back(std::string(1, o.buchstabe) + (o.name.empty() ? "" : "\n" + o.name));
+    }
     for (const std::string& h : v.hinweise)
         a.hinweise += (a.hinweise.empty() ? "" : "\n") + h;
     if (!v.meldung.empty())
@@ -52,7 +67,7 @@ VergleichAnsicht vergleichAnsicht(const Angebote& angebote, std::u16string_view 
         a.jahre.push_back(std::to_string(j));
     double hoechst = 0;
     for (std::size_t i = 0; i < v.salden.size(); ++i) {
-        VergleichsLinie l{std::string("Angebot ") + v.angebote[i], {}};
+        VergleichsLinie l{bezeichnung(angebote.liste()[i]), {}};
         const auto& s = v.salden[i];
         for (std::size_t j = 0; j <= jahre && !s.empty(); ++j) {
             // After the last row the debt is paid (or the plan ends there).

@@ -18,9 +18,16 @@ namespace pv {
 class KreditBlatt;
 
 // Stores the page's loan and the plan window's inputs under the next free
-// letter, or says in German why not (a fifth offer).
-Ergebnis<void> alsAngebotMerken(Angebote& angebote, const KreditBlatt& seite,
+// letter and gives that letter, or says in German why not (a fifth offer,
+// or one equal to a stored offer).
+Ergebnis<char> alsAngebotMerken(Angebote& angebote, const KreditBlatt& seite,
                                 const KreditPlanEingaben& eingaben);
+
+// What the plan window says once an offer is stored: "Angebot A gemerkt".
+std::string angebotGemerkt(char buchstabe);
+
+// How the comparison window's list names an offer: "A", or "A – Hausbank".
+std::string angebotsAuswahl(const Angebot& angebot);
 
 struct VergleichsLinie {
     std::string name;          // "Angebot A"
@@ -32,6 +39,8 @@ struct VergleichAnsicht {
     std::string meldung;                   // why there is no comparison
     std::string kopf;                      // the common period in words
     std::vector<char> angebote;            // the stored offers' letters, one column each
+    std::vector<std::string> auswahl;      // per offer, its entry in the window's list (angebotsAuswahl)
+    std::vector<std::string> spalten;      // the window's column heads: "Angebot", "A", or "A\nHausbank"
     Tabelle tabelle;                       // first column the row's label
     std::vector<std::vector<bool>> bester; // per row, per offer: the marked best value
     std::string hinweise;                  // offers whose plan has a message

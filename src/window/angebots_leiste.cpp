@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -34,8 +37,11 @@ AngebotsLeiste::AngebotsLeiste(const THauptFenster& form, const PlanEingabenLeis
     auto* vergleich = new QPushButton(qs(fenstertext::Vergleich), this);
     vergleich->setObjectName(QStringLiteral("Vergleich"));
     auto* csv = new QPushButton(qs(fenstertext::VergleichExportieren), this);
+    gemerkt_ = new QLabel(this);
+    gemerkt_->setObjectName(QStringLiteral("Gemerkt"));
     reihe->addWidget(uebernehmen_);
     reihe->addStretch(1);
+    reihe->addWidget(gemerkt_);
     reihe->addWidget(merken);
     reihe->addWidget(vergleich);
     reihe->addWidget(csv);
@@ -47,7 +53,7 @@ AngebotsLeiste::AngebotsLeiste(const THauptFenster& form, const PlanEingabenLeis
             uebernehmen(u->zins, u->tilgung);
     });
     connect(merken, &QPushButton::clicked, this, [this] {
-        if (const Ergebnis<void> m = angebotMerken(); !m)
+        if (const Ergebnis<char> m = angebotMerken(); !m)
             hinweisen(m.grund());
     });
     connect(vergleich, &QPushButton::clicked, this, [this] { zeigeVergleich(); });
@@ -65,11 +71,22 @@ void AngebotsLeiste::erlaubeUebernahme(bool ja)
     uebernehmen_->setEnabled(ja);
 }
 
-Ergebnis<void> AngebotsLeiste::angebotMerken()
+Ergebnis<char> AngebotsLeiste::angebotMerken()
 {
+    // A refusal takes back the last confirmation: it is no longer the news.
+    gemerkt_->clear();
     if (Ergebnis<void> moeglich = angebotMoeglich(form_); !moeglich)
-        return moeglich;
-    Ergebnis<void> m = alsAngebotMerken(angebote_, form_.Kredit, eingaben_.eingaben().kredit);
+        return Grund{moeglich.grund()};
+    Ergebnis<char> m = alsAngebotMerken(angebote_, form_.Kredit, eingaben_.eingaben().kredit);
+    if (m)
+        gemerkt_->setText(qs(angebotGemerkt(*m)));
+    vergleichNachfuehren();
+    return m;
+}
+
+std::string AngebotsLeiste::angebotBenennen(std::string_view buchstabe, std::string_view name)
+{
+    const std::string m = angebote_.benennen(buchstabe, name);
     vergleichNachfuehren();
     return m;
 }
@@ -118,6 +135,7 @@ void AngebotsLeiste::zeigeVergleich()
                     hinweisen(m);
             },
             this);
+        vergleichFenster_->benennen = [this](char b) { benennenMitDialog(b); };
         vergleichFenster_->setWindowIcon(window()->windowIcon());
     }
     gezeigterZeitraum_ = eingaben_.eingaben().kredit.vergleichszeitraum;
@@ -147,6 +165,21 @@ void AngebotsLeiste::vergleichExportierenMitDialog()
     if (!exportiereVergleich(datei, &fehler))
         QMessageBox::warning(window(), window()->windowTitle(),
                              qs(fenstertext::nichtGeschrieben(datei.toStdString(), fehler.toStdString())));
+}
+
+void AngebotsLeiste::benennenMitDialog(char buchstabe)
+{
+    const Angebot* a = angebote_.angebot(std::string(1, buchstabe));
+    if (!a)
+        return;
+    bool ok = false;
+    const QString name =
+        QInputDialog::getText(vergleichFenster_, qs(fenstertext::AngebotBenennenTitel),
+                              qs(fenstertext::nameFuer(buchstabe)), QLineEdit::Normal, qs(a->name), &ok);
+    if (!ok)
+        return;
+    if (const std::string m = angebotBenennen(std::string(1, buchstabe), name.toStdString()); !m.empty())
+        QMessageBox::information(vergleichFenster_, window()->windowTitle(), qs(m));
 }
 
 void AngebotsLeiste::hinweisen(const std::string& meldung)

@@ -16,6 +16,7 @@
 #include "hauptfenster.h"
 #include "kredit_angebote.h"
 
+class QLabel;
 class QPushButton;
 
 namespace pv {
@@ -30,10 +31,14 @@ public:
     // `eingaben`: the plan window's inputs, read for each offer and for the period.
     AngebotsLeiste(const THauptFenster& form, const PlanEingabenLeiste& eingaben, QWidget* parent = nullptr);
 
-    // "Als Angebot merken": empty, or the German message why not.
-    Ergebnis<void> angebotMerken();
+    // "Als Angebot merken": the offer's letter, shown as "Angebot A gemerkt"
+    // beside the buttons, or the German message why not.
+    Ergebnis<char> angebotMerken();
     // Empty, or why not (no such offer).
     std::string angebotEntfernen(std::string_view buchstabe);
+    // Empty, or why not (no such offer, a name that is none).
+    std::string angebotBenennen(std::string_view buchstabe, std::string_view name);
+    const Angebote& angebote() const { return angebote_; }
     // The comparison as shown and as its CSV file is written.
     VergleichAnsicht vergleich() const;
     bool exportiereVergleich(const QString& datei, QString* fehler = nullptr);
@@ -49,12 +54,15 @@ private:
     // The open comparison window shows the offers and the period as they are now.
     void vergleichNachfuehren();
     void vergleichExportierenMitDialog();
+    // Asks for the offer's name and takes it, or says why not.
+    void benennenMitDialog(char buchstabe);
     void hinweisen(const std::string& meldung);
 
     const THauptFenster& form_;
     const PlanEingabenLeiste& eingaben_;
     Angebote angebote_;
     QPushButton* uebernehmen_ = nullptr;
+    QLabel* gemerkt_ = nullptr; // "Angebot A gemerkt", until the next press
     VergleichFenster* vergleichFenster_ = nullptr;
     std::u16string gezeigterZeitraum_; // the period the open comparison shows
 };

@@ -84,7 +84,7 @@ public:
     void druckenMitVorschau(const QStringList& orte);
 
     // The loan's offers (AngebotsLeiste).
-    Ergebnis<void> angebotMerken();
+    Ergebnis<char> angebotMerken();
     std::string angebotEntfernen(std::string_view buchstabe);
     VergleichAnsicht vergleich() const;
     bool exportiereVergleich(const QString& datei, QString* fehler = nullptr);

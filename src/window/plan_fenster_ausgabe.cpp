@@ -153,7 +153,7 @@ void PlanFenster::pdfMitDialog()
         meldeNichtGeschrieben(datei, fehler);
 }
 
-Ergebnis<void> PlanFenster::angebotMerken()
+Ergebnis<char> PlanFenster::angebotMerken()
 {
     return angebote_->angebotMerken();
 }

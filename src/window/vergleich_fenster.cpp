@@ -119,22 +119,42 @@ VergleichFenster::VergleichFenster(std::function<void(char)> entfernen, QWidget*
     auto* l = new QLabel(qs(fenstertext::Angebot), this);
     l->setBuddy(auswahl_);
     entfernenKnopf_ = new QPushButton(qs(fenstertext::AngebotEntfernen), this);
+    benennenKnopf_ = new QPushButton(qs(fenstertext::AngebotBenennen), this);
+    benennenKnopf_->setObjectName(QStringLiteral("AngebotBenennen"));
+    ladenKnopf_ = new QPushButton(qs(fenstertext::AngebotLaden), this);
+    ladenKnopf_->setObjectName(QStringLiteral("AngebotLaden"));
+    ladenKnopf_->setToolTip(qs(fenstertext::AngebotLadenHinweis));
     auto* schliessen = new QPushButton(qs(fenstertext::Schliessen), this);
     knoepfe->addWidget(l);
     knoepfe->addWidget(auswahl_);
+    knoepfe->addWidget(ladenKnopf_);
+    knoepfe->addWidget(benennenKnopf_);
     knoepfe->addWidget(entfernenKnopf_);
     knoepfe->addStretch(1);
     knoepfe->addWidget(schliessen);
     spalte->addLayout(knoepfe);
     connect(entfernenKnopf_, &QPushButton::clicked, this, [this] {
-        const QString b = auswahl_->currentText();
-        if (b.size() == 1)
-            entfernen_(static_cast<char>(b.at(0).toLatin1()));
+        if (const char b = gewaehlt())
+            entfernen_(b);
+    });
+    connect(benennenKnopf_, &QPushButton::clicked, this, [this] {
+        if (const char b = gewaehlt(); b && benennen)
+            benennen(b);
+    });
+    connect(ladenKnopf_, &QPushButton::clicked, this, [this] {
+        if (const char b = gewaehlt(); b && laden)
+            laden(b);
     });
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
     new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this, [this] { close(); });
     resize(640, 560);
+}
+
+char VergleichFenster::gewaehlt() const
+{
+    const QVariant b = auswahl_->currentData();
+    return b.isValid() ? static_cast<char>(b.toInt()) : 0;
 }
 
 void VergleichFenster::changeEvent(QEvent* event)
@@ -164,8 +184,9 @@ void VergleichFenster::zeige(const VergleichAnsicht& v)
     tabelle_->clear();
     tabelle_->setColumnCount(static_cast<int>(t.kopf.size()));
     tabelle_->setRowCount(static_cast<int>(t.zeilen.size()));
+    // The offers' names stand under their letters; the file keeps the letters alone.
     QStringList kopf;
-    for (const std::string& k : t.kopf)
+    for (const std::string& k : v.spalten.size() == t.kopf.size() ? v.spalten : t.kopf)
         kopf << qs(k);
     tabelle_->setHorizontalHeaderLabels(kopf);
     for (std::size_t r = 0; r < t.zeilen.size(); ++r)
@@ -186,10 +207,16 @@ void VergleichFenster::zeige(const VergleichAnsicht& v)
         }
     tabelle_->resizeColumnsToContents();
     diagramm_->setze(v);
+    // The offer chosen stays chosen while the comparison follows a change.
+    const char vorher = gewaehlt();
     auswahl_->clear();
-    for (char b : v.angebote)
-        auswahl_->addItem(QString(QLatin1Char(b)));
-    entfernenKnopf_->setEnabled(!v.angebote.empty());
+    for (std::size_t i = 0; i < v.angebote.size(); ++i)
+        auswahl_->addItem(qs(i < v.auswahl.size() ? v.auswahl[i] : std::string(1, v.angebote[i])),
+                          int(v.angebote[i]));
+    if (const int i = auswahl_->findData(int(vorher)); i >= 0)
+        auswahl_->setCurrentIndex(i);
+    for (QPushButton* k : {entfernenKnopf_, benennenKnopf_, ladenKnopf_})
+        k->setEnabled(!v.angebote.empty());
 }
 
 } // namespace pv

@@ -41,6 +41,8 @@ public:
     VergleichFenster(std::function<void(char)> entfernen, QWidget* parent = nullptr);
     void zeige(const VergleichAnsicht& v);
     QTableWidget* tabelle() const { return tabelle_; }
+    // "Benennen…" and "Laden" for the offer chosen in the list.
+    std::function<void(char)> benennen, laden;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -55,6 +57,10 @@ private:
     VergleichDiagramm* diagramm_ = nullptr;
     QComboBox* auswahl_ = nullptr;
     QPushButton* entfernenKnopf_ = nullptr;
+    QPushButton* benennenKnopf_ = nullptr;
+    QPushButton* ladenKnopf_ = nullptr;
+    // The letter of the offer chosen in the list, or 0.
+    char gewaehlt() const;
 };
 
 } // namespace pv

@@ -127,9 +127,12 @@ TEST(Angebote, LettersStayAndTheFifthIsRefused)
 {
     Angebote a;
     const KreditDaten k = kredit("1000", "5", "100");
+    // Each offer its own repayment: an equal one would be refused.
+    int tilgung = 1;
+    const auto naechste = [&tilgung] { return utf16(std::to_string(++tilgung)); };
     for (char erwartet : {'A', 'B', 'C', 'D'})
-        EXPECT_EQ(a.merken(k, u"2", {}).buchstabe, erwartet);
-    const auto fuenftes = a.merken(k, u"2", {});
+        EXPECT_EQ(a.merken(k, naechste(), {}).buchstabe, erwartet);
+    const auto fuenftes = a.merken(k, naechste(), {});
     EXPECT_EQ(fuenftes.buchstabe, 0);
     EXPECT_EQ(fuenftes.meldung,
               "Es lassen sich h\u00F6chstens vier Angebote (A bis D) merken; entfernen Sie zuerst eines.");
@@ -137,14 +140,14 @@ TEST(Angebote, LettersStayAndTheFifthIsRefused)
     EXPECT_EQ(a.entfernen("B"), "Es gibt kein Angebot \u201EB\u201C.");
     EXPECT_EQ(a.entfernen(std::string(1'000'000, 'x')),
               "Es gibt kein Angebot \u201E" + std::string(40, 'x') + "\u2026\u201C."); // quoted short
-    EXPECT_EQ(a.merken(k, u"2", {}).buchstabe, 'B');
+    EXPECT_EQ(a.merken(k, naechste(), {}).buchstabe, 'B');
     EXPECT_EQ(a.entfernen("A"), "");
     EXPECT_EQ(a.entfernen("C"), "");
     std::string briefe;
     for (const Angebot& x : a.liste())
         briefe += x.buchstabe;
     EXPECT_EQ(briefe, "BD");
-    EXPECT_EQ(a.merken(k, u"2", {}).buchstabe, 'A');
+    EXPECT_EQ(a.merken(k, naechste(), {}).buchstabe, 'A');
 }
 
 TEST(Vergleich, OffersOverTheShortestFixedPeriod)

@@ -219,9 +219,37 @@ TEST_F(Angebotsfenster, ComparisonMarksTheBestAndDrawsEveryBalance)
     EXPECT_EQ(v.linien[0].werte.size(), v.jahre.size());
     EXPECT_EQ(v.linien[0].werte.back(), 0.0); // paid off at the end
     EXPECT_GE(v.hoechstwert, 120000.0);
-    for (int i = 0; i < 2; ++i)
-        alsAngebotMerken(angebote, d.form().Kredit, eingaben.kredit);
-    EXPECT_NE(alsAngebotMerken(angebote, d.form().Kredit, eingaben.kredit).grund(), "");
+    for (const char* zins : {"5", "6"}) {
+        d.setze("K_Zins", zins);
+        EXPECT_TRUE(alsAngebotMerken(angebote, d.form().Kredit, eingaben.kredit)) << zins;
+    }
+    d.setze("K_Zins", "7");
+    EXPECT_EQ(alsAngebotMerken(angebote, d.form().Kredit, eingaben.kredit).grund(),
+              "Es lassen sich h\u00F6chstens vier Angebote (A bis D) merken; entfernen Sie zuerst eines.");
+}
+
+TEST_F(Angebotsfenster, StoredOffersAreConfirmedAndShownByTheirNames)
+{
+    Angebote angebote;
+    d.setze("K_Summe", "120000");
+    const Ergebnis<char> a = alsAngebotMerken(angebote, d.form().Kredit, eingaben.kredit);
+    ASSERT_TRUE(a) << a.grund();
+    EXPECT_EQ(angebotGemerkt(*a), "Angebot A gemerkt");
+    // Pressed again with nothing changed: refused, nothing stored.
+    EXPECT_EQ(alsAngebotMerken(angebote, d.form().Kredit, eingaben.kredit).grund(),
+              "Kein Angebot gemerkt: Angebot A hat dieselben Angaben.");
+    d.setze("K_Zins", "3");
+    ASSERT_EQ(alsAngebotMerken(angebote, d.form().Kredit, eingaben.kredit).wertOder(0), 'B');
+    ASSERT_EQ(angebote.benennen("B", "Sparkasse"), "");
+
+    const VergleichAnsicht v = vergleichAnsicht(angebote, u"");
+    EXPECT_EQ(v.auswahl, (std::vector<std::string>{"A", "B \u2013 Sparkasse"}));
+    EXPECT_EQ(v.spalten, (std::vector<std::string>{"Angebot", "A", "B\nSparkasse"}));
+    ASSERT_EQ(v.linien.size(), 2u);
+    EXPECT_EQ(v.linien[1].name, "Angebot B \u201ESparkasse\u201C");
+    // The file keeps its letters: other programs read its head row.
+    ASSERT_TRUE(vergleichCsv(v));
+    EXPECT_EQ((*vergleichCsv(v)).substr(0, 12), "Angebot;A;B\n");
 }
 
 TEST_F(Angebotsfenster, ComparisonPrintsOnAPageOfItsOwnWithTheBestInBold)

@@ -262,9 +262,16 @@ private slots:
         QCOMPARE(f.text("K_Rate"), QStringLiteral("4500.08"));
 
         // Offers: a fifth is refused, the comparison window shows the four.
-        for (int i = 0; i < 4; ++i)
+        for (const char* sonder : {"", "1000", "2000", "3000"}) {
+            plan.eingabe("Sondertilgung")->setText(QString::fromUtf8(sonder));
             QCOMPARE(plan.angebotMerken().grund(), std::string());
+        }
+        auto* gemerkt = plan.findChild<QLabel*>(QStringLiteral("Gemerkt"));
+        QVERIFY(gemerkt);
+        QCOMPARE(gemerkt->text(), QStringLiteral("Angebot D gemerkt"));
+        plan.eingabe("Sondertilgung")->setText(QStringLiteral("4000"));
         QVERIFY(!plan.angebotMerken());
+        QCOMPARE(gemerkt->text(), QString()); // the refusal is the news now
         plan.zeigeVergleich();
         QVERIFY(plan.vergleichFenster()->isVisible());
         QCOMPARE(plan.vergleichFenster()->tabelle()->columnCount(), 5);

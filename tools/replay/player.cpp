@@ -121,7 +121,7 @@ void Player::playInPlanWindow(const Action& a)
         written(a, schreibeDatei(a.text, plan.jahreCsv()));
         break;
     case Kind::Angebot:
-        if (const Ergebnis<void> m = plan.angebotMerken(); !m)
+        if (const Ergebnis<char> m = plan.angebotMerken(); !m)
             print("MESSAGE " + m.grund());
         break;
     case Kind::AngebotEntfernen:
