@@ -113,6 +113,14 @@ VergleichFenster::VergleichFenster(std::function<void(char)> entfernen, QWidget*
     spalte->addWidget(hinweise_);
     diagramm_ = new VergleichDiagramm(this);
     spalte->addWidget(diagramm_);
+    spalte->addLayout(knopfreihe());
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this, [this] { close(); });
+    resize(640, 560);
+}
+
+QHBoxLayout* VergleichFenster::knopfreihe()
+{
     auto* knoepfe = new QHBoxLayout;
     auswahl_ = new QComboBox(this);
     auswahl_->setObjectName(QStringLiteral("Angebot"));
@@ -132,7 +140,6 @@ VergleichFenster::VergleichFenster(std::function<void(char)> entfernen, QWidget*
     knoepfe->addWidget(entfernenKnopf_);
     knoepfe->addStretch(1);
     knoepfe->addWidget(schliessen);
-    spalte->addLayout(knoepfe);
     connect(entfernenKnopf_, &QPushButton::clicked, this, [this] {
         if (const char b = gewaehlt())
             entfernen_(b);
@@ -146,9 +153,7 @@ VergleichFenster::VergleichFenster(std::function<void(char)> entfernen, QWidget*
             laden(b);
     });
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });
-    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this, [this] { close(); });
-    resize(640, 560);
+    return knoepfe;
 }
 
 char VergleichFenster::gewaehlt() const

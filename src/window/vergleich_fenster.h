@@ -10,6 +10,7 @@
 #include "kredit_angebote.h"
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -59,6 +60,8 @@ private:
     QPushButton* entfernenKnopf_ = nullptr;
     QPushButton* benennenKnopf_ = nullptr;
     QPushButton* ladenKnopf_ = nullptr;
+    // The list of offers and the buttons that act on the one chosen.
+    QHBoxLayout* knopfreihe();
     // The letter of the offer chosen in the list, or 0.
     char gewaehlt() const;
 };
