@@ -11,6 +11,8 @@ packages=(
   fonts-wine fonts-liberation2 python3-fonttools
   desktop-file-utils appstream xvfb x11-utils libx11-dev libxdamage-dev
   lintian dbus-daemon at-spi2-core python3-pyatspi
+  # The calculation file's MIME type, checked as a desktop would see it.
+  shared-mime-info libxml2-utils libglib2.0-bin xdg-utils
   # The aarch64 cross build of the core and its tests (scripts/test-aarch64.sh).
   g++-aarch64-linux-gnu qemu-user libgtest-dev:arm64 libgmp-dev:arm64
 )

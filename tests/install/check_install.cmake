@@ -14,8 +14,11 @@ run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX})
 set(id de.pennaventa.Pennaventa)
 set(desktop ${PREFIX}/share/applications/${id}.desktop)
 set(metainfo ${PREFIX}/share/metainfo/${id}.metainfo.xml)
+set(mime ${PREFIX}/share/mime/packages/${id}.xml)
 foreach(f bin/pennaventa share/applications/${id}.desktop share/metainfo/${id}.metainfo.xml
-          share/icons/hicolor/32x32/apps/pennaventa.png share/icons/hicolor/scalable/apps/pennaventa.svg)
+          share/icons/hicolor/32x32/apps/pennaventa.png share/icons/hicolor/scalable/apps/pennaventa.svg
+          share/mime/packages/${id}.xml share/icons/hicolor/32x32/mimetypes/application-x-pennaventa.png
+          share/icons/hicolor/scalable/mimetypes/application-x-pennaventa.svg)
   if(NOT EXISTS ${PREFIX}/${f})
     message(FATAL_ERROR "not installed: ${f}")
   endif()
@@ -34,11 +37,17 @@ if(NOT modules STREQUAL "${PREFIX}/${MODULEDIR}/pennaventa_print_preview.so")
   message(FATAL_ERROR "the print preview module is not where the program looks: ${modules}")
 endif()
 
-# The entry starts the installed program by name and shows the installed icon.
+# The entry starts the installed program by name, with the file a double
+# click gives it, shows the installed icon and takes the calculation files.
 file(STRINGS ${desktop} exec REGEX "^Exec=")
 file(STRINGS ${desktop} icon REGEX "^Icon=")
-if(NOT exec STREQUAL "Exec=pennaventa" OR NOT icon STREQUAL "Icon=pennaventa")
+file(STRINGS ${desktop} types REGEX "^MimeType=")
+if(NOT exec STREQUAL "Exec=pennaventa %f" OR NOT icon STREQUAL "Icon=pennaventa")
   message(FATAL_ERROR "the entry does not start the installed program with its icon: ${exec} ${icon}")
+endif()
+# (file(STRINGS) gives the list's ";" as "\;".)
+if(NOT types MATCHES "^MimeType=application/x-pennaventa\\\\?;$")
+  message(FATAL_ERROR "the entry does not take the calculation files: ${types}")
 endif()
 
 # The PNG really is 32 x 32: width and height are the big-endian words at 16 and 20.
@@ -53,3 +62,29 @@ if(NOT output STREQUAL "")
   message(FATAL_ERROR "desktop-file-validate:\n${output}")
 endif()
 run(${APPSTREAMCLI} validate --no-net ${metainfo})
+
+# The calculation file's type: well-formed, accepted by the MIME database,
+# and a file named *.pennaventa (or one that starts as ours does) is
+# recognised as application/x-pennaventa.
+run(${XMLLINT} --noout ${mime})
+run(${UPDATE_MIME_DATABASE} ${PREFIX}/share/mime)
+file(STRINGS ${PREFIX}/share/mime/globs2 globs REGEX "application/x-pennaventa")
+if(NOT globs MATCHES "application/x-pennaventa:\\*\\.pennaventa")
+  message(FATAL_ERROR "the MIME database does not know *.pennaventa: ${globs}")
+endif()
+file(WRITE ${PREFIX}/kredit.pennaventa "Pennaventa-Rechnung 1\nseite Kredit\nende\n")
+file(WRITE ${PREFIX}/ohne-endung "Pennaventa-Rechnung 1\nseite Kredit\nende\n")
+foreach(f kredit.pennaventa ohne-endung)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_DATA_DIRS=${PREFIX}/share:/usr/share XDG_DATA_HOME=${PREFIX}/none
+                          ${GIO} info -a standard::content-type ${PREFIX}/${f}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "standard::content-type: application/x-pennaventa")
+    message(FATAL_ERROR "${f} is not recognised as a calculation (${rc}):\n${out}${err}")
+  endif()
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_DATA_DIRS=${PREFIX}/share:/usr/share XDG_DATA_HOME=${PREFIX}/none
+                        XDG_CURRENT_DESKTOP=GNOME ${XDG_MIME} query filetype ${PREFIX}/kredit.pennaventa
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT out MATCHES "application/x-pennaventa")
+  message(FATAL_ERROR "xdg-mime does not name the calculation's type (${rc}):\n${out}${err}")
+endif()
