@@ -74,6 +74,55 @@ std::int64_t effektivzinsGerundet(long double prozent)
     return prozent < 0 ? -n : n;
 }
 
+Effektivzins effektivzinsAusZahlungen(std::int64_t auszahlung, const std::vector<Rueckzahlung>& zahlungen)
+{
+    Effektivzins e;
+    if (auszahlung <= 0) {
+        e.meldung = "Kein Effektivzins: der Auszahlungsbetrag ist 0 oder kleiner.";
+        return e;
+    }
+    const auto x = loeseEffektivzins(auszahlung, zahlungen);
+    if (!x) {
+        e.meldung = "nicht sinnvoll: zu diesen Zahlungen gibt es keinen Zinssatz.";
+        return e;
+    }
+    // Beyond it the solver has found its own bound rather than a rate, and
+    // no lender's rate is anywhere near it.
+    if (!(*x <= HoechsterEffektivzins)) {
+        e.meldung = "nicht sinnvoll: \u00FCber 1.000 % \u2013 der Auszahlungsbetrag von " +
+                    centText(auszahlung) + " Euro ist zu klein f\u00FCr diese Raten.";
+        return e;
+    }
+    e.genau = *x;
+    e.hundertstel = effektivzinsGerundet(*x);
+    return e;
+}
+
+Effektivzins effektivzinsImZeitraum(const Tilgungsplan& verlauf, int monate)
+{
+    Effektivzins e;
+    if (verlauf.monate.empty()) {
+        e.meldung = "Kein Effektivzins: " + verlauf.meldung;
+        return e;
+    }
+    std::vector<Rueckzahlung> zahlungen;
+    std::int64_t saldo = verlauf.kreditsumme;
+    for (const Tilgungsmonat& m : verlauf.monate) {
+        if (m.monat > monate)
+            break;
+        zahlungen.push_back({m.rate + m.sondertilgung, static_cast<long double>(m.monat) / 12});
+        saldo = m.restschuld;
+    }
+    if (!verlauf.getilgt && monate > static_cast<int>(verlauf.monate.size())) {
+        e.meldung = "Kein Effektivzins im Zeitraum: " + verlauf.meldung;
+        return e;
+    }
+    // The debt left at the period's end is paid off then, in one sum.
+    if (saldo > 0)
+        zahlungen.push_back({saldo, static_cast<long double>(monate) / 12});
+    return effektivzinsAusZahlungen(verlauf.auszahlungsbetrag(), zahlungen);
+}
+
 namespace {
 
 // The contract as agreed: the page's rate and instalment for the whole
@@ -88,34 +137,16 @@ KreditPlanEingaben wieVereinbart(const KreditPlanEingaben& eingaben)
 
 Effektivzins effektivzinsAus(const Tilgungsplan& plan)
 {
-    Effektivzins e;
     if (!plan.meldung.empty()) {
+        Effektivzins e;
         e.meldung = "Kein Effektivzins: " + plan.meldung;
-        return e;
-    }
-    if (plan.auszahlungsbetrag() <= 0) {
-        e.meldung = "Kein Effektivzins: der Auszahlungsbetrag ist 0 oder kleiner.";
         return e;
     }
     std::vector<Rueckzahlung> zahlungen;
     zahlungen.reserve(plan.monate.size());
     for (const Tilgungsmonat& m : plan.monate)
         zahlungen.push_back({m.rate, static_cast<long double>(m.monat) / 12});
-    const auto x = loeseEffektivzins(plan.auszahlungsbetrag(), zahlungen);
-    if (!x) {
-        e.meldung = "nicht sinnvoll: zu diesen Zahlungen gibt es keinen Zinssatz.";
-        return e;
-    }
-    // Beyond it the solver has found its own bound rather than a rate, and
-    // no lender's rate is anywhere near it.
-    if (!(*x <= HoechsterEffektivzins)) {
-        e.meldung = "nicht sinnvoll: \u00FCber 1.000 % \u2013 der Auszahlungsbetrag von " +
-                    centText(plan.auszahlungsbetrag()) + " Euro ist zu klein f\u00FCr diese Raten.";
-        return e;
-    }
-    e.genau = *x;
-    e.hundertstel = effektivzinsGerundet(*x);
-    return e;
+    return effektivzinsAusZahlungen(plan.auszahlungsbetrag(), zahlungen);
 }
 
 } // namespace

@@ -52,8 +52,27 @@ Effektivzins berechneEffektivzins(const KreditDaten& kredit, const KreditPlanEin
 Effektivzins berechneEffektivzins(const KreditDaten& kredit, const KreditPlanEingaben& eingaben,
                                   const Tilgungsplan& verlauf);
 
+// The rate of given payments against a payout, with the same messages
+// (a payout of 0 or less, no rate, a rate above HoechsterEffektivzins).
+Effektivzins effektivzinsAusZahlungen(std::int64_t auszahlung, const std::vector<Rueckzahlung>& zahlungen);
+
+// The rate a borrower really pays over the first `monate` months of the
+// course as computed (berechneTilgungsverlauf): the payout against the
+// instalments and special repayments of the period and the remaining debt
+// paid at its end. With a monthly rate i it is (1 + i)^12 - 1, the same as
+// every payment discounted by its time in years. None when the course ends
+// before the period without paying the debt.
+Effektivzins effektivzinsImZeitraum(const Tilgungsplan& verlauf, int monate);
+
 // The label beside the page's own "Effektivzins", which compounds the
 // nominal rate alone.
 inline constexpr const char* EffektivzinsBeschriftung = "Effektiver Jahreszins (mit Geb\u00FChren, PAngV)";
+
+// What the two rates assume, for the key figures' tooltip and the help.
+inline constexpr const char* EffektivzinsAnnahmen =
+    "Der effektive Jahreszins rechnet mit der ganzen Laufzeit, h\u00E4lt den Sollzins auch nach der "
+    "Zinsbindung und l\u00E4sst Sondertilgungen weg; Disagio und Bearbeitungsgeb\u00FChr mindern den "
+    "Auszahlungsbetrag.\nDer Effektivzins im Zeitraum rechnet mit den Raten und Sondertilgungen des "
+    "Zeitraums und mit der Restschuld, die an seinem Ende auf einmal gezahlt wird.";
 
 } // namespace pv

@@ -23,6 +23,59 @@ Zeitraumzahlen imZeitraum(const Tilgungsplan& verlauf, int monate)
     return z;
 }
 
+namespace {
+
+// Plan month k as the figures name it: its calendar month with a payout
+// month, else its number.
+std::string monatsname(const Tilgungsplan& verlauf, int monat)
+{
+    return verlauf.auszahlung ? verlauf.datum(monat).text() : std::to_string(monat);
+}
+
+// The interest the same loan would cost without its special repayments,
+// less what it costs with them; none, and why, when the plan pays none or
+// either plan does not end.
+void zinsersparnis(Kennzahlen& k, const KreditDaten& kredit, const KreditPlanEingaben& eingaben,
+                   const Tilgungsplan& verlauf)
+{
+    if (!verlauf.getilgt)
+        return; // the total interest is not known: the plan's message says why
+    if (verlauf.summe.sondertilgungen == 0) {
+        k.zinsersparnisMeldung = "keine Sondertilgung im Plan";
+        return;
+    }
+    KreditPlanEingaben ohne = eingaben;
+    ohne.sonder = {};
+    const Tilgungsplan ohneSonder = berechneTilgungsverlauf(kredit, ohne);
+    if (!ohneSonder.getilgt) {
+        k.zinsersparnisMeldung = "ohne Sondertilgungen: " + ohneSonder.meldung;
+        return;
+    }
+    k.zinsersparnisSondertilgung = ohneSonder.summe.zinsen - verlauf.summe.zinsen;
+}
+
+// The figures added to those of the plan's course: costs, the instalments'
+// months, the saving and the rate over the period.
+void kostenUndErsparnis(Kennzahlen& k, const KreditDaten& kredit, const KreditPlanEingaben& eingaben,
+                        const Tilgungsplan& verlauf)
+{
+    const std::int64_t gebuehren = verlauf.disagio + verlauf.bearbeitungsgebuehr;
+    if (k.zinsenImZeitraum)
+        k.kostenImZeitraum = *k.zinsenImZeitraum + gebuehren;
+    if (k.gesamtzinsen)
+        k.gesamtkosten = *k.gesamtzinsen + gebuehren;
+    zinsersparnis(k, kredit, eingaben, verlauf);
+    k.monatsrate = verlauf.monate.front().rate;
+    k.ersteRateIm = monatsname(verlauf, verlauf.monate.front().monat);
+    if (verlauf.getilgt)
+        k.letzteRateIm = monatsname(verlauf, verlauf.monate.back().monat);
+    const Effektivzins z = effektivzinsImZeitraum(verlauf, *k.zeitraum);
+    k.effektivzinsImZeitraum = z.hundertstel;
+    k.effektivzinsImZeitraumMeldung = z.meldung;
+}
+
+} // namespace
+
 Kennzahlen berechneKennzahlen(const KreditDaten& kredit, const KreditPlanEingaben& eingaben)
 {
     return berechneKennzahlen(kredit, eingaben, berechneTilgungsverlauf(kredit, eingaben));
@@ -59,6 +112,7 @@ Kennzahlen berechneKennzahlen(const KreditDaten& kredit, const KreditPlanEingabe
     const Effektivzins e = berechneEffektivzins(kredit, eingaben, verlauf);
     k.effektivzins = e.hundertstel;
     k.effektivzinsMeldung = e.meldung;
+    kostenUndErsparnis(k, kredit, eingaben, verlauf);
     return k;
 }
 
@@ -81,6 +135,12 @@ std::vector<std::pair<std::string, std::string>> kennzahlenWerte(const Kennzahle
         {"ZinsAusRate", k.zinsAusRate.zinsText()},
         {"RateAusLaufzeit", betrag(k.rateAusLaufzeit)},
         {"Schlussrate", betrag(k.schlussrate)},
+        {"KostenImZeitraum", betrag(k.kostenImZeitraum)},
+        {"Gesamtkosten", betrag(k.gesamtkosten)},
+        {"ZinsersparnisSondertilgung", betrag(k.zinsersparnisSondertilgung)},
+        {"ErsteRateIm", k.ersteRateIm},
+        {"LetzteRateIm", k.letzteRateIm},
+        {"EffektivzinsImZeitraum", betrag(k.effektivzinsImZeitraum)},
     };
 }
 

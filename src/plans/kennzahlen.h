@@ -43,6 +43,19 @@ struct Kennzahlen {
     ZinsAusRate zinsAusRate;
     // A loan quoted by its term: the instalment and the last one, which settles the rest.
     std::optional<std::int64_t> rateAusLaufzeit, schlussrate;
+    // What the loan costs (interest, Disagio and fee) over the period and
+    // over the whole term; the interest the special repayments save over
+    // the whole term (none when the plan pays none).
+    std::optional<std::int64_t> kostenImZeitraum, gesamtkosten, zinsersparnisSondertilgung;
+    std::string zinsersparnisMeldung; // why there is no saving
+    // The first and the last instalment: "MM.JJJJ" with a payout month,
+    // else the plan month; empty where the plan has none.
+    std::string ersteRateIm, letzteRateIm;
+    // What the borrower really pays over the period, special repayments
+    // and the remaining debt at its end included.
+    std::optional<std::int64_t> effektivzinsImZeitraum; // hundredths of a percent
+    std::string effektivzinsImZeitraumMeldung;
+    std::optional<std::int64_t> monatsrate; // the plan's first instalment
 };
 
 Kennzahlen berechneKennzahlen(const KreditDaten& kredit, const KreditPlanEingaben& eingaben);

@@ -47,35 +47,55 @@ std::string eingabenInWorten(const KreditPlanEingaben& e)
     return text;
 }
 
-// The key figures for the window: labels in words with units, and where a
-// figure has none and a reason is known, the reason.
+// The key figures for the window, those people look for first (the
+// instalment, the rates, the debt left, the costs) and the rest after them:
+// labels in words with units, and where a figure has none and a reason is
+// known, the reason.
 std::string kennzahlenInWorten(const Kennzahlen& k,
                                const std::vector<std::pair<std::string, std::string>>& werte)
 {
-    static constexpr KennzahlBeschriftung Texte[] = {
+    const bool bindung = k.zeitraum && k.anschlussrate;
+    const KennzahlBeschriftung texte[] = {
+        {"Monatsrate", "Monatsrate", " Euro"},
+        {"Effektivzins", EffektivzinsBeschriftung, " % (nicht der Effektivzins der Seite)"},
+        {"EffektivzinsImZeitraum", "Effektivzins im Zeitraum (mit Sondertilgungen und Restschuld)", " %"},
+        {"RestschuldNachZeitraum",
+         bindung ? "Restschuld am Ende der Zinsbindung" : "Restschuld nach dem Zeitraum", " Euro"},
+        {"KostenImZeitraum", "Kosten im Zeitraum (Zinsen, Disagio, Geb\u00FChr)", " Euro"},
+        {"Gesamtkosten", "Kosten \u00FCber die ganze Laufzeit", " Euro"},
+        {"ErsteRateIm", "Erste Rate im Monat", ""},
+        {"LetzteRateIm", "Letzte Rate im Monat", ""},
+        {"ZinsersparnisSondertilgung", "Zinsersparnis durch Sondertilgungen", " Euro"},
         {"Auszahlungsbetrag", "Auszahlungsbetrag", " Euro"},
         {"Anschlussrate", "Rate nach der Zinsbindung", " Euro"},
         {"Zeitraum", "Zeitraum", " Monate"},
         {"ZinsenImZeitraum", "Zinsen im Zeitraum", " Euro"},
         {"TilgungImZeitraum", "Tilgung im Zeitraum (mit Sondertilgungen)", " Euro"},
-        {"RestschuldNachZeitraum", "Restschuld nach dem Zeitraum", " Euro"},
         {"Gesamtzinsen", "Zinsen insgesamt", " Euro"},
         {"SummeAllerZahlungen", "Summe aller Zahlungen", " Euro"},
         {"Laufzeit", "Laufzeit bis schuldenfrei", " Monate"},
         {"SchuldenfreiIm", "Schuldenfrei im Monat", ""},
-        {"Effektivzins", EffektivzinsBeschriftung, " % (nicht der Effektivzins der Seite)"},
         {"ZinsAusRate", "Sollzins aus vorgegebener Rate und Laufzeit", " % p.a."},
         {"RateAusLaufzeit", "Monatsrate aus der vorgegebenen Laufzeit", " Euro"},
         {"Schlussrate", "Letzte Rate", " Euro"},
     };
-    // The instalment from a term only where a term alone is given.
-    const std::span<const KennzahlBeschriftung> texte(Texte);
-    const auto gezeigt = k.rateAusLaufzeit ? texte : texte.first(texte.size() - 2);
-    return pv::kennzahlenInWorten(werte, gezeigt, [&k](std::string_view name) {
+    // In the order above; the instalment from a term only where a term alone is given.
+    std::vector<std::pair<std::string, std::string>> geordnet{
+        {"Monatsrate", k.monatsrate ? centText(*k.monatsrate) : std::string()}};
+    for (const KennzahlBeschriftung& t : texte)
+        for (const auto& w : werte)
+            if (w.first == t.name &&
+                (k.rateAusLaufzeit || (w.first != "RateAusLaufzeit" && w.first != "Schlussrate")))
+                geordnet.push_back(w);
+    return pv::kennzahlenInWorten(geordnet, texte, [&k](std::string_view name) {
         if (name == "Effektivzins")
             return k.effektivzinsMeldung;
+        if (name == "EffektivzinsImZeitraum")
+            return k.effektivzinsImZeitraumMeldung;
         if (name == "ZinsAusRate")
             return k.zinsAusRate.meldung;
+        if (name == "ZinsersparnisSondertilgung")
+            return k.zinsersparnisMeldung;
         return std::string();
     });
 }
@@ -132,6 +152,7 @@ PlanAnsicht kreditPlanAnsicht(const KreditBlatt& k, const KreditPlanEingaben& ei
     const Kennzahlen zahlen = berechneKennzahlen(daten, eingaben, verlauf);
     a.kennzahlen = kennzahlenWerte(zahlen);
     a.kennzahlenInWorten = kennzahlenInWorten(zahlen, a.kennzahlen);
+    a.kennzahlenTipp = EffektivzinsAnnahmen;
     a.moeglich.angebote = true;
     a.moeglich.uebernehmen = zahlen.zinsAusRate.tausendstel.has_value() || zahlen.rateAusLaufzeit.has_value();
     a.meldung = plan.meldung;

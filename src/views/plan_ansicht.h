@@ -68,6 +68,9 @@ struct PlanAnsicht {
     // The same for the window: a line "Label: value unit" each, labels in
     // words, a message where a figure has none. Empty: shown from the pairs.
     std::string kennzahlenInWorten;
+    // What the key figures assume (the loan's effective rates), for their
+    // tooltip; empty: none.
+    std::string kennzahlenTipp;
     PlanAktionen moeglich;
 };
 

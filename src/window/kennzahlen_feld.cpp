@@ -32,6 +32,7 @@ void KennzahlenFeld::zeige(const PlanAnsicht& a)
     hinweis_->setText(qs(a.hinweis));
     const QString zahlen = qs(a.kennzahlenInWorten);
     kennzahlen_->setText(zahlen);
+    kennzahlen_->setToolTip(qs(a.kennzahlenTipp));
     kennzahlen_->setVisible(!zahlen.isEmpty());
 }
 

@@ -69,7 +69,17 @@ TEST(Kennzahlen, EveryFigureInItsOrder)
                                      "Effektivzins=13.91\n"
                                      "ZinsAusRate=9.001\n"
                                      "RateAusLaufzeit=\n"
-                                     "Schlussrate=\n");
+                                     "Schlussrate=\n"
+                                     "KostenImZeitraum=" +
+                                     centText(zinsen + 24000) +
+                                     "\n"
+                                     "Gesamtkosten=" +
+                                     centText(zinsen + 24000) +
+                                     "\n"
+                                     "ZinsersparnisSondertilgung=\n"
+                                     "ErsteRateIm=01.2026\n"
+                                     "LetzteRateIm=12.2027\n"
+                                     "EffektivzinsImZeitraum=13.91\n");
 }
 
 TEST(Kennzahlen, PeriodOfThePageWithoutAFixedPeriod)
@@ -120,7 +130,120 @@ TEST(Kennzahlen, DebtNotPaidKeepsThePeriodFiguresOnly)
               "Auszahlungsbetrag=\nAnschlussrate=\nZeitraum=\nZinsenImZeitraum=\n"
               "TilgungImZeitraum=\nRestschuldNachZeitraum=\nGesamtzinsen=\n"
               "SummeAllerZahlungen=\nLaufzeit=\nSchuldenfreiIm=\nEffektivzins=\nZinsAusRate=\n"
-              "RateAusLaufzeit=\nSchlussrate=\n");
+              "RateAusLaufzeit=\nSchlussrate=\nKostenImZeitraum=\nGesamtkosten=\n"
+              "ZinsersparnisSondertilgung=\nErsteRateIm=\nLetzteRateIm=\nEffektivzinsImZeitraum=\n");
+}
+
+// The costs, the saving, the instalments' months and the rate over the
+// period. The expected values come from a reference written apart from the
+// program (its own cent schedule with interest rounded half up and its own
+// monthly internal rate by bisection in 50-digit decimals, (1 + i)^12 - 1).
+struct KostenFall {
+    const char* name;
+    KreditDaten kredit;
+    std::initializer_list<std::pair<const char*, const char*>> eingaben;
+    const char *kostenImZeitraum, *gesamtkosten, *ersparnis, *erste, *letzte, *effektivImZeitraum;
+};
+
+TEST(Kennzahlen, CostsSavingAndTheRateOverThePeriod)
+{
+    const KostenFall faelle[] = {
+        // No fixed period: the page's 10 years; no fees, so the period's
+        // rate is the nominal one compounded, 6.1678 %.
+        {"ohne Zinsbindung",
+         kredit("100000", "6.00", "666.67", 10),
+         {},
+         "52686.64",
+         "85300.07",
+         "",
+         "1",
+         "278",
+         "6.17"},
+        // Fees and Disagio count in the costs and lower the payout; the
+        // follow-up rate of 5.5 % lies beyond the period.
+        {"Disagio und Gebuehr",
+         kredit("200000", "4.00", "1000.00"),
+         {{"Zinsbindung", "10"}, {"Anschlusszins", "5,5"}, {"Disagio", "2"}, {"Bearbeitungsgebuehr", "500"}},
+         "75416.73",
+         "181820.25",
+         "",
+         "1",
+         "378",
+         "4.40"},
+        {"mit Sondertilgung",
+         kredit("200000", "4.00", "1000.00"),
+         {{"Zinsbindung", "10"},
+          {"Anschlusszins", "5,5"},
+          {"Disagio", "2"},
+          {"Bearbeitungsgebuehr", "500"},
+          {"Sondertilgung", "5000"}},
+         "65179.36",
+         "83012.34",
+         "98807.91",
+         "1",
+         "199",
+         "4.45"},
+        // A fixed period beyond the term: the period is the whole plan.
+        {"Zinsbindung laenger als die Laufzeit",
+         kredit("50000", "3.00", "1000.00"),
+         {{"Zinsbindung", "30"}},
+         "3479.64",
+         "3479.64",
+         "",
+         "1",
+         "54",
+         "3.04"},
+        // A payout month: calendar months, the special repayment in June.
+        {"mit Auszahlungsmonat",
+         kredit("150000", "3.50", "800.00"),
+         {{"Zinsbindung", "15"},
+          {"Auszahlung", "05.2024"},
+          {"Sondertilgung", "3000"},
+          {"SondertilgungMonat", "6"}},
+         "43324.03",
+         "43338.21",
+         "24099.46",
+         "06.2024",
+         "07.2039",
+         "3.56"},
+    };
+    for (const KostenFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Kennzahlen z = berechneKennzahlen(f.kredit, eingaben(f.eingaben));
+        std::vector<std::pair<std::string, std::string>> neu;
+        for (const auto& w : kennzahlenWerte(z))
+            if (neu.size() > 0 || w.first == "KostenImZeitraum")
+                neu.push_back(w);
+        EXPECT_EQ(neu, (std::vector<std::pair<std::string, std::string>>{
+                           {"KostenImZeitraum", f.kostenImZeitraum},
+                           {"Gesamtkosten", f.gesamtkosten},
+                           {"ZinsersparnisSondertilgung", f.ersparnis},
+                           {"ErsteRateIm", f.erste},
+                           {"LetzteRateIm", f.letzte},
+                           {"EffektivzinsImZeitraum", f.effektivImZeitraum},
+                       }));
+    }
+}
+
+TEST(Kennzahlen, TheRateOverThePeriodNeedsItsEnd)
+{
+    // The instalment pays the interest alone: over 5 years the rate is the
+    // nominal one compounded; the costs of the whole term are unknown.
+    const Kennzahlen z = berechneKennzahlen(kredit("1200", "12", "12", 5), {});
+    EXPECT_EQ(z.effektivzinsImZeitraum, 1268); // 1.01^12 - 1
+    EXPECT_EQ(z.kostenImZeitraum, 60 * 1200);
+    EXPECT_FALSE(z.gesamtkosten);
+    EXPECT_EQ(z.letzteRateIm, "");
+    EXPECT_EQ(z.ersteRateIm, "1");
+    // A special repayment that the plan never reaches saves nothing, and says so.
+    const Kennzahlen spaet = berechneKennzahlen(
+        kredit("10000", "5", "1000"), eingaben({{"Sondertilgung", "500"}, {"SondertilgungVon", "5"}}));
+    EXPECT_FALSE(spaet.zinsersparnisSondertilgung);
+    EXPECT_EQ(spaet.zinsersparnisMeldung, "keine Sondertilgung im Plan");
+    // A period of 0 months: nothing paid, no rate.
+    const Kennzahlen null = berechneKennzahlen(kredit("1000", "6", "100", 0), {});
+    EXPECT_FALSE(null.effektivzinsImZeitraum);
+    EXPECT_EQ(null.kostenImZeitraum, 0);
 }
 
 TEST(Angebote, LettersStayAndTheFifthIsRefused)

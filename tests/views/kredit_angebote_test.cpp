@@ -41,16 +41,38 @@ TEST_F(Angebotsfenster, KeyFiguresInTheirOrderAndTheEffectiveRateLabelledApart)
 {
     const PlanAnsicht ohne = ansicht();
     EXPECT_TRUE(ohne.eingaben.empty());
-    const char* namen[] = {"Auszahlungsbetrag", "Anschlussrate",       "Zeitraum",
-                           "ZinsenImZeitraum",  "TilgungImZeitraum",   "RestschuldNachZeitraum",
-                           "Gesamtzinsen",      "SummeAllerZahlungen", "Laufzeit",
-                           "SchuldenfreiIm",    "Effektivzins",        "ZinsAusRate",
-                           "RateAusLaufzeit",   "Schlussrate"};
+    const char* namen[] = {"Auszahlungsbetrag",
+                           "Anschlussrate",
+                           "Zeitraum",
+                           "ZinsenImZeitraum",
+                           "TilgungImZeitraum",
+                           "RestschuldNachZeitraum",
+                           "Gesamtzinsen",
+                           "SummeAllerZahlungen",
+                           "Laufzeit",
+                           "SchuldenfreiIm",
+                           "Effektivzins",
+                           "ZinsAusRate",
+                           "RateAusLaufzeit",
+                           "Schlussrate",
+                           "KostenImZeitraum",
+                           "Gesamtkosten",
+                           "ZinsersparnisSondertilgung",
+                           "ErsteRateIm",
+                           "LetzteRateIm",
+                           "EffektivzinsImZeitraum"};
     ASSERT_EQ(ohne.kennzahlen.size(), std::size(namen));
     for (std::size_t i = 0; i < std::size(namen); ++i)
         EXPECT_EQ(ohne.kennzahlen[i].first, namen[i]);
     // 6 % a month compounded: (1.005)^12 - 1 = 6.1678 %.
     EXPECT_EQ(ohne.kennzahlen[10].second, "6.17");
+    // The panel starts with the figures people look for, the rates' assumptions in the tooltip.
+    const std::string& w = ohne.kennzahlenInWorten;
+    EXPECT_EQ(w.substr(0, w.find('\n')), "Monatsrate: " + utf8(d.form().Kredit.K_Rate.text()) + " Euro");
+    EXPECT_LT(w.find("Effektivzins im Zeitraum"), w.find("Restschuld nach dem Zeitraum"));
+    EXPECT_LT(w.find("Zinsersparnis durch Sondertilgungen: keine Sondertilgung im Plan"),
+              w.find("Auszahlungsbetrag"));
+    EXPECT_NE(ohne.kennzahlenTipp.find("l\u00E4sst Sondertilgungen weg"), std::string::npos);
 
     auto& k = eingaben.kredit;
     k.zinsbindung = u"10";
@@ -66,6 +88,7 @@ TEST_F(Angebotsfenster, KeyFiguresInTheirOrderAndTheEffectiveRateLabelledApart)
     EXPECT_EQ(a.kennzahlen[0].second, "98000.00");
     EXPECT_NE(a.kennzahlenInWorten.find(std::string(EffektivzinsBeschriftung) + ": "), std::string::npos);
     EXPECT_NE(a.kennzahlenInWorten.find("nicht der Effektivzins der Seite"), std::string::npos);
+    EXPECT_NE(a.kennzahlenInWorten.find("Restschuld am Ende der Zinsbindung: "), std::string::npos);
     // 12 x 5 Euro do not repay 100000 Euro: the reason instead of a rate.
     EXPECT_EQ(a.kennzahlen[11].second, "");
     EXPECT_NE(a.kennzahlenInWorten.find("Kein Zins aus der Rate"), std::string::npos) << a.kennzahlenInWorten;
