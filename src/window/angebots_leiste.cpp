@@ -1,7 +1,5 @@
 #include "angebots_leiste.h"
 
-#include <algorithm>
-
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -10,11 +8,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 
 #include "angebot_pruefung.h"
+#include "fenster_platzieren.h"
 #include "fenster_texte.h"
-#include "fensterrahmen.h"
 #include "nach_vorne.h"
 #include "plan_eingaben_leiste.h"
 #include "qt_text.h"
@@ -141,15 +138,10 @@ void AngebotsLeiste::zeigeVergleich()
     gezeigterZeitraum_ = eingaben_.eingaben().kredit.vergleichszeitraum;
     vergleichFenster_->zeige(vergleich());
     if (!vergleichFenster_->isVisible()) {
-        // Never larger than the screen (less a frame like the plan's own),
-        // and on it: its buttons stay within reach at any scale.
-        const QRect frei = screen()->availableGeometry();
-        const QRect innen = frei.marginsRemoved(fensterrahmen(*window()));
-        QRect ziel(vergleichFenster_->geometry().topLeft(),
-                   vergleichFenster_->size().boundedTo(innen.size()));
-        ziel.moveLeft(std::clamp(ziel.left(), innen.left(), innen.right() + 1 - ziel.width()));
-        ziel.moveTop(std::clamp(ziel.top(), innen.top(), innen.bottom() + 1 - ziel.height()));
-        vergleichFenster_->setGeometry(ziel);
+        // Beside the plan, on the screen: its buttons stay within reach at any
+        // scale, and the plan's figures stay in view beside it.
+        platziereNeben(*vergleichFenster_, *window(), vergleichFenster_->size(),
+                       vergleichFenster_->minimumSizeHint());
     }
     vergleichFenster_->show();
     nachVorne(*vergleichFenster_);

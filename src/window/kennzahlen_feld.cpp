@@ -22,8 +22,10 @@ KennzahlenFeld::KennzahlenFeld(QWidget* parent) : QWidget(parent)
     kennzahlen_ = new QLabel(this);
     kennzahlen_->setObjectName(QStringLiteral("Kennzahlen"));
     kennzahlen_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    kennzahlen_->setWordWrap(true); // as narrow as the panel beside the tables
     kennzahlen_->hide();
     spalte->addWidget(kennzahlen_);
+    spalte->addStretch(1); // the lines at the top, however tall the panel
 }
 
 void KennzahlenFeld::zeige(const PlanAnsicht& a)

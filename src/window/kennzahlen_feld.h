@@ -1,6 +1,7 @@
 #pragma once
-// Below the plan's tables: its totals in words, how the plan relates to the
-// page, and the key figures, one line each (hidden where the plan has none).
+// Beside the plan's tables, in the side panel: its totals in words, how the
+// plan relates to the page, and the key figures, one line each (hidden where
+// the plan has none).
 
 #include <QWidget>
 

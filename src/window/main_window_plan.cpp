@@ -1,13 +1,10 @@
 // The plan window's ties to the form: F9, the plan entries of the context
 // menus, "Übernehmen", and what the plan follows: the form and the page shown.
-#include <algorithm>
-
 #include <QMenu>
 #include <QScreen>
 #include <QShortcut>
 
-#include "fensterlage.h"
-#include "fensterrahmen.h"
+#include "fenster_platzieren.h"
 #include "field_edit.h"
 #include "main_window.h"
 #include "nach_vorne.h"
@@ -18,15 +15,6 @@
 #include "window_commands.h"
 
 namespace pv {
-
-namespace {
-
-Rechteck rechteck(const QRect& r)
-{
-    return {r.x(), r.y(), r.width(), r.height()};
-}
-
-} // namespace
 
 PlanFenster& MainWindow::planFenster()
 {
@@ -58,24 +46,9 @@ PlanFenster& MainWindow::planFenster()
 
 void MainWindow::planPlatzieren(PlanFenster& p)
 {
-    // Frames as the desktop draws them: the plan's own once it has one,
-    // before that the form's, the same kind of window.
-    const QRect form = frameGeometry();
-    const QMargins eigener = fensterrahmen(p);
-    const QMargins rahmen = eigener.isNull() ? fensterrahmen(*this) : eigener;
-    const QSize r(rahmen.left() + rahmen.right(), rahmen.top() + rahmen.bottom());
-    const QSize gewuenscht = p.standardGroesse() + r;
-    // Its least size: the tables one above the other, each whole, and no
-    // narrower than the rows of inputs and buttons.
-    const QSize mindestens = QSize(std::max(p.mindestBreite(), p.minimumWidth()), p.minimumHeight()) + r;
-    const QScreen* bildschirm = screen();
-    const Rechteck lage =
-        planFensterLage(rechteck(form), rechteck(bildschirm->availableGeometry()),
-                        {gewuenscht.width(), gewuenscht.height()}, {mindestens.width(), mindestens.height()});
-    const QRect ziel = QRect(lage.x, lage.y, lage.breite, lage.hoehe).marginsRemoved(rahmen);
-    // On a screen smaller than its least size the screen wins.
-    p.setMinimumSize(p.minimumSize().boundedTo(ziel.size()));
-    p.setGeometry(ziel);
+    // Its least size: the tables one above the other, each whole with a
+    // dozen rows, and no narrower than the rows of inputs and buttons.
+    platziereNeben(p, *this, p.standardGroesse(), p.mindestGroesse());
 }
 
 void MainWindow::zeigePlan()

@@ -11,12 +11,15 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "angebots_leiste.h"
 #include "farbkontrast.h"
 #include "fenster_texte.h"
+#include "fensterlage.h"
+#include "fensterrahmen.h"
 #include "kennzahlen_feld.h"
 #include "plan_diagramm.h"
 #include "plan_eingaben_leiste.h"
@@ -89,18 +92,47 @@ void PlanFenster::baueInhalt()
     fett.setBold(true);
     meldung_->setFont(fett);
     spalte->addWidget(meldung_);
-    tabellen_ = new PlanTabellen(inhalt_);
-    spalte->addWidget(tabellen_, 1);
-    zahlen_ = new KennzahlenFeld(inhalt_);
-    spalte->addWidget(zahlen_);
-    diagramm_ = new PlanDiagramm(inhalt_);
-    // The legend, the axis labels and a plot between them: however small the
-    // window, the buttons below never cover them.
-    diagramm_->setMinimumHeight(8 * diagramm_->fontMetrics().height());
-    spalte->addWidget(diagramm_);
+    // The tables take the height; the key figures and the chart stand in a
+    // panel beside them, so that every table shows a dozen rows at first sight.
+    hauptteil_ = new QSplitter(Qt::Horizontal, inhalt_);
+    hauptteil_->setObjectName(QStringLiteral("Hauptteil"));
+    hauptteil_->setChildrenCollapsible(false);
+    tabellen_ = new PlanTabellen(hauptteil_);
+    hauptteil_->addWidget(tabellen_);
+    hauptteil_->addWidget(baueSeitenleiste());
+    hauptteil_->setStretchFactor(0, 1);
+    hauptteil_->setStretchFactor(1, 0);
+    spalte->addWidget(hauptteil_, 1);
     rollen_->setWidget(inhalt_);
     inhalt_->installEventFilter(this);
     rollen_->installEventFilter(this);
+}
+
+QWidget* PlanFenster::baueSeitenleiste()
+{
+    seite_ = new QWidget(hauptteil_);
+    seite_->setObjectName(QStringLiteral("Seitenleiste"));
+    auto* spalte = new QVBoxLayout(seite_);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    // However many figures there are, they scroll in their part of the panel
+    // rather than pushing the chart away.
+    zahlenRollen_ = new QScrollArea(seite_);
+    zahlenRollen_->setObjectName(QStringLiteral("KennzahlenRollen"));
+    zahlenRollen_->setFrameShape(QFrame::NoFrame);
+    zahlenRollen_->setWidgetResizable(true);
+    zahlenRollen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    zahlen_ = new KennzahlenFeld(zahlenRollen_);
+    zahlenRollen_->setWidget(zahlen_);
+    spalte->addWidget(zahlenRollen_, 3);
+    diagramm_ = new PlanDiagramm(seite_);
+    // The legend, the axis labels and a plot between them.
+    diagramm_->setMinimumHeight(8 * diagramm_->fontMetrics().height());
+    spalte->addWidget(diagramm_, 2);
+    const int breite = SeitenleisteZeichen * fontMetrics().averageCharWidth();
+    seite_->setMinimumWidth(breite);
+    seite_->setMaximumWidth(2 * breite);
+    zahlenRollen_->setMinimumHeight(4 * fontMetrics().height());
+    return seite_;
 }
 
 void PlanFenster::baueKnoepfe()
@@ -170,21 +202,73 @@ void PlanFenster::changeEvent(QEvent* event)
         farbenAnpassen();
 }
 
-int PlanFenster::mindestBreite() const
+PlanMasse PlanFenster::masse() const
 {
     const QMargins rand = layout()->contentsMargins();
-    return tabellen_->schmalsteBreite() + rand.left() + rand.right();
+    PlanMasse m;
+    m.tabellen = tabellen_->masse();
+    m.abstand = hauptteil_->handleWidth();
+    m.seitenleiste = seite_->minimumWidth();
+    m.raender = rand.left() + rand.right();
+    // Above the tables each part shown with the space after it; below, the buttons.
+    const QLayout* spalte = inhalt_->layout();
+    int oben = 0, breitest = knoepfe_->sizeHint().width();
+    for (QWidget* w : {static_cast<QWidget*>(kopf_), static_cast<QWidget*>(eingaben_),
+                       static_cast<QWidget*>(angebote_), static_cast<QWidget*>(meldung_)}) {
+        if (!w->isVisibleTo(this))
+            continue;
+        breitest = std::max(breitest, w == meldung_ || w == kopf_ ? 0 : w->sizeHint().width());
+        oben += (w->hasHeightForWidth() ? w->heightForWidth(breitest) : w->sizeHint().height()) +
+                spalte->spacing();
+    }
+    m.uebrigeHoehe = rand.top() + oben + layout()->spacing() + knoepfe_->sizeHint().height() + rand.bottom();
+    m.mindestBreite = breitest + m.raender;
+    return m;
+}
+
+QSize PlanFenster::verfuegbar() const
+{
+    return screen()->availableGeometry().size() - (frameGeometry().size() - geometry().size());
+}
+
+QSize PlanFenster::mindestGroesse() const
+{
+    const QSize frei = verfuegbar();
+    const Groesse g = planGroessen(masse(), {frei.width(), frei.height()}).mindestens;
+    return QSize(g.breite, g.hoehe).expandedTo(minimumSize());
+}
+
+int PlanFenster::mindestBreite() const
+{
+    return mindestGroesse().width();
 }
 
 QSize PlanFenster::standardGroesse() const
 {
-    const QMargins rand = layout()->contentsMargins();
-    const int breite = tabellen_->volleBreite() + rand.left() + rand.right();
-    // A dozen rows more than the tables' least, so that a plan reads at a
-    // glance however many inputs and key figures stand above and below it;
-    // the screen may still make it smaller.
-    const int zeilen = zeilenZugabe();
-    return {std::max(breite, minimumSizeHint().width()), std::max(660, minimumSizeHint().height() + zeilen)};
+    // Every table a dozen rows and more at first sight, whichever page; the
+    // screen may still make it smaller.
+    const QSize frei = verfuegbar();
+    const Groesse g = planGroessen(masse(), {frei.width(), frei.height()}).gewuenscht;
+    return {std::max(g.breite, minimumSizeHint().width()), g.hoehe};
+}
+
+void PlanFenster::folgeDerSeite()
+{
+    // Another page's plan: the window takes that plan's size where it stands,
+    // on the screen. Maximised or full screen it stays so.
+    if (!isVisible() || isMaximized() || isFullScreen())
+        return;
+    const QMargins r = fensterrahmen(*this);
+    const QSize rahmen(r.left() + r.right(), r.top() + r.bottom());
+    const QSize frei = verfuegbar();
+    const PlanGroessen g = planGroessen(masse(), {frei.width(), frei.height()});
+    const QSize gewuenscht =
+        QSize(std::max(g.gewuenscht.breite, minimumWidth()), g.gewuenscht.hoehe) + rahmen;
+    const QSize mindestens = mindestGroesse() + rahmen;
+    const Rechteck lage = neueGroesseAmOrt(rechteck(frameGeometry()), rechteck(screen()->availableGeometry()),
+                                           {gewuenscht.width(), gewuenscht.height()},
+                                           {mindestens.width(), mindestens.height()});
+    setGeometry(QRect(lage.x, lage.y, lage.breite, lage.hoehe).marginsRemoved(r));
 }
 
 bool PlanFenster::eventFilter(QObject* objekt, QEvent* event)
@@ -325,7 +409,14 @@ void PlanFenster::zeige(const PlanAnsicht& a)
     nebenExportieren_->setEnabled(a.moeglich.nebenExportieren);
     drucken_->setEnabled(a.moeglich.drucken);
     pdf_->setEnabled(a.moeglich.drucken);
+    // The panel at its own width, the tables at the rest (until the user drags it).
+    hauptteil_->setSizes({hauptteil_->width(), seite_->minimumWidth()});
     mindestgroesse();
+    // Another page, or the further plan come or gone: the window's size follows.
+    const auto gezeigt = std::make_pair(a.blatt, a.neben.has_value());
+    if (gezeigt_ && *gezeigt_ != gezeigt)
+        folgeDerSeite();
+    gezeigt_ = gezeigt;
 }
 
 } // namespace pv

@@ -8,12 +8,15 @@
 // writes into it only through "Übernehmen", which the main window types.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <QStringList>
 #include <QWidget>
 
+#include "fensterlage.h"
 #include "hauptfenster.h"
 #include "kredit_angebote.h"
 #include "plan_ansicht.h"
@@ -24,6 +27,7 @@ class QHBoxLayout;
 class QPagedPaintDevice;
 class QPushButton;
 class QScrollArea;
+class QSplitter;
 class QTableView;
 class QTimer;
 
@@ -94,11 +98,16 @@ public:
     // into the form (the main window does, through the form's typing).
     std::function<void(const std::string& zins, const std::string& tilgung)> uebernehmen;
 
-    // The size it opens at: the plan's tables side by side with every
-    // column whole. Narrower, down to mindestBreite(), the tables stand one above
-    // the other, each still whole; the screen may make it smaller still.
+    // The size it opens at: every table at least a dozen rows high, side by
+    // side with every column whole and the panel beside them where the
+    // screen has room. Narrower, down to mindestBreite(), the tables stand
+    // one above the other, each still whole; the screen may make it smaller still.
     QSize standardGroesse() const;
     int mindestBreite() const;
+    // The least it opens at beside the form: also every table a dozen rows high.
+    QSize mindestGroesse() const;
+    // Its parts as they are measured for the page shown.
+    PlanMasse masse() const;
 
     QTableView* haupttabelle() const;
     QTableView* jahrestabelle() const;
@@ -117,6 +126,11 @@ protected:
 private:
     void baueInhalt();
     void baueKnoepfe();
+    QWidget* baueSeitenleiste();
+    // The screen's free area less the window's frame.
+    QSize verfuegbar() const;
+    // The size of another page's plan, kept on the screen.
+    void folgeDerSeite();
     void zeige(const PlanAnsicht& a);
     // Small enough for any screen, large enough that nothing overlaps.
     void mindestgroesse();
@@ -139,6 +153,7 @@ private:
     PlanAnsicht ansicht_;
     QTimer* folgen_ = nullptr;
     bool veraltet_ = true;
+    std::optional<std::pair<Blatt, bool>> gezeigt_; // the page shown last, and whether with a further plan
 
     QScrollArea* rollen_ = nullptr; // all but the buttons
     QWidget* inhalt_ = nullptr;
@@ -147,7 +162,10 @@ private:
     PlanEingabenLeiste* eingaben_ = nullptr;
     AngebotsLeiste* angebote_ = nullptr;
     QLabel* meldung_ = nullptr;
+    QSplitter* hauptteil_ = nullptr; // the tables, and the panel beside them
     PlanTabellen* tabellen_ = nullptr;
+    QWidget* seite_ = nullptr;
+    QScrollArea* zahlenRollen_ = nullptr;
     KennzahlenFeld* zahlen_ = nullptr;
     PlanDiagramm* diagramm_ = nullptr;
     QPushButton* exportieren_ = nullptr;

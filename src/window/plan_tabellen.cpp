@@ -30,6 +30,7 @@ PlanTabellen::PlanTabellen(QWidget* parent) : QSplitter(Qt::Horizontal, parent)
     addWidget(jahre_);
     addWidget(baueNeben());
     farbenAnpassen();
+    connect(this, &QSplitter::splitterMoved, this, [this] { vonHand_ = true; });
 }
 
 QWidget* PlanTabellen::baueNeben()
@@ -75,25 +76,58 @@ void PlanTabellen::zeige(const PlanAnsicht& a)
     }
     nebenModell_->setze(a.neben ? a.neben->tabelle.tabelle : Tabelle{},
                         a.neben ? a.neben->tabelle.markiert : -1);
-    if (a.haupt.markiert >= 0)
-        haupt_->scrollTo(hauptModell_->index(a.haupt.markiert, 0), QAbstractItemView::PositionAtCenter);
+    haupt_->zentriere(a.haupt.markiert);
+    nebenTabelle_->zentriere(a.neben ? a.neben->tabelle.markiert : -1);
     spaltenbreiten(haupt_);
     spaltenbreiten(jahre_);
     spaltenbreiten(nebenTabelle_);
+    vonHand_ = false;
     ordne();
+}
+
+std::vector<QWidget*> PlanTabellen::gezeigte() const
+{
+    std::vector<QWidget*> w;
+    for (QWidget* t : {static_cast<QWidget*>(haupt_), static_cast<QWidget*>(jahre_), neben_})
+        if (t->isVisibleTo(window()))
+            w.push_back(t);
+    return w;
+}
+
+std::vector<TabellenMass> PlanTabellen::masse() const
+{
+    std::vector<TabellenMass> m;
+    for (QWidget* t : gezeigte()) {
+        if (t != neben_) {
+            m.push_back(static_cast<PlanTabellenAnsicht*>(t)->mass());
+            continue;
+        }
+        // The heading, the result and the message above the table, at the table's width.
+        const int breite = nebenTabelle_->volleBreite();
+        int darueber = 0;
+        for (QLabel* l : {nebenTitel_, nebenMeldung_, nebenErgebnis_})
+            if (l->isVisibleTo(window()))
+                darueber += (l->hasHeightForWidth() ? l->heightForWidth(breite) : l->sizeHint().height()) +
+                            neben_->layout()->spacing();
+        m.push_back(nebenTabelle_->mass(darueber));
+    }
+    return m;
 }
 
 int PlanTabellen::volleBreite() const
 {
-    int breite = haupt_->volleBreite();
-    if (jahre_->isVisibleTo(window()))
-        breite += handleWidth() + jahre_->volleBreite();
-    return breite;
+    int breite = -handleWidth();
+    for (const TabellenMass& t : masse())
+        breite += handleWidth() + t.volleBreite;
+    return std::max(0, breite);
 }
 
 int PlanTabellen::schmalsteBreite() const
 {
-    return std::max(haupt_->volleBreite(), jahre_->isVisibleTo(window()) ? jahre_->volleBreite() : 0);
+    int breite = 0;
+    for (const TabellenMass& t : masse())
+        breite = std::max(breite, t.volleBreite);
+    return breite;
 }
 
 int PlanTabellen::zeilenhoehe() const
@@ -116,16 +150,29 @@ void PlanTabellen::changeEvent(QEvent* event)
 
 void PlanTabellen::ordne()
 {
-    const bool nebeneinander = !jahre_->isVisibleTo(window()) ||
-                               width() >= haupt_->volleBreite() + handleWidth() + jahre_->volleBreite();
+    const std::vector<TabellenMass> m = masse();
+    const bool nebeneinander = tabellenNebeneinander(m, handleWidth(), width());
     const Qt::Orientation richtung = nebeneinander ? Qt::Horizontal : Qt::Vertical;
-    if (orientation() == richtung)
-        return;
+    if (orientation() == richtung && vonHand_)
+        return; // where the user put the handle
+    if (orientation() != richtung)
+        vonHand_ = false;
     setOrientation(richtung);
+    // Every table whole side by side, the room beyond shared; one above the
+    // other, each with as many rows as the other.
+    std::vector<int> anteile;
     if (nebeneinander)
-        setSizes({haupt_->volleBreite(), jahre_->volleBreite()});
+        for (const TabellenMass& t : m)
+            anteile.push_back(t.volleBreite);
     else
-        setSizes({2, 1}); // the months above, the years below
+        anteile = tabellenHoehen(m, handleWidth(), height());
+    const std::vector<QWidget*> w = gezeigte();
+    QList<int> groessen;
+    for (int i = 0; i < count(); ++i) {
+        const auto stelle = std::find(w.begin(), w.end(), widget(i));
+        groessen << (stelle == w.end() ? 0 : anteile[static_cast<std::size_t>(stelle - w.begin())]);
+    }
+    setSizes(groessen);
 }
 
 void PlanTabellen::farbenAnpassen()

@@ -2,10 +2,14 @@
 // The plan window's tables: the plan (months, years or payments), the
 // loan's yearly overview and the further plan (the withdrawal plan) with its
 // heading, result and message. Side by side where all fit whole, else one
-// above the other; columns as wide as their longest text.
+// above the other, each then showing as many rows as the other; columns as
+// wide as their longest text.
+
+#include <vector>
 
 #include <QSplitter>
 
+#include "fensterlage.h"
 #include "plan_ansicht.h"
 
 class QLabel;
@@ -33,6 +37,8 @@ public:
     int schmalsteBreite() const;
     // The height of a table row: the rows added to the window's least size.
     int zeilenhoehe() const;
+    // The tables shown, each measured whole (the further plan with its heading).
+    std::vector<TabellenMass> masse() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -45,6 +51,8 @@ private:
     // The marked row's and the message's colours for the palette in use.
     void farbenAnpassen();
     void spaltenbreiten(PlanTabellenAnsicht* view);
+    // The tables shown, in the splitter's order.
+    std::vector<QWidget*> gezeigte() const;
 
     PlanTabellenModell* hauptModell_ = nullptr;
     PlanTabellenModell* jahresModell_ = nullptr;
@@ -56,6 +64,7 @@ private:
     QLabel* nebenErgebnis_ = nullptr;
     QLabel* nebenMeldung_ = nullptr;
     PlanTabellenAnsicht* nebenTabelle_ = nullptr;
+    bool vonHand_ = false; // the user has moved the handle between the tables
 };
 
 } // namespace pv

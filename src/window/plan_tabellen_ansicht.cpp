@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -35,6 +36,62 @@ PlanTabellenAnsicht::PlanTabellenAnsicht(PlanTabellenModell* modell, const QStri
     // Tab leaves the table as it leaves any control; the arrows move inside.
     setTabKeyNavigation(false);
     openContextMenuWithShiftF10(*this);
+    // The user's own scrolling (bar, wheel) ends keeping the marked row in the middle.
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { zentrierenOffen_ = false; });
+}
+
+TabellenMass PlanTabellenAnsicht::mass(int darueber) const
+{
+    return {volleBreite(), horizontalHeader()->sizeHint().height() + 2 * frameWidth() + darueber,
+            verticalHeader()->defaultSectionSize()};
+}
+
+void PlanTabellenAnsicht::zentriere(int zeile)
+{
+    markiert_ = zeile;
+    zentrierenOffen_ = zeile >= 0;
+    zentrieren();
+}
+
+void PlanTabellenAnsicht::zentrieren()
+{
+    if (!zentrierenOffen_ || markiert_ >= model()->rowCount())
+        return;
+    zentriertGerade_ = true;
+    QTableView::scrollTo(model()->index(markiert_, 0), PositionAtCenter);
+    zentriertGerade_ = false;
+}
+
+void PlanTabellenAnsicht::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    // Scrolled to another row (by the keys, by a program): that row is the user's now.
+    if (!zentriertGerade_)
+        zentrierenOffen_ = false;
+    QTableView::scrollTo(index, hint);
+}
+
+void PlanTabellenAnsicht::focusInEvent(QFocusEvent* event)
+{
+    const QModelIndex vorher = currentIndex(); // Qt sets one of its own where there is none
+    QTableView::focusInEvent(event);
+    if (event->reason() == Qt::MouseFocusReason || model()->rowCount() == 0)
+        return;
+    // Entered by the keyboard: the current cell on a row in view (Qt would
+    // take the first row, scrolled away from the marked one), and selected
+    // where nothing is, so that the focus shows.
+    const int erste = rowAt(0);
+    int letzte = rowAt(viewport()->height() - 1);
+    if (letzte < 0)
+        letzte = model()->rowCount() - 1;
+    const int zeile = fokusZeile(vorher.isValid() ? vorher.row() : -1, markiert_, erste, letzte);
+    if (zeile < 0)
+        return;
+    const QModelIndex ziel = model()->index(zeile, vorher.isValid() ? vorher.column() : 0);
+    const bool ohneAuswahl = !selectionModel()->hasSelection();
+    const bool offen = zentrierenOffen_;
+    selectionModel()->setCurrentIndex(ziel, ohneAuswahl ? QItemSelectionModel::ClearAndSelect
+                                                        : QItemSelectionModel::NoUpdate);
+    zentrierenOffen_ = offen; // a row in view: nothing scrolled
 }
 
 void PlanTabellenAnsicht::setzeSpaltenbreiten(std::vector<int> breiten)
@@ -66,6 +123,7 @@ void PlanTabellenAnsicht::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);
     verteileBreite();
+    zentrieren();
 }
 
 QString PlanTabellenAnsicht::auswahlText() const

@@ -107,6 +107,8 @@ VergleichFenster::VergleichFenster(std::function<void(char)> entfernen, QWidget*
     tabelle_->setAccessibleName(QStringLiteral("Vergleich"));
     tabelle_->verticalHeader()->hide();
     tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the table as it leaves any control; the arrows move inside.
+    tabelle_->setTabKeyNavigation(false);
     spalte->addWidget(tabelle_, 1);
     hinweise_ = new QLabel(this);
     hinweise_->setWordWrap(true);

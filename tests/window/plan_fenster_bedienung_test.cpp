@@ -379,7 +379,12 @@ private slots:
         for (int i = 0; i < inhalt->layout()->count(); ++i)
             if (QWidget* w = inhalt->layout()->itemAt(i)->widget(); w && w->isVisible())
                 teile.push_back(w);
-        QVERIFY(teile.contains(plan.diagramm()) && teile.contains(plan.haupttabelle()->parentWidget()));
+        // The tables and, beside them, the panel with the chart: one part of the column.
+        auto* hauptteil = plan.findChild<QWidget*>(QStringLiteral("Hauptteil"));
+        QVERIFY(teile.contains(hauptteil) && hauptteil->isAncestorOf(plan.diagramm()) &&
+                hauptteil->isAncestorOf(plan.haupttabelle()));
+        const auto imInhalt = [inhalt](QWidget* w) { return QRect(w->mapTo(inhalt, QPoint()), w->size()); };
+        QVERIFY(!imInhalt(plan.diagramm()).intersects(imInhalt(plan.haupttabelle())));
         for (QWidget* w : teile) {
             const int soll =
                 w->hasHeightForWidth() ? w->heightForWidth(w->width()) : w->minimumSizeHint().height();
@@ -394,7 +399,7 @@ private slots:
         // into view (from top to bottom; sideways it may be wider than the screen).
         rollen->ensureWidgetVisible(plan.diagramm(), 0, 0);
         const QRect sichtbar(-inhalt->pos(), rollen->viewport()->size());
-        const QRect d = plan.diagramm()->geometry();
+        const QRect d = imInhalt(plan.diagramm());
         QVERIFY(sichtbar.top() <= d.top() && d.bottom() <= sichtbar.bottom());
         // Scroll bars only where the content does not fit: never a sideways
         // one because the upright one took its room, unless the screen is
