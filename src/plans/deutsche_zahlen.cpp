@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "edit.h"
+#include "eingabewert.h"
 
 namespace pv {
 
@@ -70,6 +71,24 @@ std::string formularProzent(std::u16string_view text)
 {
     const auto d = einfacheZahl(text);
     return d && !text.empty() ? prozentText(*d) : utf8(text);
+}
+
+std::string formularZahl(std::u16string_view text, int mindestens)
+{
+    const auto d = einfacheZahl(text);
+    return d && !text.empty() ? zahlDeutsch(*d, mindestens) : utf8(text);
+}
+
+std::string eingabeBetrag(std::u16string_view text)
+{
+    const auto cents = liesBetrag(text, "Der Betrag");
+    return cents ? euroText(*cents) : utf8(text);
+}
+
+std::string eingabeProzent(std::u16string_view text)
+{
+    const auto satz = liesSatz(text, "Der Satz", 9, true);
+    return satz ? prozentText(*satz) : utf8(text);
 }
 
 std::string achsenText(double v, double oben)

@@ -37,6 +37,14 @@ std::string prozentText(Dezimal d);
 // number stays as it is, so that nothing typed is ever hidden.
 std::string formularBetrag(std::u16string_view text);
 std::string formularProzent(std::u16string_view text);
+// The same for a plain number ("101,50" for a quote of "101.5").
+std::string formularZahl(std::u16string_view text, int mindestens);
+
+// A plan input as typed ("5.000", "5000 Euro", "3,9 %"), in the normal
+// form ("5.000,00 €", "3,90 %"); as typed where it reads as no such number
+// (the plan then says why it has none). A rate keeps every decimal typed.
+std::string eingabeBetrag(std::u16string_view text);
+std::string eingabeProzent(std::u16string_view text);
 
 // The label of the value `v` on a chart axis from 0 to `oben`: one unit for
 // the whole axis, from its top ("500", "5.000", "12,5 Tsd.", "1,5 Mio."),

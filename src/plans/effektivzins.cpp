@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "deutsche_zahlen.h"
 #include "tilgungsplan.h"
 
 namespace pv {
@@ -90,7 +91,7 @@ Effektivzins effektivzinsAusZahlungen(std::int64_t auszahlung, const std::vector
     // no lender's rate is anywhere near it.
     if (!(*x <= HoechsterEffektivzins)) {
         e.meldung = "nicht sinnvoll: \u00FCber 1.000 % \u2013 der Auszahlungsbetrag von " +
-                    centText(auszahlung) + " Euro ist zu klein f\u00FCr diese Raten.";
+                    euroText(auszahlung) + " ist zu klein f\u00FCr diese Raten.";
         return e;
     }
     e.genau = *x;

@@ -1,6 +1,6 @@
 #include "spar_auswertung.h"
 
-#include "betrag.h"
+#include "deutsche_zahlen.h"
 #include "entnahmeplan.h"
 #include "spar_annahmen.h"
 #include "sparkonto.h"
@@ -9,11 +9,6 @@
 namespace pv {
 
 namespace {
-
-std::string euro(std::int64_t cents)
-{
-    return centText(cents) + " Euro";
-}
 
 std::string dauerText(int anzahl)
 {
@@ -34,8 +29,8 @@ void seitenplan(SparAuswertung& a, const SparWerte& werte)
     if (!plan.meldung.empty())
         return;
     const std::int64_t ende = plan.jahre.back().kapital;
-    a.summen = "Summe: Einzahlungen " + euro(plan.summeEinzahlungen) + ", Zinsen " + euro(plan.summeZinsen) +
-               ", Endkapital " + euro(ende) + ".";
+    a.summen = "Summe: Einzahlungen " + euroText(plan.summeEinzahlungen) + ", Zinsen " +
+               euroText(plan.summeZinsen) + ", Endkapital " + euroText(ende) + ".";
     for (const Sparjahr& j : plan.jahre) {
         a.jahre.push_back(std::to_string(j.jahr));
         a.kapital.push_back(j.kapital);
@@ -91,8 +86,9 @@ void entnahme(SparAuswertung& a, const SparAnnahmen& w, const Sparkonto& gespart
             ergebnis =
                 "F\u00FCr " + std::to_string(*w.entnahmedauer) +
                 (*w.entnahmedauer == 1 ? " Jahr" : " Jahre") + " reicht das Kapital f\u00FCr " +
-                euro(plan.entnahme) + " im Monat" +
-                (plan.meldung.empty() ? " (die letzte Entnahme: " + euro(plan.letzteEntnahme) + ")." : ".");
+                euroText(plan.entnahme) + " im Monat" +
+                (plan.meldung.empty() ? " (die letzte Entnahme: " + euroText(plan.letzteEntnahme) + ")."
+                                      : ".");
         }
         if (!w.entnahme) {
             a.entnahmeMeldung = plan.meldung;
@@ -102,13 +98,14 @@ void entnahme(SparAuswertung& a, const SparAnnahmen& w, const Sparkonto& gespart
     }
     if (w.entnahme) {
         const Entnahmeplan plan = entnimm(konto, *w.entnahme);
-        std::string satz = "Eine Entnahme von " + euro(*w.entnahme) + " im Monat reicht ";
+        std::string satz = "Eine Entnahme von " + euroText(*w.entnahme) + " im Monat reicht ";
         if (plan.unbegrenzt) {
             a.kennzahlen.entnahmeMonate = "unbegrenzt";
             satz += "unbegrenzt: die Zinsen allein zahlen sie.";
         } else if (plan.monate) {
             a.kennzahlen.entnahmeMonate = std::to_string(*plan.monate);
-            satz += dauerText(*plan.monate) + " (die letzte Entnahme: " + euro(plan.letzteEntnahme) + ").";
+            satz +=
+                dauerText(*plan.monate) + " (die letzte Entnahme: " + euroText(plan.letzteEntnahme) + ").";
         } else {
             satz += "l\u00E4nger als 1000 Jahre.";
         }
@@ -145,10 +142,10 @@ void bankkonto(SparAuswertung& a, const SparDaten& daten, const SparPlanEingaben
     if (!konto.meldung.empty())
         return;
     const SparkontoJahr& ende = konto.jahre.back();
-    a.summen = "Summe: Einzahlungen " + euro(konto.summeEinzahlungen) + ", Zinsen " +
-               euro(konto.summeZinsen) + ", Steuern " + euro(konto.summeSteuern) + ", Endkapital " +
-               euro(ende.kapital) +
-               (ende.kapitalHeute ? ", heute " + euro(*ende.kapitalHeute) : std::string()) + ".";
+    a.summen = "Summe: Einzahlungen " + euroText(konto.summeEinzahlungen) + ", Zinsen " +
+               euroText(konto.summeZinsen) + ", Steuern " + euroText(konto.summeSteuern) + ", Endkapital " +
+               euroText(ende.kapital) +
+               (ende.kapitalHeute ? ", heute " + euroText(*ende.kapitalHeute) : std::string()) + ".";
     for (const SparkontoJahr& j : konto.jahre) {
         a.jahre.push_back(std::to_string(j.jahr));
         a.kapital.push_back(j.kapital);

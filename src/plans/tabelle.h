@@ -19,8 +19,12 @@ struct Zelle {
     static Zelle leer() { return {}; }
     static Zelle von(std::string text) { return {std::move(text), 0, -1}; }
     bool istZahl() const { return stellen >= 0; }
-    // The number with `komma` as decimal separator, or the text.
+    // The number with `komma` as decimal separator, or the text: what a
+    // file or the clipboard carries for a spreadsheet.
     std::string anzeige(char komma = '.') const;
+    // What people read: amounts and rates grouped with a decimal comma
+    // ("194.307,23"); whole numbers (months, years, days) as they are.
+    std::string lesbar() const;
 };
 
 struct Tabelle {

@@ -4,6 +4,7 @@
 
 #include "betrag.h"
 #include "deutsche_zahl.h"
+#include "deutsche_zahlen.h"
 #include "edit.h"
 #include "eingabewert.h"
 #include "ergebnis.h"
@@ -242,7 +243,7 @@ namespace {
 std::string auszahlungFehlt(const Tilgungsplan& plan)
 {
     return "Disagio und Bearbeitungsgeb\u00FChr lassen keinen Auszahlungsbetrag: es bliebe " +
-           centText(plan.auszahlungsbetrag()) + " Euro von " + centText(plan.kreditsumme) + " Euro.";
+           euroText(plan.auszahlungsbetrag()) + " von " + euroText(plan.kreditsumme) + ".";
 }
 
 std::string keineZahl(const char* was, std::u16string_view text)
@@ -294,8 +295,8 @@ Ergebnis<Anfang> liesAnfang(const KreditDaten& kredit, const KreditPlanEingaben&
     if (a.monatsrate <= 0)
         return Grund{"Die Monatsrate muss gr\u00F6\u00DFer als 0 sein."};
     if (a.monatsrate < ersteZinsen)
-        return Grund{"Die Monatsrate von " + centText(a.monatsrate) +
-                     " Euro deckt nicht die Zinsen des ersten Monats (" + centText(ersteZinsen) + " Euro)."};
+        return Grund{"Die Monatsrate von " + euroText(a.monatsrate) +
+                     " deckt nicht die Zinsen des ersten Monats (" + euroText(ersteZinsen) + ")."};
     return a;
 }
 
@@ -353,9 +354,9 @@ std::int64_t rechneMonate(Tilgungsplan& plan, Anfang a, const Bedingungen& b)
             (monatsrate < zinsen || b.sondertilgung.betrag == 0)) {
             // Only after the fixed period: the instalment no longer pays
             // more than the interest, so the debt never shrinks (or grows).
-            plan.meldung = "Die Anschlussrate von " + centText(monatsrate) +
-                           " Euro deckt nicht mehr als die Zinsen (" + centText(zinsen) +
-                           " Euro): so wird der Kredit nie getilgt.";
+            plan.meldung = "Die Anschlussrate von " + euroText(monatsrate) +
+                           " deckt nicht mehr als die Zinsen (" + euroText(zinsen) +
+                           "): so wird der Kredit nie getilgt.";
             return saldo;
         }
         const std::int64_t tilgung = monatsrate - zinsen;

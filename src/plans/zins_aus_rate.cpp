@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "betrag.h"
+#include "deutsche_zahlen.h"
 #include "eingabewert.h"
 #include "tilgungsplan.h"
 
@@ -43,14 +44,14 @@ ZinsAusRate berechneZinsAusRate(std::int64_t kreditsumme, std::int64_t rate, int
         return r;
     }
     if (rate > kreditsumme) {
-        r.meldung = "Kein Zins aus der Rate: eine Rate von " + centText(rate) +
-                    " Euro ist gr\u00F6\u00DFer als die Kreditsumme.";
+        r.meldung = "Kein Zins aus der Rate: eine Rate von " + euroText(rate) +
+                    " ist gr\u00F6\u00DFer als die Kreditsumme.";
         return r;
     }
     const __int128 gesamt = static_cast<__int128>(rate) * monate;
     if (gesamt < kreditsumme) {
-        r.meldung = "Kein Zins aus der Rate: " + std::to_string(monate) + " Raten von " + centText(rate) +
-                    " Euro zahlen die Kreditsumme nicht zur\u00FCck (das verlangte einen negativen Zins).";
+        r.meldung = "Kein Zins aus der Rate: " + std::to_string(monate) + " Raten von " + euroText(rate) +
+                    " zahlen die Kreditsumme nicht zur\u00FCck (das verlangte einen negativen Zins).";
         return r;
     }
     const long double k = static_cast<long double>(kreditsumme) / static_cast<long double>(rate);

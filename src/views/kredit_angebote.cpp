@@ -7,6 +7,7 @@
 #include "betrag.h"
 #include "csv.h"
 #include "dauer_in_worten.h"
+#include "deutsche_zahlen.h"
 #include "diagramm.h"
 #include "kredit_blatt.h"
 #include "plan_druck_html.h"
@@ -109,7 +110,7 @@ std::string vergleichHtml(const VergleichAnsicht& v)
             // Column 0 is the row's label; offer k stands in column k + 1.
             const bool best =
                 c > 0 && r < v.bester.size() && c - 1 < v.bester[r].size() && v.bester[r][c - 1];
-            const std::string text = html(zeile[c].anzeige('.'));
+            const std::string text = html(zeile[c].lesbar());
             h += (zeile[c].istZahl() ? "<td align=\"right\">" : "<td>") +
                  (best ? "<b>" + text + "</b>" : text) + "</td>";
         }
@@ -155,7 +156,7 @@ std::optional<Ergebnis<Uebernahme>> laufzeitUebernahme(const KreditBlatt& seite,
     const std::int64_t tilgung = anfangstilgung(plan.kreditsumme, *plan.rateAusLaufzeit, gerundet(*zins, 3));
     const auto text = tilgungText(tilgung, seite.K_Tilgung.maxLength());
     if (!text)
-        return Grund{"Die Tilgung " + zahlText(tilgung, 2) + " % passt nicht in das Feld der Seite."};
+        return Grund{"Die Tilgung " + prozentText(tilgung, 2) + " passt nicht in das Feld der Seite."};
     return Uebernahme{utf8(seite.K_Zins.text()), *text};
 }
 
@@ -184,8 +185,9 @@ Ergebnis<Uebernahme> zinsUebernahme(const KreditBlatt& seite, const KreditPlanEi
             return Uebernahme{zins, *text};
         break;
     }
-    return Grund{"Der Zins " + r.zinsText() + " % und die Tilgung " + r.tilgungText() +
-                 " % passen nicht in die Felder der Seite."};
+    return Grund{"Der Zins " + prozentText(*r.tausendstel, 3) + " und die Tilgung " +
+                 (r.tilgung ? prozentText(*r.tilgung, 2) : std::string("\u2013")) +
+                 " passen nicht in die Felder der Seite."};
 }
 
 } // namespace pv

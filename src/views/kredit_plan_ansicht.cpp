@@ -1,7 +1,7 @@
 // The loan's repayment plan in words: month and year tables, totals, the
 // balance after the page's "Nach Laufzeit" period beside the page's own.
-#include "betrag.h"
 #include "dauer_in_worten.h"
+#include "deutsche_zahlen.h"
 #include "effektivzins.h"
 #include "kennzahlen.h"
 #include "kredit_blatt.h"
@@ -10,15 +10,10 @@
 
 namespace pv {
 
-std::string euro(std::int64_t cents)
-{
-    return centText(cents) + " Euro";
-}
-
 namespace {
 
 // The inputs of the plan window, with what an empty one stands for, one
-// line each; only those that are set.
+// line each; only those that are set, each number in its normal form.
 std::string eingabenInWorten(const KreditPlanEingaben& e)
 {
     std::string text;
@@ -28,22 +23,25 @@ std::string eingabenInWorten(const KreditPlanEingaben& e)
         return t.empty() ? std::to_string(standard) : utf8(t);
     };
     if (!s.betrag.empty())
-        zeile("Sondertilgung " + utf8(s.betrag) + " Euro je Jahr im Monat " +
+        zeile("Sondertilgung " + eingabeBetrag(s.betrag) + " je Jahr im Monat " +
               oder(s.monat, SondertilgungStandardMonat) + ", von Jahr " +
               oder(s.von, SondertilgungStandardVon) + " bis Jahr " + oder(s.bis, SondertilgungStandardBis));
-    auto wenn = [&zeile](const std::u16string& t, const std::string& vor, const std::string& nach) {
+    using Wort = std::string (*)(std::u16string_view);
+    const Wort wie = [](std::u16string_view t) { return utf8(t); };
+    auto wenn = [&zeile](const std::u16string& t, const std::string& vor, Wort wert,
+                         const std::string& nach) {
         if (!t.empty())
-            zeile(vor + utf8(t) + nach);
+            zeile(vor + wert(t) + nach);
     };
-    wenn(e.zinsbindung, "Zinsbindung ", " Jahre");
-    wenn(e.anschlusszins, "Anschlusszins ", " % p.a.");
-    wenn(e.anschlusstilgung, "Anschlusstilgung ", " % p.a.");
-    wenn(e.auszahlung, "Auszahlung im Monat ", "");
-    wenn(e.bearbeitungsgebuehr, "Bearbeitungsgeb\u00FChr ", " Euro");
-    wenn(e.disagio, "Disagio ", " %");
-    wenn(e.rateVorgabe, "Vorgegebene Rate ", " Euro");
-    wenn(e.laufzeitVorgabe, "Vorgegebene Laufzeit ", " Monate");
-    wenn(e.vergleichszeitraum, "Vergleichszeitraum ", " Jahre");
+    wenn(e.zinsbindung, "Zinsbindung ", wie, " Jahre");
+    wenn(e.anschlusszins, "Anschlusszins ", eingabeProzent, " p.a.");
+    wenn(e.anschlusstilgung, "Anschlusstilgung ", eingabeProzent, " p.a.");
+    wenn(e.auszahlung, "Auszahlung im Monat ", wie, "");
+    wenn(e.bearbeitungsgebuehr, "Bearbeitungsgeb\u00FChr ", eingabeBetrag, "");
+    wenn(e.disagio, "Disagio ", eingabeProzent, "");
+    wenn(e.rateVorgabe, "Vorgegebene Rate ", eingabeBetrag, "");
+    wenn(e.laufzeitVorgabe, "Vorgegebene Laufzeit ", wie, " Monate");
+    wenn(e.vergleichszeitraum, "Vergleichszeitraum ", wie, " Jahre");
     return text;
 }
 
@@ -56,28 +54,28 @@ std::string kennzahlenInWorten(const Kennzahlen& k,
 {
     const bool bindung = k.zeitraum && k.anschlussrate;
     const KennzahlBeschriftung texte[] = {
-        {"Monatsrate", "Monatsrate", " Euro"},
+        {"Monatsrate", "Monatsrate", " \u20AC"},
         {"Effektivzins", EffektivzinsBeschriftung, " % (nicht der Effektivzins der Seite)"},
         {"EffektivzinsImZeitraum", "Effektivzins im Zeitraum (mit Sondertilgungen und Restschuld)", " %"},
         {"RestschuldNachZeitraum",
-         bindung ? "Restschuld am Ende der Zinsbindung" : "Restschuld nach dem Zeitraum", " Euro"},
-        {"KostenImZeitraum", "Kosten im Zeitraum (Zinsen, Disagio, Geb\u00FChr)", " Euro"},
-        {"Gesamtkosten", "Kosten \u00FCber die ganze Laufzeit", " Euro"},
+         bindung ? "Restschuld am Ende der Zinsbindung" : "Restschuld nach dem Zeitraum", " \u20AC"},
+        {"KostenImZeitraum", "Kosten im Zeitraum (Zinsen, Disagio, Geb\u00FChr)", " \u20AC"},
+        {"Gesamtkosten", "Kosten \u00FCber die ganze Laufzeit", " \u20AC"},
         {"ErsteRateIm", "Erste Rate im Monat", ""},
         {"LetzteRateIm", "Letzte Rate im Monat", ""},
-        {"ZinsersparnisSondertilgung", "Zinsersparnis durch Sondertilgungen", " Euro"},
-        {"Auszahlungsbetrag", "Auszahlungsbetrag", " Euro"},
-        {"Anschlussrate", "Rate nach der Zinsbindung", " Euro"},
+        {"ZinsersparnisSondertilgung", "Zinsersparnis durch Sondertilgungen", " \u20AC"},
+        {"Auszahlungsbetrag", "Auszahlungsbetrag", " \u20AC"},
+        {"Anschlussrate", "Rate nach der Zinsbindung", " \u20AC"},
         {"Zeitraum", "Zeitraum", " Monate"},
-        {"ZinsenImZeitraum", "Zinsen im Zeitraum", " Euro"},
-        {"TilgungImZeitraum", "Tilgung im Zeitraum (mit Sondertilgungen)", " Euro"},
-        {"Gesamtzinsen", "Zinsen insgesamt", " Euro"},
-        {"SummeAllerZahlungen", "Summe aller Zahlungen", " Euro"},
+        {"ZinsenImZeitraum", "Zinsen im Zeitraum", " \u20AC"},
+        {"TilgungImZeitraum", "Tilgung im Zeitraum (mit Sondertilgungen)", " \u20AC"},
+        {"Gesamtzinsen", "Zinsen insgesamt", " \u20AC"},
+        {"SummeAllerZahlungen", "Summe aller Zahlungen", " \u20AC"},
         {"Laufzeit", "Laufzeit bis schuldenfrei", " Monate"},
         {"SchuldenfreiIm", "Schuldenfrei im Monat", ""},
         {"ZinsAusRate", "Sollzins aus vorgegebener Rate und Laufzeit", " % p.a."},
-        {"RateAusLaufzeit", "Monatsrate aus der vorgegebenen Laufzeit", " Euro"},
-        {"Schlussrate", "Letzte Rate", " Euro"},
+        {"RateAusLaufzeit", "Monatsrate aus der vorgegebenen Laufzeit", " \u20AC"},
+        {"Schlussrate", "Letzte Rate", " \u20AC"},
     };
     // In the order above; the instalment from a term only where a term alone is given.
     std::vector<std::pair<std::string, std::string>> geordnet{
@@ -120,19 +118,21 @@ bool sondertilgungBis(const Tilgungsplan& plan, int monat)
 std::string summenInWorten(const Tilgungsplan& plan, const KreditBlatt& k)
 {
     const auto monate = static_cast<int>(plan.monate.size());
-    std::string text = "Summe: Raten " + euro(plan.summe.raten) + ", Zinsen " + euro(plan.summe.zinsen) +
-                       ", Tilgung " + euro(plan.summe.tilgung) + ", Sondertilgungen " +
-                       euro(plan.summe.sondertilgungen) + ". Laufzeit " + laufzeitInWorten(monate) + ".";
+    std::string text = "Summe: Raten " + euroText(plan.summe.raten) + ", Zinsen " +
+                       euroText(plan.summe.zinsen) + ", Tilgung " + euroText(plan.summe.tilgung) +
+                       ", Sondertilgungen " + euroText(plan.summe.sondertilgungen) + ". Laufzeit " +
+                       laufzeitInWorten(monate) + ".";
     text += "\nRestschuld nach " + dauerInWorten(k.KreditJahre, k.KreditMonate, Fall::Dativ) + " (Monat " +
-            std::to_string(plan.markierterMonat) + ", markiert): " + euro(plan.restschuldNachLaufzeit) + ".";
+            std::to_string(plan.markierterMonat) + ", markiert): " + euroText(plan.restschuldNachLaufzeit) +
+            ".";
     if (!plan.formularRestschuld)
         return text;
     if (sondertilgungBis(plan, plan.markierterMonat))
         return text + " Die Seite \u201EKredit\u201C rechnet ohne Sondertilgungen; ihre Restschuld von " +
-               euro(*plan.formularRestschuld) + " ist daher nicht mit dem Plan vergleichbar.";
+               euroText(*plan.formularRestschuld) + " ist daher nicht mit dem Plan vergleichbar.";
     const std::int64_t differenz = plan.restschuldNachLaufzeit - *plan.formularRestschuld;
-    return text + " Die Seite \u201EKredit\u201C zeigt " + euro(*plan.formularRestschuld) +
-           "; Differenz zur Seite: " + euro(differenz) + ".";
+    return text + " Die Seite \u201EKredit\u201C zeigt " + euroText(*plan.formularRestschuld) +
+           "; Differenz zur Seite: " + euroText(differenz) + ".";
 }
 
 } // namespace
@@ -146,8 +146,8 @@ PlanAnsicht kreditPlanAnsicht(const KreditBlatt& k, const KreditPlanEingaben& ei
     const Tilgungsplan plan = tilgungsplanAus(verlauf);
     PlanAnsicht a;
     a.blatt = Blatt::Kredit;
-    a.kopf = "Kreditsumme " + utf8(k.K_Summe.text()) + " Euro, Nominalzins " + utf8(k.K_Zins.text()) +
-             " % p.a., Monatsrate " + utf8(k.K_Rate.text()) + " Euro";
+    a.kopf = "Kreditsumme " + formularBetrag(k.K_Summe.text()) + ", Nominalzins " +
+             formularProzent(k.K_Zins.text()) + " p.a., Monatsrate " + formularBetrag(k.K_Rate.text());
     a.eingaben = eingabenInWorten(eingaben);
     const Kennzahlen zahlen = berechneKennzahlen(daten, eingaben, verlauf);
     a.kennzahlen = kennzahlenWerte(zahlen);

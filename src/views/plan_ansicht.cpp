@@ -1,6 +1,8 @@
 #include "plan_ansicht.h"
 
 #include "csv.h"
+#include "deutsche_zahlen.h"
+#include "edit.h"
 #include "hauptfenster.h"
 #include "plan_ansichten.h"
 
@@ -16,10 +18,12 @@ std::string kennzahlenInWorten(const std::vector<std::pair<std::string, std::str
             if (b.name != name)
                 continue;
             // A count or an amount takes its unit; a word ("unbegrenzt") stands alone.
-            const bool zahl = !wert.empty() && wert.find_first_not_of("0123456789.-") == std::string::npos;
+            const auto zahl = b.einheit.empty() ? std::nullopt : einfacheZahl(utf16(wert));
             const std::string ohneWert = grund ? grund(name) : std::string();
-            const std::string zeile = wert.empty() ? (ohneWert.empty() ? "\u2013" : ohneWert)
-                                                   : wert + (zahl ? std::string(b.einheit) : "");
+            const std::string zeile =
+                wert.empty()
+                    ? (ohneWert.empty() ? "\u2013" : ohneWert)
+                    : (zahl ? zahlDeutsch(zahl->mantisse, zahl->stellen) + std::string(b.einheit) : wert);
             text += (text.empty() ? "" : "\n") + std::string(b.text) + ": " + zeile;
         }
     return text;

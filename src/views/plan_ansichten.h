@@ -26,9 +26,6 @@ Diagramm kreditDiagramm(const Tilgungsplan& plan);
 Diagramm sparDiagramm(const Sparplan& plan);
 Diagramm rentenDiagramm(const Zahlungsplan& plan);
 
-// "1234.56 Euro"
-std::string euro(std::int64_t cents);
-
 // How a key figure reads in the window and on paper: its label and the
 // unit after a value.
 struct KennzahlBeschriftung {
@@ -36,7 +33,9 @@ struct KennzahlBeschriftung {
 };
 // One line a figure, "label: value unit", a dash where it does not apply.
 // `grund` may give the reason a figure has no value ("" when none is known);
-// a value that is a word ("unbegrenzt") stands without the unit.
+// a value that is a word ("unbegrenzt") stands without the unit. A number
+// with a unit reads as people read it ("1.234,56 \u20AC"); one without a unit (a
+// month "05.2030") stays as it is.
 std::string kennzahlenInWorten(const std::vector<std::pair<std::string, std::string>>& werte,
                                std::span<const KennzahlBeschriftung> texte,
                                const std::function<std::string(std::string_view name)>& grund = {});

@@ -41,7 +41,7 @@ std::string tabellenHtml(const Tabelle& t, int markiert)
     auto zeile = [&h](const std::vector<Zelle>& zellen, bool fett, bool gelb) {
         h += gelb ? "<tr bgcolor=\"#fff3b0\">" : "<tr>";
         for (const Zelle& z : zellen) {
-            std::string text = html(z.anzeige('.'));
+            std::string text = html(z.lesbar());
             if (fett)
                 text = "<b>" + text + "</b>";
             h += (z.istZahl() ? "<td align=\"right\">" : "<td>") + text + "</td>";

@@ -1,6 +1,6 @@
 // The bond's payments in words: each payment with its present value per
 // 100 at the page's yield, and their sum beside the quote.
-#include "betrag.h"
+#include "deutsche_zahlen.h"
 #include "plan_ansichten.h"
 #include "rente_blatt.h"
 #include "zahlungsplan.h"
@@ -12,17 +12,18 @@ PlanAnsicht rentenPlanAnsicht(const WertPapierBlatt& r)
     const Zahlungsplan plan = berechneZahlungsplan(r);
     PlanAnsicht a;
     a.blatt = Blatt::Rente;
-    a.kopf = "Nominalwert " + utf8(r.R_Nominalwert.text()) + " Euro, Kaufkurs " + utf8(r.R_Kaufkurs.text()) +
-             ", Nominalzins " + utf8(r.R_Nominalzins.text()) + " % p.a., Effektivzins " +
-             utf8(r.R_Effektivzins.text()) + " % p.a.";
+    a.kopf = "Nominalwert " + formularBetrag(r.R_Nominalwert.text()) + ", Kaufkurs " +
+             formularZahl(r.R_Kaufkurs.text(), 2) + ", Nominalzins " +
+             formularProzent(r.R_Nominalzins.text()) + " p.a., Effektivzins " +
+             formularProzent(r.R_Effektivzins.text()) + " p.a.";
     a.meldung = plan.meldung;
     a.haupt.tabelle = zahlungsTabelle(plan);
     a.jahresUebersicht = a.haupt.tabelle; // the payments are the years: one coupon each
 
     a.kennzahlen = rentenKennzahlen(plan);
     static constexpr KennzahlBeschriftung Texte[] = {
-        {"Stueckzinsen", "St\u00FCckzinsen (actual/actual)", " Euro"},
-        {"Abrechnungsbetrag", "Abrechnungsbetrag (Kaufpreis und St\u00FCckzinsen)", " Euro"},
+        {"Stueckzinsen", "St\u00FCckzinsen (actual/actual)", " \u20AC"},
+        {"Abrechnungsbetrag", "Abrechnungsbetrag (Kaufpreis und St\u00FCckzinsen)", " \u20AC"},
         {"NaechsterKupon", "N\u00E4chster Kupon am", ""},
     };
     a.kennzahlenInWorten =
@@ -31,7 +32,7 @@ PlanAnsicht rentenPlanAnsicht(const WertPapierBlatt& r)
     if (!plan.meldung.empty())
         return a;
     const auto vier = [](double x) {
-        return zahlText(skaliert(x, StellenJeHundert).value_or(0), StellenJeHundert);
+        return zahlDeutsch(skaliert(x, StellenJeHundert).value_or(0), StellenJeHundert);
     };
     a.summen = "Summe der Barwerte je 100: " + vier(plan.summeBarwerte) +
                " \u2013 Kaufkurs: " + vier(plan.kurs) + ".";

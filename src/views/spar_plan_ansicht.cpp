@@ -3,6 +3,7 @@
 // none of the window's own inputs is set it is the page's own plan, shown
 // as it always was.
 #include "dauer_in_worten.h"
+#include "deutsche_zahlen.h"
 #include "plan_ansichten.h"
 #include "spar_auswertung.h"
 #include "spar_blatt.h"
@@ -44,51 +45,59 @@ Diagramm kontoDiagramm(const SparAuswertung& w)
     return d;
 }
 
-// The window's own inputs that are set, as typed, for the heading and the printout.
+// The window's own inputs that are set, for the heading and the printout:
+// amounts and rates in their normal form, the rest as typed.
 std::string eingabenInWorten(const SparPlanEingaben& e)
 {
+    using Wort = std::string (*)(std::u16string_view);
+    const Wort wie = [](std::u16string_view t) { return utf8(t); };
     struct Teil {
         const std::u16string& text;
-        const char *vor, *nach;
+        const char* vor;
+        Wort wert;
+        const char* nach;
     };
     const Teil teile[] = {
-        {e.dynamik, "Dynamik ", " % p.a."},
-        {e.steuersatz, "Steuersatz ", " %"},
-        {e.sparerpauschbetrag, "Sparerpauschbetrag ", " Euro je Jahr"},
-        {e.inflation, "Inflation ", " % p.a."},
-        {e.entnahmekapital, "Entnahmekapital ", " Euro"},
-        {e.entnahme, "Entnahme ", " Euro im Monat"},
-        {e.entnahmezins, "Entnahmezins ", " % p.a."},
-        {e.entnahmedauer, "Entnahmedauer ", " Jahre"},
-        {e.abgeltungsteuer, "Abgeltungsteuer ", ""},
-        {e.kirchensteuer, "Kirchensteuer ", " %"},
-        {e.sparbeginn, "Sparbeginn ", ""},
-        {e.entnahmeDynamik, "Entnahmedynamik ", " % p.a."},
+        {e.dynamik, "Dynamik ", eingabeProzent, " p.a."},
+        {e.steuersatz, "Steuersatz ", eingabeProzent, ""},
+        {e.sparerpauschbetrag, "Sparerpauschbetrag ", eingabeBetrag, " je Jahr"},
+        {e.inflation, "Inflation ", eingabeProzent, " p.a."},
+        {e.entnahmekapital, "Entnahmekapital ", eingabeBetrag, ""},
+        {e.entnahme, "Entnahme ", eingabeBetrag, " im Monat"},
+        {e.entnahmezins, "Entnahmezins ", eingabeProzent, " p.a."},
+        {e.entnahmedauer, "Entnahmedauer ", wie, " Jahre"},
+        {e.abgeltungsteuer, "Abgeltungsteuer ", wie, ""},
+        {e.kirchensteuer, "Kirchensteuer ", eingabeProzent, ""},
+        {e.sparbeginn, "Sparbeginn ", wie, ""},
+        {e.entnahmeDynamik, "Entnahmedynamik ", eingabeProzent, " p.a."},
     };
     std::string text;
     for (const Teil& t : teile) {
         if (t.text.empty())
             continue;
-        // A unit typed with the number ("25 %", "500 Euro") stands for itself.
+        // A unit typed with a number that is shown as typed ("5 Jahre") stands for itself.
         const std::size_t ende = t.text.find_last_not_of(u' ');
         const bool mitEinheit = ende != std::u16string::npos && (t.text[ende] < u'0' || t.text[ende] > u'9');
-        text += (text.empty() ? "" : ", ") + std::string(t.vor) + utf8(t.text) + (mitEinheit ? "" : t.nach);
+        const std::string wert = t.wert(t.text);
+        const bool wieGetippt = wert == utf8(t.text);
+        text +=
+            (text.empty() ? "" : ", ") + std::string(t.vor) + wert + (wieGetippt && mitEinheit ? "" : t.nach);
     }
     return text;
 }
 
 // The key figures for the window and the printout.
 constexpr KennzahlBeschriftung SparKennzahlTexte[] = {
-    {"Einzahlungen", "Einzahlungen (mit Startkapital)", " Euro"},
-    {"Zinsen", "Zinsen vor Steuern", " Euro"},
-    {"Steuern", "Steuern", " Euro"},
-    {"Endkapital", "Endkapital", " Euro"},
-    {"EndkapitalHeute", "Endkapital in heutigem Geld", " Euro"},
+    {"Einzahlungen", "Einzahlungen (mit Startkapital)", " \u20AC"},
+    {"Zinsen", "Zinsen vor Steuern", " \u20AC"},
+    {"Steuern", "Steuern", " \u20AC"},
+    {"Endkapital", "Endkapital", " \u20AC"},
+    {"EndkapitalHeute", "Endkapital in heutigem Geld", " \u20AC"},
     {"EntnahmeMonate", "Entnahme reicht f\u00FCr", " Monate"},
-    {"EntnahmeMoeglich", "M\u00F6gliche Entnahme im Monat", " Euro"},
-    {"Kapitalertragsteuer", "Kapitalertragsteuer", " Euro"},
-    {"Solidaritaetszuschlag", "Solidarit\u00E4tszuschlag", " Euro"},
-    {"Kirchensteuer", "Kirchensteuer", " Euro"},
+    {"EntnahmeMoeglich", "M\u00F6gliche Entnahme im Monat", " \u20AC"},
+    {"Kapitalertragsteuer", "Kapitalertragsteuer", " \u20AC"},
+    {"Solidaritaetszuschlag", "Solidarit\u00E4tszuschlag", " \u20AC"},
+    {"Kirchensteuer", "Kirchensteuer", " \u20AC"},
 };
 
 std::vector<std::pair<std::string, std::string>> kennzahlenPaare(const SparKennzahlen& k)
@@ -129,9 +138,9 @@ PlanAnsicht sparPlanAnsicht(const RatenBlatt& s, const SparPlanEingaben& eingabe
     const SparAuswertung w = werteSparplanAus(sparDaten(s), werte, eingaben);
     PlanAnsicht a;
     a.blatt = Blatt::Sparen;
-    a.kopf = "Startkapital " + utf8(s.S_Startkapital.text()) + " Euro, Monatsrate " + utf8(s.S_Rate.text()) +
-             " Euro, Jahreszins " + utf8(s.S_Zins.text()) + " % p.a., Laufzeit " +
-             dauerInWorten(s.SparJahre, s.SparMonate);
+    a.kopf = "Startkapital " + formularBetrag(s.S_Startkapital.text()) + ", Monatsrate " +
+             formularBetrag(s.S_Rate.text()) + ", Jahreszins " + formularProzent(s.S_Zins.text()) +
+             " p.a., Laufzeit " + dauerInWorten(s.SparJahre, s.SparMonate);
     a.eingaben = eingabenInWorten(eingaben);
     a.meldung = w.meldung;
     a.haupt.tabelle = w.sparTabelle;

@@ -206,7 +206,7 @@ void PlanTabellen::spaltenbreiten(PlanTabellenAnsicht* view)
         auto miss = [&](const std::vector<Zelle>& zeile) {
             if (c >= zeile.size())
                 return;
-            const std::size_t n = zeile[c].anzeige().size();
+            const std::size_t n = zeile[c].lesbar().size();
             if (n > laengste) {
                 laengste = n;
                 text = zeile[c].istZahl() ? nullptr : &zeile[c];
@@ -216,7 +216,7 @@ void PlanTabellen::spaltenbreiten(PlanTabellenAnsicht* view)
             miss(zeile);
         miss(t.summe);
         const QString probe =
-            text ? qs(text->anzeige()) : QString(static_cast<qsizetype>(laengste), QLatin1Char('0'));
+            text ? qs(text->lesbar()) : QString(static_cast<qsizetype>(laengste), QLatin1Char('0'));
         breite = std::max(breite, fm.horizontalAdvance(probe) + 14);
         breiten.push_back(breite);
     }

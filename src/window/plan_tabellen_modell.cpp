@@ -57,7 +57,7 @@ QVariant PlanTabellenModell::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromStdString(z->anzeige('.'));
+        return QString::fromStdString(z->lesbar());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(z->istZahl() ? Qt::AlignRight | Qt::AlignVCenter
                                                               : Qt::AlignLeft | Qt::AlignVCenter));

@@ -198,7 +198,7 @@ void VergleichFenster::zeige(const VergleichAnsicht& v)
     tabelle_->setHorizontalHeaderLabels(kopf);
     for (std::size_t r = 0; r < t.zeilen.size(); ++r)
         for (std::size_t c = 0; c < t.zeilen[r].size(); ++c) {
-            auto* zelle = new QTableWidgetItem(qs(t.zeilen[r][c].anzeige()));
+            auto* zelle = new QTableWidgetItem(qs(t.zeilen[r][c].lesbar()));
             if (c > 0)
                 zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             // The best value of a row stands out; the CSV marks nothing.

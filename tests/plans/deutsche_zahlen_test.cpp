@@ -95,6 +95,35 @@ TEST(DeutscheZahlen, FormTextsAreShownInTheNormalFormOrAsTheyStand)
         EXPECT_EQ(formularBetrag(utf16(f.text)), f.betrag) << f.text;
         EXPECT_EQ(formularProzent(utf16(f.text)), f.prozent) << f.text;
     }
+    EXPECT_EQ(formularZahl(u"101.5", 2), "101,50");
+    EXPECT_EQ(formularZahl(u"1234.56789", 2), "1.234,56789");
+    EXPECT_EQ(formularZahl(u"1,5", 2), "1,5");
+}
+
+TEST(DeutscheZahlen, PlanInputsAreShownInTheNormalFormNeverAsTyped)
+{
+    const struct {
+        const char* text;
+        const char* betrag;
+        const char* prozent;
+    } faelle[] = {
+        {"5.000", "5.000,00 \u20AC", "5,00 %"}, // a lone point groups thousands only in an amount
+        {"5000 Euro", "5.000,00 \u20AC", "5000 Euro"},
+        {"3,9 %", "3,9 %", "3,90 %"},
+        {"3.9", "3,90 \u20AC", "3,90 %"},
+        // A lone comma before three digits groups thousands in an amount, as
+        // the form's paste reads it; a rate keeps its three decimals.
+        {"4,125", "4.125,00 \u20AC", "4,125 %"},
+        {"1.234.567,5", "1.234.567,50 \u20AC", "1.234.567,5"},
+        {"-0,5", "-0,5", "-0,50 %"},
+        // Not a number: shown as typed, the plan says why it has none.
+        {"abc", "abc", "abc"},
+        {"5 Jahre", "5 Jahre", "5 Jahre"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(eingabeBetrag(utf16(f.text)), f.betrag) << f.text;
+        EXPECT_EQ(eingabeProzent(utf16(f.text)), f.prozent) << f.text;
+    }
 }
 
 TEST(DeutscheZahlen, AnAxisTakesOneUnitFromItsTop)

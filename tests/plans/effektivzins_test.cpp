@@ -111,7 +111,7 @@ TEST(Effektivzins, NoRateWithoutAPayoutOrWithoutInstalments)
     e.disagio = u"100";
     EXPECT_EQ(berechneEffektivzins(kredit("1000", "5", "100"), e).meldung,
               "Kein Effektivzins: Disagio und Bearbeitungsgeb\u00FChr lassen keinen Auszahlungsbetrag: es "
-              "bliebe 0.00 Euro von 1000.00 Euro.");
+              "bliebe 0,00 \u20AC von 1.000,00 \u20AC.");
     e = {};
     e.bearbeitungsgebuehr = u"2000";
     EXPECT_FALSE(berechneEffektivzins(kredit("1000", "5", "100"), e).hundertstel);
@@ -180,8 +180,8 @@ TEST(Effektivzins, KeinPlanOhneAuszahlung)
     e.bearbeitungsgebuehr = u"400.000";
     EXPECT_EQ(
         berechneTilgungsverlauf(kredit("300000", "4", "1500"), e).meldung,
-        "Disagio und Bearbeitungsgeb\u00FChr lassen keinen Auszahlungsbetrag: es bliebe -100000.00 Euro "
-        "von 300000.00 Euro.");
+        "Disagio und Bearbeitungsgeb\u00FChr lassen keinen Auszahlungsbetrag: es bliebe -100.000,00 \u20AC "
+        "von 300.000,00 \u20AC.");
 }
 
 // The annuity formula evaluated here with powl.
@@ -220,11 +220,13 @@ TEST(ZinsAusRate, TheRateAtWhichTheInstalmentPaysTheLoan)
 
 TEST(ZinsAusRate, MessagesInsteadOfARate)
 {
-    EXPECT_EQ(berechneZinsAusRate(100000, 400, 24).meldung,
-              "Kein Zins aus der Rate: 24 Raten von 4.00 Euro zahlen die Kreditsumme nicht zur\u00FCck (das "
-              "verlangte einen negativen Zins).");
-    EXPECT_EQ(berechneZinsAusRate(100000, 100001, 24).meldung,
-              "Kein Zins aus der Rate: eine Rate von 1000.01 Euro ist gr\u00F6\u00DFer als die Kreditsumme.");
+    EXPECT_EQ(
+        berechneZinsAusRate(100000, 400, 24).meldung,
+        "Kein Zins aus der Rate: 24 Raten von 4,00 \u20AC zahlen die Kreditsumme nicht zur\u00FCck (das "
+        "verlangte einen negativen Zins).");
+    EXPECT_EQ(
+        berechneZinsAusRate(100000, 100001, 24).meldung,
+        "Kein Zins aus der Rate: eine Rate von 1.000,01 \u20AC ist gr\u00F6\u00DFer als die Kreditsumme.");
     KreditPlanEingaben e;
     e.rateVorgabe = u"450";
     EXPECT_EQ(berechneZinsAusRate(kredit("10000", "5", "100"), e).meldung, ""); // one input alone: nothing

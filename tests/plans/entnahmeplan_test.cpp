@@ -151,9 +151,9 @@ TEST(Entnahme, KennzahlenAndTableFromTheWindowsInputs)
     EXPECT_EQ(kennzahlenZeilen(a.kennzahlen)[5], "EntnahmeMonate=4");
     EXPECT_EQ(kennzahlenZeilen(a.kennzahlen)[6], "EntnahmeMoeglich=833.33");
     EXPECT_EQ(a.entnahmeErgebnis,
-              "Eine Entnahme von 2500.00 Euro im Monat reicht 4 Monate (die "
-              "letzte Entnahme: 2500.00 Euro). F\u00FCr 1 Jahr reicht das Kapital f\u00FCr "
-              "833.33 Euro im Monat (die letzte Entnahme: 833.37 Euro).");
+              "Eine Entnahme von 2.500,00 \u20AC im Monat reicht 4 Monate (die "
+              "letzte Entnahme: 2.500,00 \u20AC). F\u00FCr 1 Jahr reicht das Kapital f\u00FCr "
+              "833,33 \u20AC im Monat (die letzte Entnahme: 833,37 \u20AC).");
 
     // Without Entnahmekapital the savings plan's final capital is drawn.
     e = {};

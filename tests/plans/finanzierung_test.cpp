@@ -264,12 +264,11 @@ TEST(Finanzierung, NoPlanWithoutAPayout)
     };
     for (const F& f :
          {F{"900", "20",
-            "Disagio und Bearbeitungsgeb\u00FChr lassen keinen Auszahlungsbetrag: es bliebe -100.00 "
-            "Euro von 1000.00 Euro."},
+            "Disagio und Bearbeitungsgeb\u00FChr lassen keinen Auszahlungsbetrag: es bliebe -100,00 \u20AC "
+            "von 1.000,00 \u20AC."},
           F{"", "100",
-            "Disagio und Bearbeitungsgeb\u00FChr lassen keinen Auszahlungsbetrag: es bliebe 0.00 Euro von "
-            "1000.00 "
-            "Euro."},
+            "Disagio und Bearbeitungsgeb\u00FChr lassen keinen Auszahlungsbetrag: es bliebe 0,00 \u20AC von "
+            "1.000,00 \u20AC."},
           F{"1000", "", nullptr}, F{"1.100", "", nullptr},
           F{"", "100,5", "Das Disagio darf h\u00F6chstens 100 % betragen."}}) {
         SCOPED_TRACE(f.gebuehr);

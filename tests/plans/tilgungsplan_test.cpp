@@ -148,7 +148,7 @@ TEST(Tilgung, SpecialRepaymentsYearsFromTo)
     EXPECT_EQ(jahre.zeilen[1][4].anzeige(), "5000.00");
     EXPECT_EQ(jahre.summe[1].anzeige(), "130208.15");
 
-    // The same amount as people write it: never 5.00 Euro.
+    // The same amount as people write it: never 5,00 \u20AC.
     for (const char* betrag : {"5.000", "5.000,00", "5000,00", "5000.00", "5 000 \u20AC", " EUR 5.000 "}) {
         const auto q =
             berechneTilgungsplan(kredit("100000.00", "6.00", "666.67"), sonder(betrag, "3", "2", "5"));
@@ -201,7 +201,7 @@ TEST(Tilgung, ClearMessagesAndNoRows)
         {kredit("1000", "0", ""), {}, "Die Monatsrate muss gr\u00F6\u00DFer als 0 sein."},
         {kredit("100000", "6", "499.99"),
          {},
-         "Die Monatsrate von 499.99 Euro deckt nicht die Zinsen des ersten Monats (500.00 Euro)."},
+         "Die Monatsrate von 499,99 \u20AC deckt nicht die Zinsen des ersten Monats (500,00 \u20AC)."},
         {kredit("1000", "6", "100"), sonder("1e3"), "Die Sondertilgung \u201E1e3\u201C ist keine Zahl."},
         {kredit("1000", "6", "100"), sonder("-5"), "Die Sondertilgung darf nicht negativ sein."},
         {kredit("1000", "6", "100"), sonder("5", "13"),

@@ -83,8 +83,8 @@ TEST_F(Angebotsfenster, KeyFiguresInTheirOrderAndTheEffectiveRateLabelledApart)
     k.laufzeitVorgabe = u"12";
     const PlanAnsicht a = ansicht();
     EXPECT_EQ(a.eingaben,
-              "Zinsbindung 10 Jahre\nAnschlusszins 7 % p.a.\nAuszahlung im Monat 03.2025\nDisagio 2 %\n"
-              "Vorgegebene Rate 5 Euro\nVorgegebene Laufzeit 12 Monate");
+              "Zinsbindung 10 Jahre\nAnschlusszins 7,00 % p.a.\nAuszahlung im Monat 03.2025\nDisagio 2,00 %\n"
+              "Vorgegebene Rate 5,00 \u20AC\nVorgegebene Laufzeit 12 Monate");
     EXPECT_EQ(a.kennzahlen[0].second, "98000.00");
     EXPECT_NE(a.kennzahlenInWorten.find(std::string(EffektivzinsBeschriftung) + ": "), std::string::npos);
     EXPECT_NE(a.kennzahlenInWorten.find("nicht der Effektivzins der Seite"), std::string::npos);
@@ -154,7 +154,7 @@ TEST_F(Angebotsfenster, ATermAloneKeepsAmountAndRateAndTypesTheRepaymentOfItsIns
     EXPECT_EQ(wert("RateAusLaufzeit"), "304.22");
     EXPECT_EQ(wert("Schlussrate"), "304.18");
     EXPECT_EQ(wert("Laufzeit"), "36");
-    EXPECT_NE(a.kennzahlenInWorten.find("Letzte Rate: 304.18 Euro"), std::string::npos);
+    EXPECT_NE(a.kennzahlenInWorten.find("Letzte Rate: 304,18 \u20AC"), std::string::npos);
 }
 
 // An offer needs the page's loan as the page computed it: every input

@@ -8,6 +8,7 @@
 
 #include "betrag.h"
 #include "csv.h"
+#include "deutsche_zahlen.h"
 #include "form_driver.h"
 #include "plan_ansicht.h"
 
@@ -47,14 +48,15 @@ TEST_F(Plan, LoanMarksTheMonthOfNachLaufzeitAndNamesItsBalance)
     d.setze("K_Jahre", "3");
     d.setze("K_Monate", "4");
     const PlanAnsicht a = ansicht(Blatt::Kredit);
-    EXPECT_EQ(a.kopf, "Kreditsumme 100000.00 Euro, Nominalzins 6.00 % p.a., Monatsrate 666.67 Euro");
+    EXPECT_EQ(a.kopf, "Kreditsumme 100.000,00 \u20AC, Nominalzins 6,00 % p.a., Monatsrate 666,67 \u20AC");
     ASSERT_EQ(a.haupt.markiert, 39); // month 40, counted from 0
     const auto& zeile = a.haupt.tabelle.zeilen[39];
     EXPECT_EQ(zeile.front().anzeige(), "40");
-    const std::string restschuld = zeile.back().anzeige();
-    EXPECT_NE(a.summen.find("\nRestschuld nach 3 Jahren und 4 Monaten (Monat 40, markiert): " + restschuld +
-                            " Euro. Die Seite \u201EKredit\u201C zeigt " +
-                            utf8(d.form().Kredit.K_Restschuld.text()) + " Euro; Differenz zur Seite: "),
+    EXPECT_EQ(zeile.back().lesbar(), "92.640,05");
+    EXPECT_EQ(utf8(d.form().Kredit.K_Restschuld.text()), "92640.04");
+    EXPECT_NE(a.summen.find(
+                  "\nRestschuld nach 3 Jahren und 4 Monaten (Monat 40, markiert): 92.640,05 \u20AC. "
+                  "Die Seite \u201EKredit\u201C zeigt 92.640,04 \u20AC; Differenz zur Seite: 0,01 \u20AC."),
               std::string::npos)
         << a.summen;
     EXPECT_NE(a.summen.find("Laufzeit 278 Monate (23 Jahre und 2 Monate)."), std::string::npos) << a.summen;
@@ -69,7 +71,7 @@ std::string differenz(const PlanAnsicht& a, FormDriver& d)
 {
     const std::int64_t plan = a.haupt.tabelle.zeilen[static_cast<std::size_t>(a.haupt.markiert)].back().wert;
     const std::int64_t seite = gerundet(*einfacheZahl(d.form().Kredit.K_Restschuld.text()), 2);
-    return "; Differenz zur Seite: " + centText(plan - seite) + " Euro.";
+    return "; Differenz zur Seite: " + euroText(plan - seite) + ".";
 }
 
 TEST_F(Plan, DifferenceToThePageOnlyWhileNoSpecialRepaymentHasBeenPaid)
@@ -91,10 +93,11 @@ TEST_F(Plan, DifferenceToThePageOnlyWhileNoSpecialRepaymentHasBeenPaid)
         const std::string nachLaufzeit = "Restschuld nach 3 Jahren (Monat 36, markiert): ";
         EXPECT_NE(a.summen.find(nachLaufzeit), std::string::npos) << a.summen;
         EXPECT_EQ(a.summen.find("Differenz zur Seite: ") != std::string::npos, f.vergleichbar) << a.summen;
-        const std::string erwartet = f.vergleichbar ? differenz(a, d)
-                                                    : "rechnet ohne Sondertilgungen; ihre Restschuld von " +
-                                                          utf8(d.form().Kredit.K_Restschuld.text()) +
-                                                          " Euro ist daher nicht mit dem Plan vergleichbar.";
+        const std::string erwartet = f.vergleichbar
+                                         ? differenz(a, d)
+                                         : "rechnet ohne Sondertilgungen; ihre Restschuld von " +
+                                               formularBetrag(d.form().Kredit.K_Restschuld.text()) +
+                                               " ist daher nicht mit dem Plan vergleichbar.";
         EXPECT_NE(a.summen.find(erwartet), std::string::npos) << a.summen;
         EXPECT_EQ(a.summen.find("Cent"), std::string::npos) << a.summen;
     }
@@ -142,7 +145,7 @@ TEST_F(Plan, LoanChartStacksSpecialRepaymentsAsASeriesOfTheirOwn)
     EXPECT_DOUBLE_EQ(g.balken[1].werte[2], 5000);
     EXPECT_DOUBLE_EQ(g.balken[1].werte[3], 0);
     EXPECT_GT(g.balken[0].werte[3], g.balken[0].werte[2]);
-    EXPECT_EQ(a.eingaben, "Sondertilgung 5000 Euro je Jahr im Monat 12, von Jahr 1 bis Jahr 3");
+    EXPECT_EQ(a.eingaben, "Sondertilgung 5.000,00 \u20AC je Jahr im Monat 12, von Jahr 1 bis Jahr 3");
 
     // Without special repayments the legend has no empty entry for them.
     eingaben.kredit.sonder = {};
@@ -151,11 +154,28 @@ TEST_F(Plan, LoanChartStacksSpecialRepaymentsAsASeriesOfTheirOwn)
     EXPECT_EQ(ohne.balken[1].name, "Zinsen");
 }
 
-TEST_F(Plan, SpecialRepaymentInputsInWordsKeepWhatWasTyped)
+TEST_F(Plan, InputsInWordsAreInTheirNormalFormNeverAsTyped)
 {
-    eingaben.kredit.sonder = {u"2.500", u"3", u"2", u"7"};
+    const struct {
+        const char16_t* betrag;
+        const char* text;
+    } faelle[] = {
+        {u"2.500", "Sondertilgung 2.500,00 \u20AC je Jahr im Monat 3, von Jahr 2 bis Jahr 7"},
+        {u"2500 Euro", "Sondertilgung 2.500,00 \u20AC je Jahr im Monat 3, von Jahr 2 bis Jahr 7"},
+        {u"2500,5", "Sondertilgung 2.500,50 \u20AC je Jahr im Monat 3, von Jahr 2 bis Jahr 7"},
+        // No amount: as typed, beside the plan's message why it has none.
+        {u"viel", "Sondertilgung viel je Jahr im Monat 3, von Jahr 2 bis Jahr 7"},
+    };
+    for (const auto& f : faelle) {
+        eingaben.kredit.sonder = {f.betrag, u"3", u"2", u"7"};
+        EXPECT_EQ(ansicht(Blatt::Kredit).eingaben, f.text);
+    }
+    eingaben.kredit.sonder = {};
+    eingaben.kredit.anschlusszins = u"4,5";
+    eingaben.kredit.disagio = u"2.125 %";
+    eingaben.kredit.bearbeitungsgebuehr = u"1.500";
     EXPECT_EQ(ansicht(Blatt::Kredit).eingaben,
-              "Sondertilgung 2.500 Euro je Jahr im Monat 3, von Jahr 2 bis Jahr 7");
+              "Anschlusszins 4,50 % p.a.\nBearbeitungsgeb\u00FChr 1.500,00 \u20AC\nDisagio 2,125 %");
 }
 
 TEST_F(Plan, AMessageTakesThePlacesOfTotalsAndButtons)
@@ -184,13 +204,13 @@ TEST_F(Plan, SavingsTotalsAndChartAddUp)
     d.setze("S_Jahre", "2");
     d.setze("S_Monate", "6");
     const PlanAnsicht a = ansicht(Blatt::Sparen);
-    EXPECT_EQ(
-        a.kopf,
-        "Startkapital 1000 Euro, Monatsrate 100 Euro, Jahreszins 3 % p.a., Laufzeit 2 Jahre und 6 Monate");
+    EXPECT_EQ(a.kopf, "Startkapital 1.000,00 \u20AC, Monatsrate 100,00 \u20AC, Jahreszins 3,00 % p.a., "
+                      "Laufzeit 2 Jahre und 6 Monate");
     ASSERT_TRUE(a.meldung.empty()) << a.meldung;
     const std::string endkapital = utf8(d.form().Sparen.S_Endkapital.text());
-    EXPECT_NE(a.summen.find("Summe: Einzahlungen 4000.00 Euro, "), std::string::npos) << a.summen;
-    EXPECT_NE(a.summen.find(", Endkapital " + endkapital + " Euro."), std::string::npos) << a.summen;
+    EXPECT_NE(a.summen.find("Summe: Einzahlungen 4.000,00 \u20AC, "), std::string::npos) << a.summen;
+    EXPECT_NE(a.summen.find(", Endkapital " + formularBetrag(utf16(endkapital)) + "."), std::string::npos)
+        << a.summen;
     // The last bar: every deposit below, all interest above: the final capital.
     const Diagramm& g = a.diagramm;
     ASSERT_EQ(g.balken.size(), 2u);
@@ -264,8 +284,10 @@ TEST_F(Sparkonto, DynamikTaxAndTodaysMoneyInTableChartAndKeyFigures)
     EXPECT_DOUBLE_EQ(a.diagramm.balken.at(0).werte.back(), 3608.54);
     EXPECT_NEAR(a.diagramm.balken.at(0).werte.back() + a.diagramm.balken.at(1).werte.back(), 3754.33, 1e-9);
     EXPECT_NE(a.hinweis.find("wie eine Bank"), std::string::npos) << a.hinweis;
-    EXPECT_EQ(a.eingaben,
-              "Dynamik 10 % p.a., Steuersatz 25 %, Sparerpauschbetrag 50 Euro je Jahr, Inflation 2 % p.a.");
+    EXPECT_EQ(
+        a.eingaben,
+        "Dynamik 10,00 % p.a., Steuersatz 25,00 %, Sparerpauschbetrag 50,00 \u20AC je Jahr, Inflation 2,00 % "
+        "p.a.");
     EXPECT_FALSE(a.neben);
 }
 
@@ -335,7 +357,8 @@ TEST_F(Sparkonto, OneChartShowsTheSavingAndTheRisingWithdrawalAfterIt)
     EXPECT_EQ(a.diagramm.balken[0].werte, (std::vector<double>{1000, 2299, 3675.94, 0, 0, 0}));
     EXPECT_EQ(a.diagramm.balken[1].name, "Kapital in der Entnahme");
     EXPECT_EQ(a.diagramm.balken[1].werte, (std::vector<double>{0, 0, 0, 2475.94, 1155.94, 0}));
-    EXPECT_EQ(a.eingaben, "Entnahme 100 Euro im Monat, Entnahmezins 0 % p.a., Entnahmedynamik 10 % p.a.");
+    EXPECT_EQ(a.eingaben,
+              "Entnahme 100,00 \u20AC im Monat, Entnahmezins 0,00 % p.a., Entnahmedynamik 10,00 % p.a.");
 }
 
 TEST_F(Sparkonto, InterestAlonePayingTheWithdrawalLastsForeverAndShowsAHundredYears)
@@ -403,9 +426,10 @@ TEST_F(Plan, BondSumsPresentValuesBesideTheQuote)
     d.setze("R_jj2", "07");
     const PlanAnsicht a = ansicht(Blatt::Rente);
     ASSERT_TRUE(a.meldung.empty()) << a.meldung;
-    EXPECT_EQ(a.kopf, "Nominalwert 10000.00 Euro, Kaufkurs 100.00, Nominalzins 6.00 % p.a., Effektivzins " +
-                          utf8(d.form().Rente.R_Effektivzins.text()) + " % p.a.");
-    EXPECT_NE(a.summen.find(" \u2013 Kaufkurs: 100.0000."), std::string::npos) << a.summen;
+    EXPECT_EQ(a.kopf,
+              "Nominalwert 10.000,00 \u20AC, Kaufkurs 100,00, Nominalzins 6,00 % p.a., Effektivzins " +
+                  formularProzent(d.form().Rente.R_Effektivzins.text()) + " p.a.");
+    EXPECT_NE(a.summen.find(" \u2013 Kaufkurs: 100,0000."), std::string::npos) << a.summen;
     for (const std::string* text : {&a.kopf, &a.summen, &a.hinweis})
         EXPECT_EQ(text->find("Rendite"), std::string::npos) << *text; // the page says "Effektivzins"
     EXPECT_NE(a.hinweis.find("Effektivzins"), std::string::npos) << a.hinweis;

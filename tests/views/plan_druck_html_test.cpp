@@ -77,8 +77,8 @@ TEST(PlanDruckHtml, SavingsPrintKeyFiguresAndTheWithdrawalPlanAfterItsOwnTable)
     ASSERT_TRUE(a.neben && !a.neben->tabelle.tabelle.zeilen.empty());
     const std::string h = druckHtml(a, 1, 1, Datum{2002, 5, 5});
     EXPECT_EQ(anzahl(h, "<table "), 2u);
-    EXPECT_NE(h.find("<h3>Kennzahlen</h3><p>Einzahlungen (mit Startkapital): 10000.00 Euro<br>"
-                     "Zinsen vor Steuern: 0.00 Euro<br>Steuern: 0.00 Euro<br>"),
+    EXPECT_NE(h.find("<h3>Kennzahlen</h3><p>Einzahlungen (mit Startkapital): 10.000,00 \u20AC<br>"
+                     "Zinsen vor Steuern: 0,00 \u20AC<br>Steuern: 0,00 \u20AC<br>"),
               std::string::npos);
     EXPECT_NE(h.find("Entnahme reicht f\u00FCr: 20 Monate<br>M\u00F6gliche Entnahme im Monat: \u2013</p>"),
               std::string::npos);

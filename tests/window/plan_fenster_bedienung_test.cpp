@@ -292,8 +292,8 @@ private slots:
         plan.move(abseits);
         QApplication::processEvents();
         tippe(f.edit("K_Summe"), QStringLiteral("100001"));
-        QTRY_VERIFY(
-            QString::fromStdString(plan.ansicht().kopf).contains(QStringLiteral("Kreditsumme 100001")));
+        QTRY_VERIFY(QString::fromStdString(plan.ansicht().kopf)
+                        .contains(QStringLiteral("Kreditsumme 100.001,00 \u20AC")));
         QApplication::processEvents();
         QCOMPARE(plan.pos(), abseits);
     }

@@ -120,7 +120,7 @@ private slots:
         const std::string csv = plan.jahreCsv();
         QVERIFY(csv != vorher);
         QCOMPARE(csv, jahresCsv(planAnsicht(f.window->form(), Blatt::Kredit, PlanEingaben{})));
-        QVERIFY(plan.ansicht().kopf.starts_with("Kreditsumme 200000 Euro,"));
+        QVERIFY(plan.ansicht().kopf.starts_with("Kreditsumme 200.000,00 \u20AC,"));
     }
 
     void openComparisonFollowsItsPeriodAndTheOffers()
@@ -144,7 +144,7 @@ private slots:
         if (kopf)
             QCOMPARE(kopf->text(), qs(plan.vergleich().kopf));
         QCOMPARE(plan.vergleich().tabelle.zeilen.size(), std::size_t(v->tabelle()->rowCount()));
-        QCOMPARE(v->tabelle()->item(0, 1)->text(), qs(plan.vergleich().tabelle.zeilen[0][1].anzeige()));
+        QCOMPARE(v->tabelle()->item(0, 1)->text(), qs(plan.vergleich().tabelle.zeilen[0][1].lesbar()));
 
         plan.eingabe("Vergleichszeitraum")->setText(QString());
         QCOMPARE(zellen(*v->tabelle()), vorher);
@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(f.window->form().feld("K_Tilgung")->text(), std::u16string(u"46.50"));
         QCOMPARE(f.text("K_Rate"), QStringLiteral("4500.08"));
         // And the plan follows the form it changed.
-        QTRY_VERIFY(plan.ansicht().kopf.find("Nominalzins 7.501 %") != std::string::npos);
+        QTRY_VERIFY(plan.ansicht().kopf.find("Nominalzins 7,501 %") != std::string::npos);
     }
 
     void planInputsAreNamedByTheirLabels()

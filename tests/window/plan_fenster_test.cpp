@@ -66,15 +66,16 @@ private slots:
 
         switch (page) {
         case 0: {
-            QCOMPARE(zelle(t, 0, 1), QStringLiteral("666.67"));
+            QCOMPARE(zelle(t, 0, 1), QStringLiteral("666,67"));
             QCOMPARE(t->model()->rowCount(), 278 + 1); // the months and the sum
             tippe(f.edit("K_Summe"), QStringLiteral("50000"));
-            QTRY_COMPARE(zelle(t, 0, 1), QStringLiteral("333.33"));
-            QCOMPARE(zelle(t, 0, 2), QStringLiteral("250.00"));
+            QTRY_COMPARE(zelle(t, 0, 1), QStringLiteral("333,33"));
+            QCOMPARE(zelle(t, 0, 2), QStringLiteral("250,00"));
             // The balance after the form's period is marked and compared.
-            QVERIFY(plan->summen()->text().contains(QStringLiteral("Die Seite \u201EKredit\u201C zeigt ") +
-                                                    f.text("K_Restschuld") +
-                                                    QStringLiteral(" Euro; Differenz zur Seite: ")));
+            QCOMPARE(f.text("K_Restschuld"), QStringLiteral("36343.93"));
+            QVERIFY2(plan->summen()->text().contains(QStringLiteral(
+                         "Die Seite \u201EKredit\u201C zeigt 36.343,93 \u20AC; Differenz zur Seite: ")),
+                     qPrintable(plan->summen()->text()));
             break;
         }
         case 1: {
@@ -83,7 +84,9 @@ private slots:
             tippe(f.edit("S_Zins"), QStringLiteral("5"));
             tippe(f.edit("S_Jahre"), QStringLiteral("10"));
             QTRY_COMPARE(t->model()->rowCount(), 12);
-            QCOMPARE(zelle(t, 10, 3), f.text("S_Endkapital"));
+            // The page's final capital, grouped and with a decimal comma.
+            QCOMPARE(f.text("S_Endkapital"), QStringLiteral("15502.25"));
+            QCOMPARE(zelle(t, 10, 3), QStringLiteral("15.502,25"));
             break;
         }
         case 2: {
@@ -141,7 +144,7 @@ private slots:
         QTest::keyClicks(plan.eingabe("SondertilgungMonat"), QStringLiteral("3"));
         QTRY_COMPARE(plan.haupttabelle()->model()->rowCount(),
                      123 + 1); // 123 months, from a decimal reference
-        QCOMPARE(zelle(plan.haupttabelle(), 2, 4), QStringLiteral("5000.00"));
+        QCOMPARE(zelle(plan.haupttabelle(), 2, 4), QStringLiteral("5.000,00"));
         QCOMPARE(f.window->form().modell(), vorher);
         QCOMPARE(f.text("K_Restschuld"), QStringLiteral("72686.23"));
 
@@ -197,11 +200,9 @@ private slots:
         QVERIFY(plan.nebenExportKnopf()->isEnabled());
         QCOMPARE(plan.nebenExportKnopf()->text(), QString::fromUtf8("Entnahmeplan e&xportieren…"));
         QCOMPARE(zelle(plan.nebentabelle(), 0, 0), QStringLiteral("1"));
-        QVERIFY2(plan.kennzahlen()->text().endsWith(
-                     QString::fromUtf8("Mögliche Entnahme im Monat: ") +
-                     QString::fromStdString(plan.ansicht().kennzahlen.at(6).second) +
-                     QStringLiteral(" Euro")),
-                 qPrintable(plan.kennzahlen()->text()));
+        QVERIFY2(
+            plan.kennzahlen()->text().endsWith(QString::fromUtf8("Mögliche Entnahme im Monat: 833,33 €")),
+            qPrintable(plan.kennzahlen()->text()));
 
         QTemporaryDir dir;
         const QString csv = dir.filePath(QStringLiteral("entnahme.csv"));
