@@ -68,7 +68,9 @@ TEST_F(Angebotsfenster, KeyFiguresInTheirOrderAndTheEffectiveRateLabelledApart)
     EXPECT_EQ(ohne.kennzahlen[10].second, "6.17");
     // The panel starts with the figures people look for, the rates' assumptions in the tooltip.
     const std::string& w = ohne.kennzahlenInWorten;
-    EXPECT_EQ(w.substr(0, w.find('\n')), "Monatsrate: " + utf8(d.form().Kredit.K_Rate.text()) + " Euro");
+    EXPECT_EQ(utf8(d.form().Kredit.K_Rate.text()), "666.67");
+    EXPECT_EQ(w.substr(0, w.find('\n')), "Monatsrate: 666,67 \u20AC");
+    EXPECT_NE(w.find(": 6,17 % (nicht der Effektivzins der Seite)"), std::string::npos) << w;
     EXPECT_LT(w.find("Effektivzins im Zeitraum"), w.find("Restschuld nach dem Zeitraum"));
     EXPECT_LT(w.find("Zinsersparnis durch Sondertilgungen: keine Sondertilgung im Plan"),
               w.find("Auszahlungsbetrag"));
