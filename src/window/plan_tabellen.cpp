@@ -201,22 +201,24 @@ void PlanTabellen::spaltenbreiten(PlanTabellenAnsicht* view)
         // The heading as the style draws it (Fusion's padding is wider).
         int breite = std::max(fm.horizontalAdvance(qs(t.kopf[c])) + 16,
                               view->horizontalHeader()->sectionSizeHint(static_cast<int>(c)));
-        std::size_t laengste = 0;
-        const Zelle* text = nullptr; // the longest text cell, measured as it is
+        // The longest cell as it reads; a number with each digit as wide as
+        // the widest, so that no value of the column is cut.
+        std::string laengste;
         auto miss = [&](const std::vector<Zelle>& zeile) {
             if (c >= zeile.size())
                 return;
-            const std::size_t n = zeile[c].lesbar().size();
-            if (n > laengste) {
-                laengste = n;
-                text = zeile[c].istZahl() ? nullptr : &zeile[c];
-            }
+            std::string text = zeile[c].lesbar();
+            if (text.size() <= laengste.size())
+                return;
+            if (zeile[c].istZahl())
+                std::replace_if(
+                    text.begin(), text.end(), [](char z) { return z >= '1' && z <= '9'; }, '0');
+            laengste = std::move(text);
         };
         for (const auto& zeile : t.zeilen)
             miss(zeile);
         miss(t.summe);
-        const QString probe =
-            text ? qs(text->lesbar()) : QString(static_cast<qsizetype>(laengste), QLatin1Char('0'));
+        const QString probe = qs(laengste);
         breite = std::max(breite, fm.horizontalAdvance(probe) + 14);
         breiten.push_back(breite);
     }
