@@ -35,11 +35,10 @@ template <class T> Zelle cents(const std::optional<T>& c)
     return c ? Zelle::cents(*c) : Zelle::leer();
 }
 
-enum class Besser { Keins, Kleiner, Groesser };
+enum class Besser { Keins, Kleiner };
 
 // Marks the best of the defined values; none when fewer than two offers have
-// one or when all agree. "Schuldenfrei" compares a date's month index or the
-// month count, whichever all offers have.
+// one or when all agree.
 std::vector<bool> beste(const std::vector<std::optional<std::int64_t>>& schluessel, Besser besser)
 {
     std::vector<bool> mark(schluessel.size(), false);
@@ -51,10 +50,8 @@ std::vector<bool> beste(const std::vector<std::optional<std::int64_t>>& schluess
         if (!s)
             continue;
         ++anzahl;
-        if (!best || (besser == Besser::Kleiner ? *s < *best : *s > *best))
-            best = s;
-        if (!schlechtest || (besser == Besser::Kleiner ? *s > *schlechtest : *s < *schlechtest))
-            schlechtest = s;
+        best = std::min(best.value_or(*s), *s);
+        schlechtest = std::max(schlechtest.value_or(*s), *s);
     }
     if (anzahl < 2 || best == schlechtest)
         return mark;
@@ -89,18 +86,18 @@ struct Zeile {
 };
 constexpr Zeile Zeilen[] = {
     {"Kreditsumme", Besser::Keins},
-    {"Sollzins", Besser::Kleiner},
+    {"Sollzins", Besser::Keins},
     {"Anf\u00E4ngliche Tilgung", Besser::Keins},
     {"Monatsrate", Besser::Keins},
     {"Zinsbindung", Besser::Keins},
-    {"Kosten", Besser::Kleiner},
+    {"Kosten", Besser::Keins},
     {"Auszahlungsbetrag", Besser::Keins},
     {"Effektivzins", Besser::Kleiner},
-    {"Zinsen", Besser::Kleiner},
-    {"Tilgung", Besser::Groesser},
-    {"Restschuld", Besser::Kleiner},
-    {"Aufwand", Besser::Kleiner},
-    {"Schuldenfrei", Besser::Kleiner},
+    {"Zinsen", Besser::Keins},
+    {"Tilgung", Besser::Keins},
+    {"Restschuld", Besser::Keins},
+    {"Aufwand", Besser::Keins},
+    {"Schuldenfrei", Besser::Keins},
 };
 
 // Each offer's schedule, with its notes; the period compared when none is
@@ -124,37 +121,22 @@ std::vector<Tilgungsplan> verlaeufe(const Angebote& angebote, Vergleich& v, std:
     return plaene;
 }
 
-// When an offer's loan is paid off: its date (or month count without a
-// payout date) and the key by which "Schuldenfrei" compares.
-struct Schuldenfrei {
-    Zelle zelle = Zelle::leer();
-    std::optional<std::int64_t> schluessel;
-    bool mitDatum = false;
-};
-
-Schuldenfrei schuldenfrei(const Tilgungsplan& p)
+// When an offer's loan is paid off: its date, or the month count without a
+// payout date.
+Zelle schuldenfrei(const Tilgungsplan& p)
 {
-    Schuldenfrei f;
     if (!p.getilgt)
-        return f;
+        return Zelle::leer();
     const int letzter = p.monate.back().monat;
-    if (p.auszahlung) {
-        const Kalendermonat d = p.datum(letzter);
-        f.zelle = Zelle::von(d.text());
-        f.schluessel = d.jahr * 12 + d.monat - 1;
-        f.mitDatum = true;
-    } else {
-        f.zelle = Zelle::ganz(letzter);
-        f.schluessel = letzter;
-    }
-    return f;
+    return p.auszahlung ? Zelle::von(p.datum(letzter).text()) : Zelle::ganz(letzter);
 }
 
 // The figures of one offer over the period, empty where its inputs are not
 // all read.
 struct Spalte {
     std::optional<std::int64_t> kosten, auszahlung, restschuld, zinsen, tilgung, effektiv;
-    Schuldenfrei frei;
+    Zelle frei = Zelle::leer();
+    Zeitraumkosten zeitraum;
 };
 
 Spalte spalte(const Angebot& a, const Tilgungsplan& p, int zeitraum)
@@ -168,6 +150,7 @@ Spalte spalte(const Angebot& a, const Tilgungsplan& p, int zeitraum)
         s.zinsen = zr.zinsen;
         s.tilgung = zr.tilgung;
         s.restschuld = zr.restschuld;
+        s.zeitraum = {effektivzinsImZeitraum(p, zeitraum).hundertstel, zr.zinsen + *s.kosten, zr.restschuld};
     }
     s.frei = schuldenfrei(p);
     return s;
@@ -200,24 +183,10 @@ void fuegeSpalteAn(Vergleich& v, const Angebot& a, const Spalte& s, bool gelesen
         cents(s.tilgung),
         cents(s.restschuld),
         s.zinsen && s.kosten ? Zelle::cents(*s.zinsen + *s.kosten) : Zelle::leer(),
-        s.frei.zelle,
+        s.frei,
     };
     for (std::size_t z = 0; z < v.zeilen.size(); ++z)
         v.zeilen[z].werte.push_back(werte[z]);
-}
-
-// Marks each row's best offer. "Schuldenfrei" compares only when all offers
-// give a date or none does.
-void markiereBeste(Vergleich& v, const std::vector<std::optional<std::int64_t>>& frei, bool vergleichbar)
-{
-    for (std::size_t z = 0; z < v.zeilen.size(); ++z) {
-        Vergleichszeile& zeile = v.zeilen[z];
-        if (zeile.name == "Schuldenfrei") {
-            zeile.bester = beste(frei, vergleichbar ? Besser::Kleiner : Besser::Keins);
-            continue;
-        }
-        zeile.bester = beste(schluessel(zeile.werte), Zeilen[z].besser);
-    }
 }
 
 } // namespace
@@ -240,22 +209,21 @@ Vergleich berechneVergleich(const Angebote& angebote, std::u16string_view vergle
     for (const Zeile& z : Zeilen)
         v.zeilen.push_back({z.name, {}, {}});
 
-    std::vector<std::optional<std::int64_t>> frei; // the key by which "Schuldenfrei" compares
-    bool alleMitDatum = true, keinesMitDatum = true;
     for (std::size_t i = 0; i < plaene.size(); ++i) {
         const Angebot& a = angebote.liste()[i];
         const Tilgungsplan& p = plaene[i];
         const bool gelesen = !p.monate.empty(); // every input of the offer read
         const Spalte s = gelesen ? spalte(a, p, v.zeitraum) : Spalte{};
-        if (s.frei.schluessel) {
-            alleMitDatum = alleMitDatum && s.frei.mitDatum;
-            keinesMitDatum = keinesMitDatum && !s.frei.mitDatum;
-        }
         v.salden.push_back(gelesen ? salden(p) : std::vector<std::int64_t>{});
-        frei.push_back(s.frei.schluessel);
+        v.kosten.push_back(s.zeitraum);
         fuegeSpalteAn(v, a, s, gelesen);
     }
-    markiereBeste(v, frei, alleMitDatum || keinesMitDatum);
+    for (std::size_t z = 0; z < v.zeilen.size(); ++z)
+        v.zeilen[z].bester = beste(schluessel(v.zeilen[z].werte), Zeilen[z].besser);
+    v.zeitraumZins.name = "Effektivzins im Zeitraum";
+    for (const Zeitraumkosten& k : v.kosten)
+        v.zeitraumZins.werte.push_back(cents(k.effektivzins));
+    v.zeitraumZins.bester = beste(schluessel(v.zeitraumZins.werte), Besser::Kleiner);
     return v;
 }
 

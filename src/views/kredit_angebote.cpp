@@ -14,6 +14,7 @@
 #include "rate_aus_laufzeit.h"
 #include "tilgungsplan.h"
 #include "vergleich.h"
+#include "vergleich_urteil.h"
 #include "zins_aus_rate.h"
 
 namespace pv {
@@ -51,14 +52,17 @@ VergleichAnsicht vergleichAnsicht(const Angebote& angebote, std::u16string_view 
     }
     for (const std::string& h : v.hinweise)
         a.hinweise += (a.hinweise.empty() ? "" : "\n") + h;
+    a.urteil = vergleichsUrteil(v, angebote);
     if (!v.meldung.empty())
         return a;
     // "über 120 Monate (10 Jahre)", "über 13 Monate (1 Jahr und 1 Monat)", "über 6 Monate".
     a.kopf = "Verglichen \u00FCber " + monateInWorten(v.zeitraum) +
              (v.zeitraum >= 12 ? " (" + dauerInWorten(v.zeitraum / 12, v.zeitraum % 12) + ")" : "") + ".";
-    a.tabelle = vergleichsTabelle(v);
-    for (const Vergleichszeile& z : v.zeilen)
-        a.bester.push_back(z.bester);
+    a.csv = vergleichsTabelle(v);
+    Vergleichsanzeige anzeige = vergleichsAnzeige(v);
+    a.tabelle = std::move(anzeige.tabelle);
+    a.bester = std::move(anzeige.bester);
+    a.spalten.insert(a.spalten.end(), anzeige.differenzen.begin(), anzeige.differenzen.end());
 
     std::size_t monate = 0;
     for (const auto& s : v.salden)
@@ -88,7 +92,7 @@ Ergebnis<std::string> vergleichCsv(const VergleichAnsicht& v)
         return Grund{v.meldung};
     if (v.angebote.empty())
         return Grund{"Es ist noch kein Angebot gemerkt."};
-    return csvText(v.tabelle);
+    return csvText(v.csv);
 }
 
 std::string vergleichHtml(const VergleichAnsicht& v)
@@ -117,6 +121,7 @@ std::string vergleichHtml(const VergleichAnsicht& v)
         h += "</tr>";
     }
     h += "</table>";
+    h += "<p>" + html(v.urteil) + "</p>";
     if (!v.hinweise.empty())
         h += "<p><i>" + html(v.hinweise) + "</i></p>";
     return h;

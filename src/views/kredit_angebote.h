@@ -41,8 +41,11 @@ struct VergleichAnsicht {
     std::vector<char> angebote;            // the stored offers' letters, one column each
     std::vector<std::string> auswahl;      // per offer, its entry in the window's list (angebotsAuswahl)
     std::vector<std::string> spalten;      // the window's column heads: "Angebot", "A", or "A\nHausbank"
-    Tabelle tabelle;                       // first column the row's label
+    Tabelle tabelle;                       // as shown: first column the row's label, then the offers,
+                                           // then each other offer's difference to the cheapest
     std::vector<std::vector<bool>> bester; // per row, per offer: the marked best value
+    Tabelle csv;                           // what the CSV file holds: the offers' figures alone
+    std::string urteil;                    // the verdict in one sentence (vergleichsUrteil)
     std::string hinweise;                  // offers whose plan has a message
     std::vector<std::string> jahre;        // the chart's categories: 0, 1, ...
     std::vector<VergleichsLinie> linien;

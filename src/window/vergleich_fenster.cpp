@@ -110,6 +110,11 @@ VergleichFenster::VergleichFenster(std::function<void(char)> entfernen, QWidget*
     // Tab leaves the table as it leaves any control; the arrows move inside.
     tabelle_->setTabKeyNavigation(false);
     spalte->addWidget(tabelle_, 1);
+    urteil_ = new QLabel(this);
+    urteil_->setObjectName(QStringLiteral("Urteil"));
+    urteil_->setWordWrap(true);
+    urteil_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    spalte->addWidget(urteil_);
     hinweise_ = new QLabel(this);
     hinweise_->setWordWrap(true);
     spalte->addWidget(hinweise_);
@@ -187,6 +192,7 @@ void VergleichFenster::zeige(const VergleichAnsicht& v)
     const Zeilenfarben bester = besterWert(farbe(p.color(QPalette::Base)), farbe(p.color(QPalette::Text)));
     hinweise_->setText(qs(v.hinweise));
     hinweise_->setVisible(!v.hinweise.empty());
+    urteil_->setText(qs(v.urteil));
     const Tabelle& t = v.tabelle;
     tabelle_->clear();
     tabelle_->setColumnCount(static_cast<int>(t.kopf.size()));

@@ -54,6 +54,7 @@ private:
     QLabel* kopf_ = nullptr;
     QLabel* meldung_ = nullptr;
     QTableWidget* tabelle_ = nullptr;
+    QLabel* urteil_ = nullptr;
     QLabel* hinweise_ = nullptr;
     VergleichDiagramm* diagramm_ = nullptr;
     QComboBox* auswahl_ = nullptr;

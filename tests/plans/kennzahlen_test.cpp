@@ -2,6 +2,8 @@
 // period figures are checked against sums taken here over the plan's own
 // rows (which the row tests check against their reference), the totals
 // against Kreditsumme + Gesamtzinsen.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "angebote.h"
@@ -299,6 +301,9 @@ TEST(Vergleich, OffersOverTheShortestFixedPeriod)
         EXPECT_EQ(v.zeilen[7].werte[i].wert, *z.effektivzins);
         EXPECT_EQ(v.salden[i].front(), 20000000);
         EXPECT_EQ(v.salden[i][120], *z.restschuldNachZeitraum);
+        EXPECT_EQ(v.kosten[i].effektivzins, z.effektivzinsImZeitraum);
+        EXPECT_EQ(v.kosten[i].kosten, z.kostenImZeitraum);
+        EXPECT_EQ(v.kosten[i].restschuld, z.restschuldNachZeitraum);
     }
     const std::string csv = csvText(vergleichsTabelle(v));
     EXPECT_EQ(csv.substr(0, csv.find('\n', csv.find("Zinsbindung"))),
@@ -315,12 +320,22 @@ TEST(Vergleich, OffersOverTheShortestFixedPeriod)
               (std::vector<std::string>{"Kreditsumme", "Sollzins", "Anf\u00E4ngliche Tilgung", "Monatsrate",
                                         "Zinsbindung", "Kosten", "Auszahlungsbetrag", "Effektivzins",
                                         "Zinsen", "Tilgung", "Restschuld", "Aufwand", "Schuldenfrei"}));
-    // Marks: the lowest rate, the lowest costs, the earliest end.
-    EXPECT_EQ(v.zeilen[1].bester, (std::vector<bool>{false, true, false}));
-    EXPECT_EQ(v.zeilen[5].bester, (std::vector<bool>{false, false, true}));
-    EXPECT_EQ(v.zeilen[0].bester, (std::vector<bool>{false, false, false}));
+    // Marks only where lower is plainly better: the effective rates, not
+    // the nominal rate, the fees or the end, which other terms may outweigh.
+    for (std::size_t z = 0; z < v.zeilen.size(); ++z) {
+        const std::vector<std::optional<std::int64_t>> zins{
+            v.zeilen[7].werte[0].wert, v.zeilen[7].werte[1].wert, v.zeilen[7].werte[2].wert};
+        const auto best = std::min_element(zins.begin(), zins.end()) - zins.begin();
+        std::vector<bool> erwartet(3, false);
+        if (z == 7)
+            erwartet[static_cast<std::size_t>(best)] = true;
+        EXPECT_EQ(v.zeilen[z].bester, erwartet) << v.zeilen[z].name;
+    }
     EXPECT_EQ(v.zeilen[12].werte[0].text.size(), 7u); // MM.JJJJ
-    EXPECT_EQ(v.zeilen[12].bester, (std::vector<bool>{false, true, false}));
+    // The rate over the period, its own row for the window, marked alike.
+    ASSERT_EQ(v.zeitraumZins.werte.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(v.zeitraumZins.werte[i].wert, *v.kosten[i].effektivzins);
 
     // A set comparison period wins; a bad one is refused.
     EXPECT_EQ(berechneVergleich(a, u"5").zeitraum, 60);

@@ -220,7 +220,9 @@ TEST_F(Angebotsfenster, ComparisonMarksTheBestAndDrawsEveryBalance)
     // Over the fixed-rate period of five years, in words.
     EXPECT_EQ(v.kopf, "Verglichen \u00FCber 60 Monate (5 Jahre).");
     EXPECT_EQ(vergleichAnsicht(angebote, u"13").kopf, "Verglichen \u00FCber 156 Monate (13 Jahre).");
-    EXPECT_EQ(v.tabelle.kopf, (std::vector<std::string>{"Angebot", "A", "B"}));
+    // B, the cheaper, is the base of the difference column.
+    EXPECT_EQ(v.tabelle.kopf, (std::vector<std::string>{"Angebot", "A", "B", "A \u2212 B"}));
+    EXPECT_EQ(v.urteil.rfind("\u00DCber 5 Jahre ist Angebot B g\u00FCnstiger: effektiv ", 0), 0u) << v.urteil;
     // A period that is no whole number of years from 1 to 100 writes no file.
     for (const char16_t* zeitraum : {u"0", u"-3", u"1.000", u"2,5", u"101", u"x"}) {
         const Ergebnis<std::string> csv = vergleichCsv(vergleichAnsicht(angebote, zeitraum));
@@ -231,12 +233,12 @@ TEST_F(Angebotsfenster, ComparisonMarksTheBestAndDrawsEveryBalance)
     EXPECT_EQ(vergleichCsv(vergleichAnsicht(Angebote(), u"")).grund(), "Es ist noch kein Angebot gemerkt.");
     ASSERT_TRUE(vergleichCsv(v)) << vergleichCsv(v).grund();
     EXPECT_EQ((*vergleichCsv(v)).substr(0, 24), "Angebot;A;B\nKreditsumme;");
-    // The lower rate has the lower interest and expense: B's cells marked.
+    // Only the effective rates are marked; the lower interest and expense
+    // of B are not, as a lower nominal rate or repayment may come with them.
     for (std::size_t r = 0; r < v.tabelle.zeilen.size(); ++r) {
         const std::string& name = v.tabelle.zeilen[r][0].text;
-        if (name == "Zinsen" || name == "Aufwand" || name == "Effektivzins") {
-            EXPECT_EQ(v.bester[r], (std::vector<bool>{false, true})) << name;
-        }
+        const bool rate = name == "Effektivzins" || name == "Effektivzins im Zeitraum";
+        EXPECT_EQ(v.bester[r], (std::vector<bool>{false, rate})) << name;
     }
     ASSERT_EQ(v.linien.size(), 2u);
     EXPECT_EQ(v.linien[0].name, "Angebot A");
@@ -269,7 +271,7 @@ TEST_F(Angebotsfenster, StoredOffersAreConfirmedAndShownByTheirNames)
 
     const VergleichAnsicht v = vergleichAnsicht(angebote, u"");
     EXPECT_EQ(v.auswahl, (std::vector<std::string>{"A", "B \u2013 Sparkasse"}));
-    EXPECT_EQ(v.spalten, (std::vector<std::string>{"Angebot", "A", "B\nSparkasse"}));
+    EXPECT_EQ(v.spalten, (std::vector<std::string>{"Angebot", "A", "B\nSparkasse", "A \u2212 B"}));
     ASSERT_EQ(v.linien.size(), 2u);
     EXPECT_EQ(v.linien[1].name, "Angebot B \u201ESparkasse\u201C");
     // The file keeps its letters: other programs read its head row.

@@ -151,7 +151,7 @@ private slots:
         // An offer stored while it is open joins it.
         plan.eingabe("Sondertilgung")->setText(QStringLiteral("9000"));
         QCOMPARE(plan.angebotMerken().grund(), std::string());
-        QCOMPARE(v->tabelle()->columnCount(), 4);
+        QCOMPARE(v->tabelle()->columnCount(), 6); // three offers, two differences to the cheapest
     }
 
     void uebernehmenReachesTheFormWithoutKeyEvents()

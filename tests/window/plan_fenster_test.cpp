@@ -275,9 +275,13 @@ private slots:
         QCOMPARE(gemerkt->text(), QString()); // the refusal is the news now
         plan.zeigeVergleich();
         QVERIFY(plan.vergleichFenster()->isVisible());
-        QCOMPARE(plan.vergleichFenster()->tabelle()->columnCount(), 5);
+        // The label, four offers and three differences to the cheapest; the verdict under them.
+        QCOMPARE(plan.vergleichFenster()->tabelle()->columnCount(), 8);
+        auto* urteil = plan.vergleichFenster()->findChild<QLabel*>(QStringLiteral("Urteil"));
+        QVERIFY(urteil && urteil->text().startsWith(QStringLiteral("\u00DCber ")));
+        QCOMPARE(urteil->text().toStdString(), plan.vergleich().urteil);
         QCOMPARE(plan.angebotEntfernen("B"), std::string());
-        QCOMPARE(plan.vergleichFenster()->tabelle()->columnCount(), 4);
+        QCOMPARE(plan.vergleichFenster()->tabelle()->columnCount(), 6);
     }
 
     void exportAndPdf()

@@ -41,6 +41,7 @@ void Player::play(const Action& a)
     case Kind::Angebot:
     case Kind::AngebotEntfernen:
     case Kind::Vergleich:
+    case Kind::VergleichUrteil:
         playInPlanWindow(a);
         break;
     case Kind::Page:
@@ -131,6 +132,9 @@ void Player::playInPlanWindow(const Action& a)
     case Kind::Vergleich:
         if (!plan.exportiereVergleich(text, &error))
             written(a, error.toStdString());
+        break;
+    case Kind::VergleichUrteil:
+        print("URTEIL " + plan.vergleich().urteil);
         break;
     default:
         break; // not an action of the plan window
