@@ -2,6 +2,8 @@
 // bold on yellow, the yearly overview for the loan only.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "fenster_texte.h"
 #include "form_driver.h"
 #include "plan_druck_html.h"
@@ -45,6 +47,40 @@ TEST(PlanDruckHtml, LoanPrintsEverythingTheWindowShows)
     EXPECT_LT(h.find(abschnitt + "Jahres\u00FCbersicht</h3>"), h.find(abschnitt + "Monate</h3>"));
     EXPECT_EQ(anzahl(h, "<tr bgcolor=\"#fff3b0\">"), 1u); // the month of "Nach Laufzeit"
     EXPECT_EQ(anzahl(h, "<tr"), a.jahre->tabelle.zeilen.size() + a.haupt.tabelle.zeilen.size() + 4);
+}
+
+TEST(PlanDruckHtml, NumbersPrintAsPeopleReadThemAndInputsInTheirNormalForm)
+{
+    FormDriver d;
+    d.form().FormActivate();
+    PlanEingaben e;
+    e.kredit.sonder.betrag = u"5.000";
+    e.kredit.zinsbindung = u"10";
+    e.kredit.anschlusszins = u"4,5";
+    e.sparen.dynamik = u"2.5";
+    for (Blatt b : {Blatt::Kredit, Blatt::Sparen, Blatt::Rente}) {
+        const PlanAnsicht a = planAnsicht(d.form(), b, e);
+        const std::string h = druckHtml(a, 1, 1, Datum{2026, 12, 31});
+        SCOPED_TRACE(a.titel);
+        // Every number cell grouped by dots with a decimal comma, or a whole count.
+        const std::regex zelle("<td align=\"right\">(?:<b>)?([^<]*)<");
+        const std::regex deutsch("-?[0-9]{1,3}(\\.[0-9]{3})*(,[0-9]+)?|-?[0-9]+");
+        std::size_t zellen = 0;
+        for (auto it = std::sregex_iterator(h.begin(), h.end(), zelle); it != std::sregex_iterator(); ++it) {
+            ++zellen;
+            EXPECT_TRUE(std::regex_match((*it)[1].str(), deutsch)) << (*it)[1];
+        }
+        EXPECT_GT(zellen, 0u);
+        EXPECT_EQ(h.find(" Euro"), std::string::npos);
+    }
+    const std::string kredit = druckHtml(planAnsicht(d.form(), Blatt::Kredit, e), 1, 1, Datum{2026, 12, 31});
+    for (const char* teil :
+         {"Kreditsumme 100.000,00 \u20AC, Nominalzins 6,00 % p.a., Monatsrate 666,67 \u20AC",
+          "Sondertilgung 5.000,00 \u20AC je Jahr", "Anschlusszins 4,50 % p.a.",
+          "<td align=\"right\">99.833,33</td>", "Monatsrate: 666,67 \u20AC"})
+        EXPECT_NE(kredit.find(teil), std::string::npos) << teil;
+    const std::string sparen = druckHtml(planAnsicht(d.form(), Blatt::Sparen, e), 1, 1, Datum{2026, 12, 31});
+    EXPECT_NE(sparen.find("Dynamik 2,50 % p.a."), std::string::npos);
 }
 
 TEST(PlanDruckHtml, AMessagePrintsBoldAndOtherPlansHaveOneTable)
