@@ -93,6 +93,35 @@ std::vector<std::size_t> beschrifteteKategorien(const std::vector<std::string>& 
     return stellen;
 }
 
+bool Diagramm::hatWerte() const
+{
+    for (const auto* reihen : {&balken, &linien})
+        for (const Reihe& r : *reihen)
+            for (double w : r.werte)
+                if (w > 0)
+                    return true;
+    return false;
+}
+
+Diagrammgrund diagrammgrund(Farbe basis, Farbe text)
+{
+    const Farbe schrift = lesbar(text, basis);
+    // A quarter of the way from the background to the text: thin lines that
+    // stay behind the bars on a light and a dark chart alike.
+    auto viertel = [](std::uint8_t von, std::uint8_t nach) {
+        return static_cast<std::uint8_t>((3 * von + nach + 2) / 4);
+    };
+    return {basis,
+            schrift,
+            {viertel(basis.rot, schrift.rot), viertel(basis.gruen, schrift.gruen),
+             viertel(basis.blau, schrift.blau)}};
+}
+
+Farbe reihenfarbe(Farbe wunsch, Farbe hintergrund)
+{
+    return lesbar(wunsch, hintergrund, Reihenkontrast);
+}
+
 double Diagramm::balkenHoechstwert() const
 {
     double hoch = 0;

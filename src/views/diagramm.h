@@ -25,6 +25,24 @@ inline constexpr Farbe Orange{206, 92, 0};
 inline constexpr Farbe Rot{204, 0, 0};
 } // namespace Diagrammfarbe
 
+// The colours of the comparison's lines, one per offer.
+inline constexpr Farbe Vergleichsfarben[] = {{31, 95, 191}, {192, 57, 43}, {39, 174, 96}, {142, 68, 173}};
+
+// What a chart is drawn on: the desktop's base colour in the window (dark on
+// a dark desktop), white on paper; the text and the grid lines readable on
+// it. The plan's chart and the comparison's follow the same rule.
+struct Diagrammgrund {
+    Farbe hintergrund, text, raster;
+};
+inline constexpr Diagrammgrund Papier{{255, 255, 255}, {0, 0, 0}, {200, 200, 200}};
+// From the palette's base and text colours.
+Diagrammgrund diagrammgrund(Farbe basis, Farbe text);
+// A series' colour as drawn on `hintergrund`: itself where it keeps 3:1
+// against it (what a bar or line needs to be seen), else the nearest colour
+// on the way to white or black that does.
+Farbe reihenfarbe(Farbe wunsch, Farbe hintergrund);
+inline constexpr double Reihenkontrast = 3.0;
+
 struct Reihe {
     std::string name;          // in the legend
     std::vector<double> werte; // one per category, Euro (or per 100)
@@ -43,6 +61,9 @@ struct Diagramm {
     std::string meldung;
 
     bool leer() const { return kategorien.empty(); }
+    // Whether any bar or line stands above zero: a chart of zeros shows
+    // nothing but its axes.
+    bool hatWerte() const;
     // The round maxima of the bars' axis (the highest stack), of the lines'
     // and of the time axis.
     double balkenHoechstwert() const;

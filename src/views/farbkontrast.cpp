@@ -36,15 +36,15 @@ double kontrast(Farbe a, Farbe b)
     return la > lb ? (la + 0.05) / (lb + 0.05) : (lb + 0.05) / (la + 0.05);
 }
 
-Farbe lesbar(Farbe wunsch, Farbe hintergrund)
+Farbe lesbar(Farbe wunsch, Farbe hintergrund, double mindestens)
 {
-    if (kontrast(wunsch, hintergrund) >= Mindestkontrast)
+    if (kontrast(wunsch, hintergrund) >= mindestens)
         return wunsch;
     const Farbe ziel = kontrast(Schwarz, hintergrund) >= kontrast(Weiss, hintergrund) ? Schwarz : Weiss;
     constexpr int Teile = 20; // steps of 5 %: the hue stays recognisable as long as it can
     for (int anteil = 1; anteil < Teile; ++anteil) {
         const Farbe f = gemischt(wunsch, ziel, anteil, Teile);
-        if (kontrast(f, hintergrund) >= Mindestkontrast)
+        if (kontrast(f, hintergrund) >= mindestens)
             return f;
     }
     return ziel;

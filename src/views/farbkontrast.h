@@ -24,7 +24,8 @@ double kontrast(Farbe a, Farbe b);
 // colour nearest to it on the way to black or white (whichever contrasts
 // more with the background) that keeps it. A mid-grey background still
 // leaves black or white above 4.5.
-Farbe lesbar(Farbe wunsch, Farbe hintergrund);
+// `mindestens`: a lower contrast for what is no text (a chart's bars and lines).
+Farbe lesbar(Farbe wunsch, Farbe hintergrund, double mindestens = Mindestkontrast);
 
 // The marked row of a plan table (the loan's month "Nach Laufzeit"): a pale
 // yellow on a light table, a dark amber on a dark one, and the palette's

@@ -59,10 +59,13 @@ PlanAnsicht planAnsicht(const THauptFenster& form, Blatt rechenblatt, const Plan
         a = kreditPlanAnsicht(form.Kredit, eingaben.kredit);
         break;
     }
-    // An empty chart box tells nothing: the chart says why it is empty.
-    if (a.diagramm.leer())
+    // An empty chart box, or axes around nothing ("1 / 0.5 / 0"), tells
+    // nothing: without rows or without a value above zero the chart says why.
+    if (a.diagramm.leer() || !a.diagramm.hatWerte() || a.haupt.tabelle.zeilen.empty()) {
+        a.diagramm = Diagramm{};
         a.diagramm.meldung =
             a.meldung.empty() ? "F\u00FCr diesen Plan gibt es nichts zu zeichnen." : a.meldung;
+    }
     a.titel = planTitel(a.blatt);
     a.fensterTitel = a.titel + " \u2013 " + std::string(THauptFenster::Caption);
     a.moeglich.exportieren = a.moeglich.drucken = !a.haupt.tabelle.zeilen.empty();

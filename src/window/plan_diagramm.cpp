@@ -6,15 +6,17 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "qt_farbe.h"
 #include "qt_text.h"
 
 namespace pv {
 
 namespace {
 
-QColor farbe(const Farbe& f)
+// A series as it reads on the chart's background.
+QColor reihe(const Farbe& f, const Diagrammgrund& grund)
 {
-    return QColor(f.rot, f.gruen, f.blau);
+    return qfarbe(reihenfarbe(f, grund.hintergrund));
 }
 
 QString achse(double v, double oben)
@@ -22,7 +24,8 @@ QString achse(double v, double oben)
     return qs(achsenText(v, oben));
 }
 
-void legende(QPainter& p, qreal& x, qreal y, const QColor& farbe, const QString& text, bool alsLinie)
+void legende(QPainter& p, qreal& x, qreal y, const QColor& farbe, const QString& text, bool alsLinie,
+             const QColor& schrift)
 {
     const QFontMetricsF fm(p.font());
     const qreal h = fm.ascent();
@@ -32,7 +35,7 @@ void legende(QPainter& p, qreal& x, qreal y, const QColor& farbe, const QString&
     } else {
         p.fillRect(QRectF(x, y - h, h, h), farbe);
     }
-    p.setPen(Qt::black);
+    p.setPen(schrift);
     p.drawText(QPointF(x + h + 4, y), text);
     x += h + 4 + fm.horizontalAdvance(text) + 14;
 }
@@ -41,6 +44,7 @@ void legende(QPainter& p, qreal& x, qreal y, const QColor& farbe, const QString&
 // bar i stands in it, evenly side by side or at its day on the time axis.
 struct Geometrie {
     const Diagramm& d;
+    const Diagrammgrund& grund;
     QFontMetricsF fm;
     std::size_t n;
     double hoch, linieHoch, zeitHoch;
@@ -57,11 +61,13 @@ struct Geometrie {
     }
 };
 
-Geometrie geometrie(const QRectF& flaeche, const Diagramm& d, const QFont& schrift)
+Geometrie geometrie(const QRectF& flaeche, const Diagramm& d, const QFont& schrift,
+                    const Diagrammgrund& grund)
 {
     const std::size_t n = d.kategorien.size();
     const bool zeitachse = d.positionen.size() == n;
     Geometrie g{d,
+                grund,
                 QFontMetricsF(schrift),
                 n,
                 d.balkenHoechstwert(),
@@ -92,25 +98,26 @@ void zeichneLegende(QPainter& p, const Geometrie& g, const QRectF& flaeche)
 {
     qreal x = g.plot.left();
     const qreal y = flaeche.top() + g.zeile;
+    const QColor schrift = qfarbe(g.grund.text);
     for (const Reihe& r : g.d.balken)
-        legende(p, x, y, farbe(r.farbe), qs(r.name), false);
+        legende(p, x, y, reihe(r.farbe, g.grund), qs(r.name), false, schrift);
     for (const Reihe& r : g.d.linien)
-        legende(p, x, y, farbe(r.farbe), qs(r.name), true);
+        legende(p, x, y, reihe(r.farbe, g.grund), qs(r.name), true, schrift);
 }
 
 // Axes: zero, half and top, as thin grid lines.
 void zeichneAchsen(QPainter& p, const Geometrie& g)
 {
-    const QColor raster(200, 200, 200);
+    const QColor raster = qfarbe(g.grund.raster);
     for (int k = 0; k <= 2; ++k) {
         const qreal gy = g.plot.bottom() - g.plot.height() * k / 2;
         p.setPen(QPen(raster, 0));
         p.drawLine(QPointF(g.plot.left(), gy), QPointF(g.plot.right(), gy));
-        p.setPen(Qt::black);
+        p.setPen(qfarbe(g.grund.text));
         const QString t = achse(g.hoch * k / 2, g.hoch);
         p.drawText(QPointF(g.plot.left() - 4 - g.fm.horizontalAdvance(t), gy + g.fm.ascent() / 2 - 1), t);
         if (!g.d.linien.empty()) {
-            p.setPen(farbe(g.d.linien.front().farbe));
+            p.setPen(qfarbe(lesbar(g.d.linien.front().farbe, g.grund.hintergrund)));
             p.drawText(QPointF(g.plot.right() + 4, gy + g.fm.ascent() / 2 - 1),
                        achse(g.linieHoch * k / 2, g.linieHoch));
         }
@@ -125,7 +132,7 @@ void zeichneBalken(QPainter& p, const Geometrie& g)
         qreal boden = g.plot.bottom();
         for (const Reihe& r : g.d.balken) {
             const qreal h = i < r.werte.size() ? g.plot.height() * std::max(0.0, r.werte[i]) / g.hoch : 0;
-            p.fillRect(QRectF(bx, boden - h, g.balken, h), farbe(r.farbe));
+            p.fillRect(QRectF(bx, boden - h, g.balken, h), reihe(r.farbe, g.grund));
             boden -= h;
         }
     }
@@ -141,7 +148,7 @@ void zeichneLinien(QPainter& p, const Geometrie& g)
                              g.plot.bottom() - g.plot.height() * std::max(0.0, r.werte[i]) / g.linieHoch);
             i == 0 ? pfad.moveTo(pt) : pfad.lineTo(pt);
         }
-        p.setPen(QPen(farbe(r.farbe), 2));
+        p.setPen(QPen(reihe(r.farbe, g.grund), 2));
         p.setBrush(Qt::NoBrush);
         p.drawPath(pfad);
     }
@@ -151,7 +158,7 @@ void zeichneLinien(QPainter& p, const Geometrie& g)
 // axis each where the one before leaves room. Then the time axis's name.
 void zeichneKategorien(QPainter& p, const Geometrie& g, const QRectF& flaeche)
 {
-    p.setPen(Qt::black);
+    p.setPen(qfarbe(g.grund.text));
     qreal breitestes = 0;
     for (const std::string& k : g.d.kategorien)
         breitestes = std::max(breitestes, g.fm.horizontalAdvance(qs(k)));
@@ -177,26 +184,27 @@ void zeichneKategorien(QPainter& p, const Geometrie& g, const QRectF& flaeche)
                            g.plot.bottom() + g.zeile + g.fm.ascent() + 3),
                    t);
     }
-    p.setPen(QPen(Qt::black, 0));
+    p.setPen(QPen(qfarbe(g.grund.text), 0));
     p.drawLine(g.plot.bottomLeft(), g.plot.bottomRight());
 }
 
 } // namespace
 
-void zeichneDiagramm(QPainter& p, const QRectF& flaeche, const Diagramm& d, const QFont& schrift)
+void zeichneDiagramm(QPainter& p, const QRectF& flaeche, const Diagramm& d, const QFont& schrift,
+                     const Diagrammgrund& grund)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setFont(schrift);
-    p.fillRect(flaeche, Qt::white);
+    p.fillRect(flaeche, qfarbe(grund.hintergrund));
     if (d.kategorien.empty()) {
         // No empty box: the reason, centred.
-        p.setPen(Qt::black);
+        p.setPen(qfarbe(grund.text));
         p.drawText(flaeche.adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, qs(d.meldung));
         p.restore();
         return;
     }
-    const Geometrie g = geometrie(flaeche, d, schrift);
+    const Geometrie g = geometrie(flaeche, d, schrift, grund);
     if (g.plot.width() >= 10 && g.plot.height() >= 10) {
         zeichneLegende(p, g, flaeche);
         zeichneAchsen(p, g);
@@ -223,8 +231,11 @@ void PlanDiagramm::setze(Diagramm d)
 
 void PlanDiagramm::paintEvent(QPaintEvent*)
 {
+    // On the desktop's base colour, as the comparison's chart and the tables.
     QPainter p(this);
-    zeichneDiagramm(p, QRectF(rect()), daten_, font());
+    const QPalette& f = palette();
+    zeichneDiagramm(p, QRectF(rect()), daten_, font(),
+                    diagrammgrund(farbe(f.color(QPalette::Base)), farbe(f.color(QPalette::Text))));
 }
 
 } // namespace pv

@@ -2,7 +2,8 @@
 // The plan's chart, drawn with QPainter so that it stays crisp at every
 // scale and on paper: stacked bars per year, or per day on a time axis, on
 // the left axis, optionally lines (the loan's balance) on their own right
-// axis, and the chart's message in place of a chart without bars.
+// axis, and the chart's message in place of a chart without bars. On screen
+// it follows the desktop's colours (diagrammgrund), on paper it is white.
 
 #include <QWidget>
 
@@ -10,8 +11,10 @@
 
 namespace pv {
 
-// Draws into any painter: the widget, an image for the printout.
-void zeichneDiagramm(QPainter& p, const QRectF& flaeche, const Diagramm& d, const QFont& schrift);
+// Draws into any painter: the widget (on the desktop's colours), an image
+// for the printout (on paper: white, the default).
+void zeichneDiagramm(QPainter& p, const QRectF& flaeche, const Diagramm& d, const QFont& schrift,
+                     const Diagrammgrund& grund = Papier);
 
 class PlanDiagramm : public QWidget {
     Q_OBJECT

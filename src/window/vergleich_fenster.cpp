@@ -1,6 +1,7 @@
 #include "vergleich_fenster.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <QComboBox>
 #include <QEvent>
@@ -38,9 +39,12 @@ void VergleichDiagramm::setze(const VergleichAnsicht& v)
 
 void VergleichDiagramm::paintEvent(QPaintEvent*)
 {
+    // On the desktop's colours by the same rule as the plan's chart.
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), palette().base());
+    const Diagrammgrund grund =
+        diagrammgrund(farbe(palette().color(QPalette::Base)), farbe(palette().color(QPalette::Text)));
+    p.fillRect(rect(), qfarbe(grund.hintergrund));
     if (jahre_.size() < 2 || linien_.empty())
         return;
     const QFontMetricsF fm(font());
@@ -50,7 +54,7 @@ void VergleichDiagramm::paintEvent(QPaintEvent*)
     const qreal rechts = fm.horizontalAdvance(qs(jahre_.back())) / 2 + 6;
     const QRectF plot(fm.horizontalAdvance(oben) + 10, fm.height() * 1.5,
                       width() - fm.horizontalAdvance(oben) - 10 - rechts, height() - fm.height() * 3.5);
-    p.setPen(palette().text().color());
+    p.setPen(qfarbe(grund.text));
     p.drawLine(plot.bottomLeft(), plot.bottomRight());
     p.drawLine(plot.bottomLeft(), plot.topLeft());
     p.drawText(QPointF(2, plot.top() + fm.ascent() / 2), oben);
@@ -66,11 +70,10 @@ void VergleichDiagramm::paintEvent(QPaintEvent*)
                     plot.bottom() + fm.height()),
             jahr);
     }
-    static const QColor Farben[] = {QColor(0x1f, 0x5f, 0xbf), QColor(0xc0, 0x39, 0x2b),
-                                    QColor(0x27, 0xae, 0x60), QColor(0x8e, 0x44, 0xad)};
     qreal x = plot.left();
     for (std::size_t i = 0; i < linien_.size(); ++i) {
-        const QColor farbe = Farben[i % 4];
+        const QColor farbe =
+            qfarbe(reihenfarbe(Vergleichsfarben[i % std::size(Vergleichsfarben)], grund.hintergrund));
         QPainterPath pfad;
         const auto& w = linien_[i].werte;
         for (std::size_t j = 0; j < w.size(); ++j) {
@@ -81,7 +84,7 @@ void VergleichDiagramm::paintEvent(QPaintEvent*)
         p.setPen(QPen(farbe, 2));
         p.drawPath(pfad);
         p.drawLine(QPointF(x, fm.height() * 0.6), QPointF(x + 16, fm.height() * 0.6));
-        p.setPen(palette().text().color());
+        p.setPen(qfarbe(grund.text));
         const QString name = qs(linien_[i].name);
         p.drawText(QPointF(x + 20, fm.height() * 0.6 + fm.ascent() / 2 - 1), name);
         x += 32 + fm.horizontalAdvance(name);

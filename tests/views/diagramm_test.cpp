@@ -83,3 +83,59 @@ TEST(Diagramm, AllBarSeriesStackAndTheLinesHaveTheirOwnAxis)
 
 } // namespace
 } // namespace pv
+
+namespace pv {
+namespace {
+
+// Both charts, the plan's and the comparison's, on the desktop's base
+// colour: every series visible (3:1) and the labels readable (4.5:1) on a
+// light and a dark desktop; on paper white and black.
+TEST(Diagramm, ChartsFollowTheDesktopsColoursByOneRule)
+{
+    const struct {
+        const char* desktop;
+        Farbe basis, text;
+    } faelle[] = {
+        {"hell", {255, 255, 255}, {0, 0, 0}},
+        {"Fusion dunkel", {42, 42, 42}, {255, 255, 255}},
+        {"qt6ct darker", {48, 48, 48}, {208, 208, 208}},
+        {"schwarz", {0, 0, 0}, {255, 255, 255}},
+        {"grau, Text zu blass", {128, 128, 128}, {150, 150, 150}},
+    };
+    std::vector<Farbe> reihen = {Diagrammfarbe::Blau, Diagrammfarbe::Gruen, Diagrammfarbe::Orange,
+                                 Diagrammfarbe::Rot};
+    reihen.insert(reihen.end(), std::begin(Vergleichsfarben), std::end(Vergleichsfarben));
+    for (const auto& f : faelle) {
+        const Diagrammgrund g = diagrammgrund(f.basis, f.text);
+        EXPECT_EQ(g.hintergrund, f.basis) << f.desktop;
+        EXPECT_GE(kontrast(g.text, g.hintergrund), Mindestkontrast) << f.desktop;
+        EXPECT_NE(g.raster, g.hintergrund) << f.desktop;
+        EXPECT_LT(kontrast(g.raster, g.hintergrund), kontrast(g.text, g.hintergrund)) << f.desktop;
+        for (const Farbe r : reihen)
+            EXPECT_GE(kontrast(reihenfarbe(r, g.hintergrund), g.hintergrund), Reihenkontrast) << f.desktop;
+    }
+    // A colour that is seen already stays itself: the plan's own colours on white.
+    for (const Farbe r :
+         {Diagrammfarbe::Blau, Diagrammfarbe::Gruen, Diagrammfarbe::Orange, Diagrammfarbe::Rot})
+        EXPECT_EQ(reihenfarbe(r, Papier.hintergrund), r);
+    // A navy that vanishes on black lightens there, and stays on white.
+    constexpr Farbe Marine{0, 0, 128};
+    EXPECT_NE(reihenfarbe(Marine, {0, 0, 0}), Marine);
+    EXPECT_EQ(reihenfarbe(Marine, Papier.hintergrund), Marine);
+}
+
+TEST(Diagramm, AChartOfZerosHasNothingToShow)
+{
+    Diagramm d;
+    d.kategorien = {"0", "1"};
+    d.balken = {{"Einzahlungen", {0, 0}, Diagrammfarbe::Blau}, {"Zinsen", {0, -0.0}, Diagrammfarbe::Orange}};
+    EXPECT_FALSE(d.hatWerte());
+    d.linien = {{"Restschuld", {0, 0.01}, Diagrammfarbe::Rot}};
+    EXPECT_TRUE(d.hatWerte());
+    d.linien.clear();
+    d.balken[1].werte[1] = 5;
+    EXPECT_TRUE(d.hatWerte());
+}
+
+} // namespace
+} // namespace pv

@@ -196,6 +196,37 @@ TEST_F(Plan, AMessageTakesThePlacesOfTotalsAndButtons)
     }
 }
 
+// No axes around nothing: a savings plan with a message, or with nothing in
+// it, shows the plan's message (or why there is nothing) in the chart's place.
+TEST_F(Plan, AnEmptySavingsChartShowsThePlansMessage)
+{
+    const struct {
+        const char* fall;
+        const char* startkapital;
+        const char* rate;
+        const char* dynamik;
+        bool meldung;
+    } faelle[] = {
+        {"Dynamik keine Zahl", "1000", "100", "abc", true},
+        {"nichts gespart", "0", "0", "", false},
+    };
+    for (const auto& f : faelle) {
+        d.setze("S_Startkapital", f.startkapital);
+        d.setze("S_Rate", f.rate);
+        eingaben.sparen.dynamik = utf16(f.dynamik);
+        const PlanAnsicht a = ansicht(Blatt::Sparen);
+        EXPECT_TRUE(a.diagramm.leer()) << f.fall;
+        EXPECT_TRUE(a.diagramm.balken.empty()) << f.fall;
+        EXPECT_EQ(a.meldung.empty(), !f.meldung) << f.fall;
+        EXPECT_EQ(a.diagramm.meldung,
+                  f.meldung ? a.meldung : std::string("F\u00FCr diesen Plan gibt es nichts zu zeichnen."))
+            << f.fall;
+    }
+    eingaben.sparen.dynamik.clear();
+    d.setze("S_Startkapital", "1000");
+    EXPECT_FALSE(ansicht(Blatt::Sparen).diagramm.leer());
+}
+
 TEST_F(Plan, SavingsTotalsAndChartAddUp)
 {
     d.setze("S_Startkapital", "1000");

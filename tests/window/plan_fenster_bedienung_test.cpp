@@ -343,6 +343,44 @@ private slots:
         QVERIFY(!v->isVisible());
     }
 
+    void bothChartsFollowTheDesktopsColours_data()
+    {
+        QTest::addColumn<bool>("dunkel");
+        QTest::addRow("hell") << false;
+        QTest::addRow("dunkel") << true;
+    }
+
+    // The plan's chart and the comparison's on the desktop's base colour (a
+    // white plan chart beside a dark comparison was one program with two faces).
+    void bothChartsFollowTheDesktopsColours()
+    {
+        QFETCH(bool, dunkel);
+        Desktop desktop(dunkel ? dunklePalette() : QPalette(), QStringLiteral("Fusion"));
+        WindowFixture f;
+        f.window->zeigePlan();
+        PlanFenster& plan = f.window->planFenster();
+        QVERIFY(QTest::qWaitForWindowExposed(&plan));
+        QVERIFY(plan.angebotMerken());
+        tippe(f.edit("K_Zins"), QStringLiteral("5"));
+        QVERIFY(plan.angebotMerken());
+        plan.zeigeVergleich();
+        QVERIFY(QTest::qWaitForWindowExposed(plan.vergleichFenster()));
+        QApplication::processEvents();
+        auto* vergleich = plan.vergleichFenster()->findChild<QWidget*>(QStringLiteral("VergleichDiagramm"));
+        for (QWidget* diagramm : {static_cast<QWidget*>(plan.diagramm()), vergleich}) {
+            const QImage bild = diagramm->grab().toImage();
+            const QColor grund = diagramm->palette().color(QPalette::Base);
+            QCOMPARE(QColor(bild.pixel(1, 1)), grund);
+            QCOMPARE(QColor(bild.pixel(bild.width() - 2, 1)), grund);
+            // Something drawn on it, in a colour that stands apart from it.
+            double staerkster = 0;
+            for (int y = 0; y < bild.height(); y += 2)
+                for (int x = 0; x < bild.width(); x += 2)
+                    staerkster = std::max(staerkster, kontrast(farbe(bild.pixel(x, y)), farbe(grund.rgb())));
+            QVERIFY2(staerkster >= Mindestkontrast, qPrintable(QString::number(staerkster)));
+        }
+    }
+
     void smallestWindowKeepsEveryPartWhole_data() { seitenUndStile(); }
 
     // Shrunk as far as it goes, on whatever screen the test has (at scale 2
