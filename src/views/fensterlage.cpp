@@ -59,6 +59,11 @@ Rechteck neueGroesseAmOrt(const Rechteck& jetzt, const Rechteck& verfuegbar, Gro
             eingepasst(jetzt.y, hoehe, verfuegbar.y, verfuegbar.unten()), schmaler, hoehe};
 }
 
+int seitenleistenBreite(int platz, int tabellen, int abstand, int wunsch, int mindestens)
+{
+    return std::max(mindestens, std::min(wunsch, platz - tabellen - abstand));
+}
+
 bool tabellenNebeneinander(const std::vector<TabellenMass>& tabellen, int abstand, int breite)
 {
     int noetig = 0;

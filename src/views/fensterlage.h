@@ -45,6 +45,12 @@ inline constexpr int Wunschzeilen = 16;
 // room for a figure's name and its value on one line.
 inline constexpr int SeitenleisteZeichen = 48;
 
+// The panel's width in a row `platz` wide that also holds the tables (at
+// least `tabellen` wide, one above the other) and the handle between them:
+// its wish where there is room, less where the tables need it, never below
+// `mindestens`. On a small screen the panel narrows before a column is cut.
+int seitenleistenBreite(int platz, int tabellen, int abstand, int wunsch, int mindestens);
+
 // One table of the plan window as the window measures it.
 struct TabellenMass {
     int volleBreite = 0; // every column whole, frame and scroll bar included

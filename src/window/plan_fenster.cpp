@@ -100,10 +100,24 @@ void PlanFenster::baueInhalt()
     hauptteil_->addWidget(baueSeitenleiste());
     hauptteil_->setStretchFactor(0, 1);
     hauptteil_->setStretchFactor(1, 0);
+    hauptteil_->installEventFilter(this);
+    connect(hauptteil_, &QSplitter::splitterMoved, this, [this] { seiteVonHand_ = true; });
     spalte->addWidget(hauptteil_, 1);
     rollen_->setWidget(inhalt_);
     inhalt_->installEventFilter(this);
     rollen_->installEventFilter(this);
+}
+
+void PlanFenster::seiteEinpassen()
+{
+    // The panel at its own width, the tables at the rest; on a small screen
+    // the panel narrows first. Where the user has dragged the handle it stays.
+    if (seiteVonHand_)
+        return;
+    const int platz = hauptteil_->width() - hauptteil_->handleWidth();
+    const int breite =
+        seitenleistenBreite(platz, tabellen_->schmalsteBreite(), 0, seitenWunsch_, seite_->minimumWidth());
+    hauptteil_->setSizes({platz - breite, breite});
 }
 
 QWidget* PlanFenster::baueSeitenleiste()
@@ -126,9 +140,9 @@ QWidget* PlanFenster::baueSeitenleiste()
     // The legend, the axis labels and a plot between them.
     diagramm_->setMinimumHeight(8 * diagramm_->fontMetrics().height());
     spalte->addWidget(diagramm_, 2);
-    const int breite = SeitenleisteZeichen * fontMetrics().averageCharWidth();
-    seite_->setMinimumWidth(breite);
-    seite_->setMaximumWidth(2 * breite);
+    seitenWunsch_ = SeitenleisteZeichen * fontMetrics().averageCharWidth();
+    seite_->setMinimumWidth(seitenWunsch_ * 5 / 12); // a chart still, with its axis labels
+    seite_->setMaximumWidth(2 * seitenWunsch_);
     zahlenRollen_->setMinimumHeight(4 * fontMetrics().height());
     return seite_;
 }
@@ -208,6 +222,8 @@ bool PlanFenster::eventFilter(QObject* objekt, QEvent* event)
         mindestgroesse();
     if (objekt == rollen_ && event->type() == QEvent::Resize)
         inhaltEinpassen();
+    if (objekt == hauptteil_ && event->type() == QEvent::Resize)
+        seiteEinpassen();
     return QWidget::eventFilter(objekt, event);
 }
 
@@ -264,8 +280,7 @@ void PlanFenster::zeige(const PlanAnsicht& a)
     nebenExportieren_->setEnabled(a.moeglich.nebenExportieren);
     drucken_->setEnabled(a.moeglich.drucken);
     pdf_->setEnabled(a.moeglich.drucken);
-    // The panel at its own width, the tables at the rest (until the user drags it).
-    hauptteil_->setSizes({hauptteil_->width(), seite_->minimumWidth()});
+    seiteEinpassen();
     mindestgroesse();
     // Another page, or the further plan come or gone: the window's size follows.
     const auto gezeigt = std::make_pair(a.blatt, a.neben.has_value());

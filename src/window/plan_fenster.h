@@ -127,6 +127,8 @@ private:
     void baueInhalt();
     void baueKnoepfe();
     QWidget* baueSeitenleiste();
+    // The panel's width for the room there is (seitenleistenBreite).
+    void seiteEinpassen();
     // The screen's free area less the window's frame.
     QSize verfuegbar() const;
     // The size of another page's plan, kept on the screen.
@@ -165,6 +167,8 @@ private:
     QSplitter* hauptteil_ = nullptr; // the tables, and the panel beside them
     PlanTabellen* tabellen_ = nullptr;
     QWidget* seite_ = nullptr;
+    int seitenWunsch_ = 0;      // the panel's width where there is room
+    bool seiteVonHand_ = false; // the user has dragged the handle before the panel
     QScrollArea* zahlenRollen_ = nullptr;
     KennzahlenFeld* zahlen_ = nullptr;
     PlanDiagramm* diagramm_ = nullptr;

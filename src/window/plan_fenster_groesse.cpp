@@ -25,7 +25,7 @@ PlanMasse PlanFenster::masse() const
     PlanMasse m;
     m.tabellen = tabellen_->masse();
     m.abstand = hauptteil_->handleWidth();
-    m.seitenleiste = seite_->minimumWidth();
+    m.seitenleiste = seitenWunsch_;
     m.raender = rand.left() + rand.right();
     // Above the tables each part shown with the space after it; below, the buttons.
     const QLayout* spalte = inhalt_->layout();

@@ -187,3 +187,23 @@ TEST(Fensterlage, TabPutsTheFocusOnARowInView)
 
 } // namespace
 } // namespace pv
+
+namespace pv {
+namespace {
+
+TEST(Fensterlage, ThePanelNarrowsBeforeAColumnIsCut)
+{
+    const struct {
+        int platz, breite;
+    } faelle[] = {
+        {1400, 288}, // room: its wish, the tables take the rest
+        {900, 288},  // just room
+        {760, 215},  // a small screen: the tables whole, the panel less
+        {600, 120},  // smaller still: its least, the tables scroll
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(seitenleistenBreite(f.platz, 541, 4, 288, 120), f.breite) << f.platz;
+}
+
+} // namespace
+} // namespace pv
