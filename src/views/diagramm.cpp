@@ -147,4 +147,17 @@ double Diagramm::positionenHoechstwert() const
     return runderHoechstwert(hoechster(positionen));
 }
 
+double Diagramm::kleinsterAbstand() const
+{
+    // Two bars on one day (the last coupon and the repayment) share one
+    // label: their gap of 0 does not narrow the others'.
+    double abstand = 0;
+    for (std::size_t i = 1; i < positionen.size(); ++i) {
+        const double a = std::fabs(positionen[i] - positionen[i - 1]);
+        if (a > 0)
+            abstand = abstand > 0 ? std::min(abstand, a) : a;
+    }
+    return abstand;
+}
+
 } // namespace pv

@@ -69,6 +69,9 @@ struct Diagramm {
     double balkenHoechstwert() const;
     double linienHoechstwert() const;
     double positionenHoechstwert() const;
+    // The narrowest gap between two neighbouring bars on different days of
+    // the time axis: the room each label there has at most (0 without two).
+    double kleinsterAbstand() const;
 };
 
 // A round axis maximum: the first of 1, 1.2, 1.5, 2, 2.5, 3, 4, 5, 6, 8

@@ -154,20 +154,17 @@ void zeichneLinien(QPainter& p, const Geometrie& g)
     }
 }
 
-// Category labels: side by side one step for the whole axis; on the time
-// axis each where the one before leaves room. Then the time axis's name.
+// Category labels: one step for the whole axis, then the time axis's name.
 void zeichneKategorien(QPainter& p, const Geometrie& g, const QRectF& flaeche)
 {
     p.setPen(qfarbe(g.grund.text));
     qreal breitestes = 0;
     for (const std::string& k : g.d.kategorien)
         breitestes = std::max(breitestes, g.fm.horizontalAdvance(qs(k)));
-    std::vector<std::size_t> stellen;
-    if (g.zeitachse)
-        for (std::size_t i = 0; i < g.n; ++i)
-            stellen.push_back(i);
-    else
-        stellen = beschrifteteKategorien(g.d.kategorien, g.breite, breitestes + 6);
+    // On the time axis a label has the room of the narrowest gap; one that
+    // would still touch its neighbour (a gap wider than the step) is left out.
+    const qreal platz = g.zeitachse ? g.plot.width() * g.d.kleinsterAbstand() / g.zeitHoch : g.breite;
+    const std::vector<std::size_t> stellen = beschrifteteKategorien(g.d.kategorien, platz, breitestes + 6);
     qreal frei = g.plot.left() - 1e9;
     for (std::size_t i : stellen) {
         const QString k = qs(g.d.kategorien[i]);

@@ -67,6 +67,20 @@ TEST(Diagramm, CategoryLabelsKeepOneStepForTheWholeAxis)
     }
 }
 
+TEST(Diagramm, TheNarrowestGapOnTheTimeAxis)
+{
+    Diagramm d;
+    EXPECT_EQ(d.kleinsterAbstand(), 0);
+    d.positionen = {10};
+    EXPECT_EQ(d.kleinsterAbstand(), 0);
+    d.positionen = {10, 375, 740, 1100, 1470};
+    EXPECT_EQ(d.kleinsterAbstand(), 360);
+    d.positionen = {10, 375, 740, 740}; // the last coupon and the repayment on one day
+    EXPECT_EQ(d.kleinsterAbstand(), 365);
+    d.positionen = {740, 740};
+    EXPECT_EQ(d.kleinsterAbstand(), 0);
+}
+
 TEST(Diagramm, AllBarSeriesStackAndTheLinesHaveTheirOwnAxis)
 {
     Diagramm d;
