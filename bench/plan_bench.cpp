@@ -3,7 +3,8 @@
 // a 100-year savings plan in calendar years with the tax as banks withhold
 // it, and a rising withdrawal plan after it, each computed alone; and
 // a keystroke in the form with the plan window open against one without it
-// (the open window follows the form once per turn of the event loop).
+// (the open window follows the form once per turn of the event loop); and
+// a 40-year loan with four offers in the plan window with its panel.
 #include <chrono>
 #include <ctime>
 #include <thread>
@@ -116,6 +117,45 @@ void PlanRechnenUndZeigen(benchmark::State& state)
     state.counters["Zeilen"] = plan.haupttabelle()->model()->rowCount();
 }
 BENCHMARK(PlanRechnenUndZeigen)->Unit(benchmark::kMillisecond);
+
+// A 40-year loan (300000 at 3 %, 1.3 % repayment: 479 months) with four
+// offers stored, in the plan window with its panel beside the tables: the
+// plan followed and drawn (tables, key figures, chart) at the size it opens
+// at; and the window opened from closed. Aim: under 20 ms.
+void PlanFensterVierzigJahre(benchmark::State& state)
+{
+    Stumm stumm;
+    pv::MainWindow w(heute, stumm);
+    w.show();
+    w.activate();
+    setze(*w.field("K_Summe"), QStringLiteral("300000"));
+    setze(*w.field("K_Zins"), QStringLiteral("3"));
+    setze(*w.field("K_Tilgung"), QStringLiteral("1.3"));
+    w.zeigePlan();
+    pv::PlanFenster& plan = w.planFenster();
+    plan.eingabe("Zinsbindung")->setText(QStringLiteral("15"));
+    for (const char* sonder : {"", "1000", "2000", "3000"}) {
+        plan.eingabe("Sondertilgung")->setText(QString::fromLatin1(sonder));
+        plan.aktualisieren();
+        if (!plan.angebotMerken())
+            state.SkipWithError("offer refused");
+    }
+    QCoreApplication::processEvents();
+    const bool oeffnen = state.range(0) != 0;
+    for (auto _ : state) {
+        if (oeffnen) {
+            plan.close();
+            plan.vormerken();
+            w.zeigePlan();
+        } else {
+            plan.aktualisieren();
+        }
+        plan.repaint(); // tables, panel and chart drawn, not just scheduled
+    }
+    state.counters["Zeilen"] = plan.haupttabelle()->model()->rowCount();
+    state.counters["Angebote"] = static_cast<double>(plan.vergleich().angebote.size());
+}
+BENCHMARK(PlanFensterVierzigJahre)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One digit typed and taken back in the amount, with and without the plan
 // window open. Without a pause (arg 2 = 0) the time is what the user feels

@@ -137,13 +137,14 @@ void AngebotsLeiste::zeigeVergleich()
     }
     gezeigterZeitraum_ = eingaben_.eingaben().kredit.vergleichszeitraum;
     vergleichFenster_->zeige(vergleich());
-    if (!vergleichFenster_->isVisible()) {
-        // Beside the plan, on the screen: its buttons stay within reach at any
-        // scale, and the plan's figures stay in view beside it.
+    // Beside the plan, on the screen: its buttons stay within reach at any
+    // scale, and the plan's figures stay in view beside it. Placed once
+    // shown, as the plan is, where the desktop has given it its frame.
+    const bool oeffnet = !vergleichFenster_->isVisible();
+    vergleichFenster_->show();
+    if (oeffnet)
         platziereNeben(*vergleichFenster_, *window(), vergleichFenster_->size(),
                        vergleichFenster_->minimumSizeHint());
-    }
-    vergleichFenster_->show();
     nachVorne(*vergleichFenster_);
 }
 
