@@ -140,6 +140,8 @@ void PlanFensterVierzigJahre(benchmark::State& state)
         if (!plan.angebotMerken())
             state.SkipWithError("offer refused");
     }
+    plan.eingabe("Sondertilgung")->clear(); // the plan shown: the 40 years themselves
+    plan.aktualisieren();
     QCoreApplication::processEvents();
     const bool oeffnen = state.range(0) != 0;
     for (auto _ : state) {
