@@ -58,7 +58,7 @@ void VergleichDiagramm::paintEvent(QPaintEvent*)
     p.drawLine(plot.bottomLeft(), plot.bottomRight());
     p.drawLine(plot.bottomLeft(), plot.topLeft());
     p.drawText(QPointF(2, plot.top() + fm.ascent() / 2), oben);
-    p.drawText(QPointF(2, plot.bottom() + fm.ascent() / 2), QStringLiteral("0"));
+    p.drawText(QPointF(2, plot.bottom() + fm.ascent() / 2), qs(achsenText(0, hoechstwert_)));
     const auto n = static_cast<double>(jahre_.size() - 1);
     qreal breitestes = 0;
     for (const std::string& jahr : jahre_)
