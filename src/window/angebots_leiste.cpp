@@ -138,13 +138,18 @@ void AngebotsLeiste::zeigeVergleich()
     gezeigterZeitraum_ = eingaben_.eingaben().kredit.vergleichszeitraum;
     vergleichFenster_->zeige(vergleich());
     // Beside the plan, on the screen: its buttons stay within reach at any
-    // scale, and the plan's figures stay in view beside it. Placed once
-    // shown, as the plan is, where the desktop has given it its frame.
+    // scale, and the plan's figures stay in view beside it. Placed before
+    // and once shown, as the plan is beside the form.
     const bool oeffnet = !vergleichFenster_->isVisible();
-    vergleichFenster_->show();
-    if (oeffnet)
+    auto platzieren = [this] {
         platziereNeben(*vergleichFenster_, *window(), vergleichFenster_->size(),
                        vergleichFenster_->minimumSizeHint());
+    };
+    if (oeffnet)
+        platzieren();
+    vergleichFenster_->show();
+    if (oeffnet)
+        platzieren(); // once more with its own frame, where the desktop has told it
     nachVorne(*vergleichFenster_);
 }
 
