@@ -13,6 +13,8 @@ packages=(
   lintian dbus-daemon at-spi2-core python3-pyatspi
   # The calculation file's MIME type, checked as a desktop would see it.
   shared-mime-info libxml2-utils libglib2.0-bin xdg-utils
+  # Reading the written PDF back in the tests (pdftotext, pdfinfo).
+  poppler-utils
   # The aarch64 cross build of the core and its tests (scripts/test-aarch64.sh).
   g++-aarch64-linux-gnu qemu-user libgtest-dev:arm64 libgmp-dev:arm64
 )

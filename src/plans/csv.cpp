@@ -50,4 +50,9 @@ std::string csvText(const Tabelle& tabelle)
     return out;
 }
 
+std::string csvDatei(const Tabelle& tabelle)
+{
+    return std::string(Utf8Bom) + csvText(tabelle);
+}
+
 } // namespace pv

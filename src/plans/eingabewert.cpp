@@ -5,11 +5,7 @@
 
 namespace pv {
 
-namespace {
-
-// The text in German quotes; a long one cut after 40 characters, so that
-// a pasted page of text gives a message of one line, not a page.
-std::string anfuehrung(std::u16string_view eingabe)
+std::string zitiert(std::u16string_view eingabe)
 {
     // Two pasted lines stay on the message's one line.
     std::u16string text(eingabe);
@@ -24,6 +20,8 @@ std::string anfuehrung(std::u16string_view eingabe)
         --n; // not half a character
     return "\u201E" + utf8(text.substr(0, n)) + "\u2026\u201C";
 }
+
+namespace {
 
 // A plain number after the tidy-up: an optional sign, digits, and a point
 // with at least one digit after it. Trailing zeros of the decimals dropped.
@@ -85,15 +83,15 @@ Ergebnis<Genau> lies(std::u16string_view text, std::string_view name, Feldsinn s
         return Grund{std::string(name) + " fehlt."};
     const Ergebnis<ZahlImText> gelesen = zahlImText(text, sinn);
     if (!gelesen)
-        return Grund{std::string(name) + " " + anfuehrung(text) + ": " + gelesen.grund() + "."};
+        return Grund{std::string(name) + " " + zitiert(text) + ": " + gelesen.grund() + "."};
     const ZahlUndEinheit& teile = gelesen->teile;
     if (!einheitPasst(teile.art, sinn))
-        return Grund{std::string(name) + " " + anfuehrung(text) + " ist " +
+        return Grund{std::string(name) + " " + zitiert(text) + " ist " +
                      (sinn == Feldsinn::Satz ? "kein Satz in Prozent." : "kein Betrag in Euro.")};
     const auto zahl = deutscheZahl(teile.zahl, sinn);
     const auto genau = zahl ? genaueZahl(*zahl) : std::nullopt;
     if (!genau)
-        return Grund{std::string(name) + " " + anfuehrung(text) + " ist keine Zahl."};
+        return Grund{std::string(name) + " " + zitiert(text) + " ist keine Zahl."};
     return *genau;
 }
 
@@ -113,12 +111,12 @@ Ergebnis<std::int64_t> liesBetrag(std::u16string_view text, std::string_view nam
     if (g->negativ && (g->ganz != u"0" || !g->nachkomma.empty()))
         return Grund{std::string(name) + " darf nicht negativ sein."};
     if (g->nachkomma.size() > 2)
-        return Grund{std::string(name) + " " + anfuehrung(text) +
+        return Grund{std::string(name) + " " + zitiert(text) +
                      " hat mehr als zwei Nachkommastellen: Betr\u00E4ge gelten auf den Cent."};
     // At most 13 digits before the comma: ten trillion Euro, far beyond any
     // plan, and still exact in cents.
     if (g->ganz.size() > 13)
-        return Grund{std::string(name) + " " + anfuehrung(text) + " ist zu gro\u00DF."};
+        return Grund{std::string(name) + " " + zitiert(text) + " ist zu gro\u00DF."};
     const auto d = alsDezimal(*g);
     return gerundet(*d, 2);
 }
@@ -132,11 +130,11 @@ Ergebnis<Dezimal> liesSatz(std::u16string_view text, std::string_view name, int 
     if (g->negativ && !null && !negativErlaubt)
         return Grund{std::string(name) + " darf nicht negativ sein."};
     if (static_cast<int>(g->nachkomma.size()) > stellen)
-        return Grund{std::string(name) + " " + anfuehrung(text) + " hat mehr als " + std::to_string(stellen) +
+        return Grund{std::string(name) + " " + zitiert(text) + " hat mehr als " + std::to_string(stellen) +
                      " Nachkommastellen."};
     const auto d = alsDezimal(*g);
     if (!d || g->ganz.size() > 6)
-        return Grund{std::string(name) + " " + anfuehrung(text) + " ist zu gro\u00DF."};
+        return Grund{std::string(name) + " " + zitiert(text) + " ist zu gro\u00DF."};
     return *d;
 }
 
@@ -152,7 +150,7 @@ Ergebnis<int> liesGanzeZahl(std::u16string_view text, std::string_view name, int
         return Grund{g.grund()}; // nothing typed
     // Whatever else is wrong, the user needs to know what is allowed.
     const std::string falsch = std::string(name) + " muss eine ganze Zahl von " + std::to_string(von) +
-                               " bis " + std::to_string(bis) + " sein, nicht " + anfuehrung(text) + ".";
+                               " bis " + std::to_string(bis) + " sein, nicht " + zitiert(text) + ".";
     if (!g || g->punkt || g->ganz.size() > 9)
         return Grund{falsch};
     int wert = 0;
@@ -171,7 +169,7 @@ Ergebnis<MonatJahr> liesMonatJahr(std::u16string_view text, std::string_view nam
     const std::u16string_view s = teile.zahl;
     const std::string form =
         std::string(name) + " muss ein Monat in der Form MM.JJJJ sein (zum Beispiel 03." +
-        std::to_string(vonJahr + (bisJahr - vonJahr) / 2) + "), nicht " + anfuehrung(text) + ".";
+        std::to_string(vonJahr + (bisJahr - vonJahr) / 2) + "), nicht " + zitiert(text) + ".";
     if (s.empty() && teile.art == Einheit::Keine)
         return Grund{std::string(name) + " fehlt."};
     if (teile.art != Einheit::Keine)
@@ -189,10 +187,9 @@ Ergebnis<MonatJahr> liesMonatJahr(std::u16string_view text, std::string_view nam
         teil = teil * 10 + (s[i] - u'0');
     }
     if (monat < 1 || monat > 12)
-        return Grund{std::string(name) + " " + anfuehrung(text) +
-                     ": der Monat muss zwischen 1 und 12 liegen."};
+        return Grund{std::string(name) + " " + zitiert(text) + ": der Monat muss zwischen 1 und 12 liegen."};
     if (jahr < vonJahr || jahr > bisJahr)
-        return Grund{std::string(name) + " " + anfuehrung(text) + ": das Jahr muss zwischen " +
+        return Grund{std::string(name) + " " + zitiert(text) + ": das Jahr muss zwischen " +
                      std::to_string(vonJahr) + " und " + std::to_string(bisJahr) + " liegen."};
     return MonatJahr{monat, jahr};
 }

@@ -53,6 +53,10 @@ Ergebnis<std::int64_t> liesBetrag(std::u16string_view text, std::string_view nam
 Ergebnis<Dezimal> liesSatz(std::u16string_view text, std::string_view name, int stellen = 6,
                            bool negativErlaubt = false);
 
+// The text in German quotes; a long one cut after 40 characters, so that
+// a pasted page of text gives a message of one line, not a page.
+std::string zitiert(std::u16string_view eingabe);
+
 // A whole number from `von` to `bis`; a unit "Jahre" or "Monate" (and their
 // singulars) when `einheit` says so. "5.0", "5,5" and "5." are no whole
 // numbers; the message says what is allowed.

@@ -9,6 +9,11 @@ std::string Kalendermonat::text() const
     return (monat < 10 ? "0" : "") + std::to_string(monat) + "." + s;
 }
 
+std::string Kalendermonat::faelligText() const
+{
+    return "01." + text();
+}
+
 Ergebnis<std::optional<Kalendermonat>> leseKalendermonat(std::u16string_view text, std::string_view name)
 {
     return freiwillig(text, [name](std::u16string_view t) -> Ergebnis<Kalendermonat> {

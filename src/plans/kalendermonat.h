@@ -21,6 +21,9 @@ struct Kalendermonat {
     }
     // "MM.JJJJ"
     std::string text() const;
+    // "01.MM.JJJJ": the day an instalment of this month falls due, a full
+    // date that spreadsheets read as a date and not as text.
+    std::string faelligText() const;
     friend bool operator==(const Kalendermonat&, const Kalendermonat&) = default;
 };
 

@@ -27,8 +27,10 @@ std::string anfuehrung(std::u16string_view text)
 }
 
 // The special repayment of a plan month, from the window's inputs; a
-// message when they do not read. With a payout month the month and the
-// years are the calendar's, else the plan's own (year 1 is months 1 to 12).
+// message when they do not read. Without a payout month the years are the
+// plan's own (year 1 is months 1 to 12) and the month is the plan year's;
+// with one, month and years are the calendar's, the years held here as
+// calendar years whichever way they were typed (sondertilgungsJahr).
 struct Sonderplan {
     std::int64_t betrag = 0; // cents; 0: none
     int monat = SondertilgungStandardMonat, von = SondertilgungStandardVon, bis = SondertilgungStandardBis;
@@ -48,6 +50,34 @@ struct Sonderplan {
     }
 };
 
+// The years of the special repayments as read into `p`; false, with the
+// message set, when one does not read.
+bool sonderJahreLesen(const Sondertilgungen& s, Sonderplan& p)
+{
+    if (p.auszahlung) {
+        // Empty inputs: from the first year of instalments to the last year a plan can have.
+        p.von = p.auszahlung->plus(1).jahr;
+        p.bis = p.von + SondertilgungStandardBis - 1;
+    }
+    const std::pair<const std::u16string*, int*> jahre[] = {{&s.von, &p.von}, {&s.bis, &p.bis}};
+    const char* namen[] = {"Das erste Jahr der Sondertilgung", "Das letzte Jahr der Sondertilgung"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (istLeer(*jahre[i].first))
+            continue;
+        const Ergebnis<SondertilgungsJahr> j = sondertilgungsJahr(*jahre[i].first, namen[i], p.auszahlung);
+        if (!j) {
+            p.meldung = j.grund();
+            return false;
+        }
+        *jahre[i].second = p.auszahlung ? j->kalenderjahr : j->planjahr;
+    }
+    if (p.bis < p.von) {
+        p.meldung = "Das letzte Jahr der Sondertilgung liegt vor dem ersten.";
+        return false;
+    }
+    return true;
+}
+
 Sonderplan sonderplan(const Sondertilgungen& s, std::optional<Kalendermonat> auszahlung)
 {
     Sonderplan p;
@@ -60,7 +90,6 @@ Sonderplan sonderplan(const Sondertilgungen& s, std::optional<Kalendermonat> aus
         return p;
     }
     p.betrag = *betrag;
-    constexpr int Jahre = HoechsteMonate / 12;
     if (!istLeer(s.monat)) {
         const auto m = liesGanzeZahl(s.monat, "Der Monat der Sondertilgung", 1, 12);
         if (!m) {
@@ -69,30 +98,7 @@ Sonderplan sonderplan(const Sondertilgungen& s, std::optional<Kalendermonat> aus
         }
         p.monat = *m;
     }
-    // With a payout month "von" and "bis" are calendar years of four digits.
-    const int erstes = auszahlung ? 1000 : 1, letztes = auszahlung ? 9999 : Jahre;
-    if (auszahlung) {
-        p.von = erstes;
-        p.bis = letztes;
-    }
-    if (!istLeer(s.von)) {
-        const auto v = liesGanzeZahl(s.von, "Das erste Jahr der Sondertilgung", erstes, letztes);
-        if (!v) {
-            p.meldung = v.grund();
-            return p;
-        }
-        p.von = *v;
-    }
-    if (!istLeer(s.bis)) {
-        const auto b = liesGanzeZahl(s.bis, "Das letzte Jahr der Sondertilgung", erstes, letztes);
-        if (!b) {
-            p.meldung = b.grund();
-            return p;
-        }
-        p.bis = *b;
-    }
-    if (p.bis < p.von)
-        p.meldung = "Das letzte Jahr der Sondertilgung liegt vor dem ersten.";
+    sonderJahreLesen(s, p);
     return p;
 }
 
@@ -205,6 +211,26 @@ void jahreBilden(Tilgungsplan& plan)
 }
 
 } // namespace
+
+Ergebnis<SondertilgungsJahr> sondertilgungsJahr(std::u16string_view text, std::string_view name,
+                                                std::optional<Kalendermonat> auszahlung)
+{
+    constexpr int Jahre = HoechsteMonate / 12;
+    if (!auszahlung) {
+        const auto j = liesGanzeZahl(text, name, 1, Jahre);
+        if (!j)
+            return Grund{j.grund()};
+        return SondertilgungsJahr{*j, 0, false};
+    }
+    const int erstes = auszahlung->plus(1).jahr; // the year of the first instalment: plan year 1
+    const auto j = liesGanzeZahl(text, name, 1, 9999);
+    if (j && *j <= Jahre)
+        return SondertilgungsJahr{*j, erstes + *j - 1, false};
+    if (j && *j >= 1000)
+        return SondertilgungsJahr{*j - erstes + 1, *j, true};
+    return Grund{std::string(name) + " muss ein Planjahr von 1 bis " + std::to_string(Jahre) +
+                 " oder ein Kalenderjahr von 1000 bis 9999 sein, nicht " + zitiert(text) + "."};
+}
 
 KreditDaten kreditDaten(const KreditBlatt& seite)
 {

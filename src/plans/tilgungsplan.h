@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kalendermonat.h"
@@ -79,6 +80,18 @@ struct Tilgungsplan {
     // The calendar month of plan month k; only with a payout month.
     Kalendermonat datum(int monat) const { return auszahlung->plus(monat); }
 };
+
+// "von Jahr" and "bis Jahr" of the special repayments: plan years, 1 being
+// the year of the first instalment (with a payout month the calendar year it
+// falls in, as the yearly table counts); with a payout month a calendar year
+// of four digits is read as such. A German message for anything else.
+struct SondertilgungsJahr {
+    int planjahr = 0;             // 1 the first year of instalments; below 1 for a calendar year before it
+    int kalenderjahr = 0;         // with a payout month only
+    bool alsKalenderjahr = false; // typed as a calendar year
+};
+Ergebnis<SondertilgungsJahr> sondertilgungsJahr(std::u16string_view text, std::string_view name,
+                                                std::optional<Kalendermonat> auszahlung);
 
 Tilgungsplan berechneTilgungsplan(const KreditDaten& kredit, const Sondertilgungen& sonder);
 Tilgungsplan berechneTilgungsplan(const KreditDaten& kredit, const KreditPlanEingaben& eingaben);

@@ -23,8 +23,8 @@ Tabelle monatsTabelle(const Tilgungsplan& plan)
 {
     Tabelle t;
     t.kopf = {"Monat", "Rate", "Zinsen", "Tilgung", "Sondertilgung", "Restschuld"};
-    // With a payout month each row also names its calendar month, last, so
-    // that the columns before stay where spreadsheets expect them.
+    // With a payout month each row also names its due date, last, so that
+    // the columns before stay where spreadsheets expect them.
     const bool datum = plan.auszahlung.has_value();
     if (datum)
         t.kopf.push_back("Datum");
@@ -34,7 +34,7 @@ Tabelle monatsTabelle(const Tilgungsplan& plan)
                             Zelle::cents(m.tilgung), Zelle::cents(m.sondertilgung),
                             Zelle::cents(m.restschuld)});
         if (datum)
-            t.zeilen.back().push_back(Zelle::von(plan.datum(m.monat).text()));
+            t.zeilen.back().push_back(Zelle::von(plan.datum(m.monat).faelligText()));
     }
     if (!plan.monate.empty()) {
         t.summe = summenzeile(plan);

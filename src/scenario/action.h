@@ -51,6 +51,7 @@ enum class Scope { Both, WindowOnly };
     X(AngebotEntfernen, "angebot-entfernen", Offer, WindowOnly)                                              \
     X(Vergleich, "vergleich", File, WindowOnly)                                                              \
     X(VergleichUrteil, "vergleich-urteil", None, WindowOnly)                                                 \
+    X(Pdf, "pdf", File, WindowOnly)                                                                          \
     /* The form's own paste, without the window's check: no scenario word. */                                \
     X(PasteUnchecked, "", FieldText, Both)
 

@@ -1,5 +1,9 @@
 #include "hilfe_text.h"
 
+#include "plan_druck_html.h"
+#include "plan_eingaben.h"
+#include "plan_eingaben_hilfe.h"
+
 namespace pv {
 
 std::string ueberKopf(std::string_view version)
@@ -62,7 +66,46 @@ std::string hilfeHtml()
            "Strg+Umschalt+C Eingaben und Ergebnisse der Seite kopieren<br>"
            "Strg+Tab, Strg+Umschalt+Tab Seite wechseln; Tab n\u00E4chstes Feld<br>"
            "F1 diese Hilfe; F9 Plan der Seite; Strg+Q oder Strg+W beenden<br>"
-           "Rechtsklick neben die Felder: Plan, Hilfe, \u00DCber Pennaventa, Kopieren, Beenden</p>";
+           "Rechtsklick neben die Felder: Plan, Hilfe, \u00DCber Pennaventa, Kopieren, Beenden</p>" +
+           planHilfeHtml();
+}
+
+namespace {
+
+// One input of the plan window: its label as the window shows it, then
+// what its tooltip says.
+std::string eingabeHtml(const PlanEingabe& e)
+{
+    std::string label(e.beschriftung);
+    std::erase(label, '&');
+    if (label.ends_with(':'))
+        label.pop_back();
+    return "<li><b>" + html(label) + "</b>: " + html(planEingabeHilfe(e.name)) + "</li>";
+}
+
+} // namespace
+
+std::string planHilfeHtml()
+{
+    std::string h = "<h3><a name=\"" + std::string(PlanAnker) +
+                    "\"></a>Das Planfenster</h3>"
+                    "<p>Eigene Eingaben des Plans (leer bleiben sie ohne Wirkung; der Tooltip an jedem Feld "
+                    "sagt dasselbe).</p><p><b>Tilgungsplan</b></p><ul>";
+    for (const PlanEingabe& e : planEingabeFelder())
+        if (e.blatt == Blatt::Kredit)
+            h += eingabeHtml(e);
+    h += "</ul><p><b>Sparplan und Entnahmeplan</b></p><ul>";
+    for (const PlanEingabe& e : planEingabeFelder())
+        if (e.blatt == Blatt::Sparen)
+            h += eingabeHtml(e);
+    return h + "</ul><p><b>Tasten im Planfenster</b><br>"
+               "F1 diese Hilfe an dieser Stelle (auch im Vergleich der Angebote); F9 zur\u00FCck zum "
+               "Formular<br>"
+               "Esc oder Strg+W Fenster schlie\u00DFen; Strg+Q Pennaventa beenden<br>"
+               "Alt+unterstrichener Buchstabe: zum Feld oder Knopf; Tab n\u00E4chstes Feld, Umschalt+Tab "
+               "voriges<br>"
+               "In einer Tabelle: Pfeiltasten, Bild auf/ab; Strg+C markierte Zeilen kopieren, Strg+A alle "
+               "Zeilen markieren; Umschalt+F10 oder Men\u00FCtaste Kontextmen\u00FC</p>";
 }
 
 } // namespace pv

@@ -92,7 +92,7 @@ Ergebnis<std::string> vergleichCsv(const VergleichAnsicht& v)
         return Grund{v.meldung};
     if (v.angebote.empty())
         return Grund{"Es ist noch kein Angebot gemerkt."};
-    return csvText(v.csv);
+    return csvDatei(v.csv);
 }
 
 std::string vergleichHtml(const VergleichAnsicht& v)

@@ -6,6 +6,7 @@
 #include "kennzahlen.h"
 #include "kredit_blatt.h"
 #include "plan_ansichten.h"
+#include "sondertilgung_jahre.h"
 #include "tilgungsplan.h"
 
 namespace pv {
@@ -149,6 +150,9 @@ PlanAnsicht kreditPlanAnsicht(const KreditBlatt& k, const KreditPlanEingaben& ei
     a.kopf = "Kreditsumme " + formularBetrag(k.K_Summe.text()) + ", Nominalzins " +
              formularProzent(k.K_Zins.text()) + " p.a., Monatsrate " + formularBetrag(k.K_Rate.text());
     a.eingaben = eingabenInWorten(eingaben);
+    a.sondertilgungsJahre = sondertilgungsJahreText(eingaben);
+    if (!a.sondertilgungsJahre.empty())
+        a.eingaben += "\n" + a.sondertilgungsJahre; // on paper too: which years the plan took
     const Kennzahlen zahlen = berechneKennzahlen(daten, eingaben, verlauf);
     a.kennzahlen = kennzahlenWerte(zahlen);
     a.kennzahlenInWorten = kennzahlenInWorten(zahlen, a.kennzahlen);

@@ -79,13 +79,13 @@ PlanAnsicht planAnsicht(const THauptFenster& form, Blatt rechenblatt, const Plan
 
 std::string planCsv(const PlanAnsicht& ansicht)
 {
-    return csvText(ansicht.haupt.tabelle);
+    return csvDatei(ansicht.haupt.tabelle);
 }
 
 Ergebnis<std::string> nebenCsv(const PlanAnsicht& ansicht)
 {
     if (ansicht.moeglich.nebenExportieren)
-        return csvText(ansicht.neben->tabelle.tabelle);
+        return csvDatei(ansicht.neben->tabelle.tabelle);
     std::string warum;
     if (!ansicht.meldung.empty())
         warum = ansicht.meldung; // no plan, so nothing follows from it
@@ -103,7 +103,7 @@ Ergebnis<std::string> nebenCsv(const PlanAnsicht& ansicht)
 
 std::string jahresCsv(const PlanAnsicht& ansicht)
 {
-    return csvText(ansicht.jahresUebersicht);
+    return csvDatei(ansicht.jahresUebersicht);
 }
 
 } // namespace pv

@@ -51,6 +51,7 @@ struct PlanAnsicht {
     std::string fensterTitel;         // "Tilgungsplan – Pennaventa 2.0"
     std::string kopf;                 // the page's inputs in words
     std::string eingaben;             // the plan window's own inputs in words; empty when none is set
+    std::string sondertilgungsJahre;  // beside "bis Jahr": the calendar years taken (sondertilgung_jahre.h)
     std::string meldung;              // why there is no plan; empty when there is one
     PlanTabelle haupt;                // the months (loan), the years (savings), the payments (bond)
     std::optional<PlanTabelle> jahre; // the loan's yearly overview

@@ -67,6 +67,12 @@ std::string seitenFussHtml(int seite, int seiten)
     return "<p align=\"right\">" + seitenFuss(seite, seiten) + "</p>";
 }
 
+std::string seitenKopfHtml(std::string_view titel, const Datum& gedruckt)
+{
+    return "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr><td>" + html(titel) +
+           "</td><td align=\"right\">Gedruckt am " + datumText(gedruckt) + "</td></tr></table>";
+}
+
 std::string datumText(const Datum& d)
 {
     char text[16];

@@ -26,6 +26,10 @@ std::string seitenFuss(int seite, int seiten);
 // The same, set right as the foot of a printed page.
 std::string seitenFussHtml(int seite, int seiten);
 
+// The line at the head of each page: the plan's title left, the day of
+// printing right, so that a loose page still says what and when it is.
+std::string seitenKopfHtml(std::string_view titel, const Datum& gedruckt);
+
 // "05.05.2002"
 std::string datumText(const Datum& d);
 

@@ -9,6 +9,7 @@ namespace {
 // The greyed default of an empty input: the number it stands for.
 constexpr std::string_view StandardMonat = "12";
 constexpr std::string_view StandardVon = "1";
+constexpr std::string_view StandardBis = "Ende";
 // What the savings plan takes for an empty input.
 constexpr std::string_view StandardPauschbetrag = "0";
 constexpr std::string_view StandardEntnahmekapital = "Endkapital";
@@ -23,8 +24,10 @@ const std::vector<PlanEingabe>& planEingabeFelder()
     static const std::vector<PlanEingabe> felder{
         {"Sondertilgung", "&Sondertilgung je Jahr:", "Euro", 10, {}, Blatt::Kredit, 0},
         {"SondertilgungMonat", "im &Monat", {}, 2, StandardMonat, Blatt::Kredit, 0},
-        {"SondertilgungVon", "&von Jahr", {}, 3, StandardVon, Blatt::Kredit, 0},
-        {"SondertilgungBis", "&bis Jahr", {}, 3, {}, Blatt::Kredit, 0},
+        // Plan years, 1 the year of the first instalment; with a payout month
+        // also a calendar year of four digits, hence four digits wide.
+        {"SondertilgungVon", "&von Planjahr", {}, 4, StandardVon, Blatt::Kredit, 0},
+        {"SondertilgungBis", "&bis Planjahr", {}, 4, StandardBis, Blatt::Kredit, 0},
         {"Zinsbindung", "&Zinsbindung:", "Jahre", 3, {}, Blatt::Kredit, 1},
         {"Anschlusszins", "danach &Anschlusszins", "% p.a.", 6, {}, Blatt::Kredit, 1},
         {"Anschlusstilgung", "Anschluss&tilgung", "% p.a.", 6, {}, Blatt::Kredit, 1},

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "angebot_pruefung.h"
 #include "fenster_platzieren.h"
@@ -134,6 +135,10 @@ void AngebotsLeiste::zeigeVergleich()
             this);
         vergleichFenster_->benennen = [this](char b) { benennenMitDialog(b); };
         vergleichFenster_->setWindowIcon(window()->windowIcon());
+        new QShortcut(QKeySequence(Qt::Key_F1), vergleichFenster_, this, [this] {
+            if (hilfe)
+                hilfe();
+        });
     }
     gezeigterZeitraum_ = eingaben_.eingaben().kredit.vergleichszeitraum;
     vergleichFenster_->zeige(vergleich());

@@ -49,6 +49,8 @@ public:
     void erlaubeUebernahme(bool ja);
     // "Übernehmen": called with the texts for K_Zins and K_Tilgung.
     std::function<void(const std::string& zins, const std::string& tilgung)> uebernehmen;
+    // F1 in the comparison window.
+    std::function<void()> hilfe;
 
 private:
     // The open comparison window shows the offers and the period as they are now.

@@ -1,6 +1,7 @@
 #include "help_window.h"
 
 #include <QDialogButtonBox>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -13,7 +14,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Hilfe"));
     setWindowTitle(qs(HilfeTitel));
-    auto* text = new QTextBrowser(this);
+    auto* text = text_ = new QTextBrowser(this);
     text->setObjectName(QStringLiteral("HilfeText"));
     text->setHtml(qs(hilfeHtml()));
     text->setAccessibleName(QStringLiteral("Hilfe"));
@@ -23,6 +24,14 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
     layout->addWidget(text);
     layout->addWidget(buttons);
     resize(460, 420);
+}
+
+void HelpWindow::zeigeAbschnitt(const QString& anker)
+{
+    if (anker.isEmpty())
+        text_->verticalScrollBar()->setValue(0);
+    else
+        text_->scrollToAnchor(anker);
 }
 
 } // namespace pv

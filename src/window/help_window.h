@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+class QTextBrowser;
+
 namespace pv {
 
 class HelpWindow : public QDialog {
@@ -10,6 +12,12 @@ class HelpWindow : public QDialog {
 
 public:
     explicit HelpWindow(QWidget* parent);
+    // Scrolls to the section that begins at `anker` (hilfe_text.h); the top
+    // for an empty one.
+    void zeigeAbschnitt(const QString& anker);
+
+private:
+    QTextBrowser* text_ = nullptr;
 };
 
 } // namespace pv

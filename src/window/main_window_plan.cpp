@@ -6,6 +6,7 @@
 
 #include "fenster_platzieren.h"
 #include "field_edit.h"
+#include "hilfe_text.h"
 #include "main_window.h"
 #include "nach_vorne.h"
 #include "page_tabs.h"
@@ -38,6 +39,8 @@ PlanFenster& MainWindow::planFenster()
         // form, so the keyboard alone moves between the two.
         auto* zurueck = new QShortcut(QKeySequence(Qt::Key_F9), plan_);
         connect(zurueck, &QShortcut::activated, this, [this] { nachVorne(*this); });
+        // F1 in the plan and its comparison: the help at the plan's section.
+        plan_->hilfe = [this] { commands_->showHelp(qs(PlanAnker)); };
         // Ends the program from the plan as from the form.
         new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), plan_, this, [this] { close(); });
     }

@@ -30,9 +30,27 @@ QImage diagrammBild(const QSizeF& punkte, const Diagramm& d, const QFont& schrif
     return bild;
 }
 
+// What every page carries besides the plan: the head (title and day) and
+// the foot ("Seite 1 von 9"), each a small document of its own.
+struct Seitenraender {
+    QTextDocument kopf, fuss;
+    qreal kopfHoehe = 0, fussHoehe = 0; // the room each keeps free on a page
+};
+
+void randZeichnen(QPainter& p, QTextDocument& rand, qreal oben)
+{
+    p.save();
+    p.translate(0, oben);
+    QAbstractTextDocumentLayout::PaintContext kontext;
+    kontext.palette.setColor(QPalette::Text, Qt::black);
+    rand.documentLayout()->draw(&p, kontext);
+    p.restore();
+}
+
 // Page by page as a text document prints itself (its units scaled to the
-// page, black text whatever the desktop's palette), with the foot below.
-void seitenZeichnen(QPagedPaintDevice& geraet, QTextDocument& doc, QTextDocument& fuss, const QSizeF& seite)
+// page, black text whatever the desktop's palette), between head and foot.
+void seitenZeichnen(QPagedPaintDevice& geraet, QTextDocument& doc, Seitenraender& raender,
+                    const QSizeF& seite)
 {
     QPainter p(&geraet);
     if (!p.isActive())
@@ -43,8 +61,9 @@ void seitenZeichnen(QPagedPaintDevice& geraet, QTextDocument& doc, QTextDocument
     for (int i = 0; i < seiten; ++i) {
         if (i > 0)
             geraet.newPage();
+        randZeichnen(p, raender.kopf, 0);
         p.save();
-        p.translate(0, -i * hoehe);
+        p.translate(0, raender.kopfHoehe - i * hoehe);
         const QRectF ausschnitt(0, i * hoehe, seite.width(), hoehe);
         p.setClipRect(ausschnitt);
         QAbstractTextDocumentLayout::PaintContext kontext;
@@ -53,13 +72,8 @@ void seitenZeichnen(QPagedPaintDevice& geraet, QTextDocument& doc, QTextDocument
         doc.documentLayout()->draw(&p, kontext);
         p.restore();
 
-        fuss.setHtml(qs(seitenFussHtml(i + 1, seiten)));
-        p.save();
-        p.translate(0, seite.height() - fuss.size().height());
-        QAbstractTextDocumentLayout::PaintContext fussKontext;
-        fussKontext.palette.setColor(QPalette::Text, Qt::black);
-        fuss.documentLayout()->draw(&p, fussKontext);
-        p.restore();
+        raender.fuss.setHtml(qs(seitenFussHtml(i + 1, seiten)));
+        randZeichnen(p, raender.fuss, seite.height() - raender.fuss.size().height());
     }
 }
 
@@ -70,18 +84,22 @@ void druckePlan(QPagedPaintDevice& geraet, const PlanAnsicht& ansicht, const Ver
 {
     QFont klein = schrift;
     klein.setPointSizeF(9);
-    // The page in points; the foot of each page keeps two lines for "Seite 1 von 9".
+    // The page in points; head and foot keep two lines each.
     const QSizeF seite = geraet.pageLayout().paintRect(QPageLayout::Point).size();
-    QTextDocument fuss;
-    fuss.setDefaultFont(klein);
-    fuss.setDocumentMargin(0);
-    fuss.setTextWidth(seite.width());
-    fuss.setHtml(qs(seitenFussHtml(99, 99)));
-    const qreal fussHoehe = fuss.size().height() * 2;
+    Seitenraender raender;
+    for (QTextDocument* rand : {&raender.kopf, &raender.fuss}) {
+        rand->setDefaultFont(klein);
+        rand->setDocumentMargin(0);
+        rand->setTextWidth(seite.width());
+    }
+    raender.kopf.setHtml(qs(seitenKopfHtml(ansicht.titel, gedruckt)));
+    raender.kopfHoehe = raender.kopf.size().height() * 2;
+    raender.fuss.setHtml(qs(seitenFussHtml(99, 99)));
+    raender.fussHoehe = raender.fuss.size().height() * 2;
 
     QTextDocument doc;
     doc.setDefaultFont(klein);
-    doc.setPageSize(QSizeF(seite.width(), seite.height() - fussHoehe));
+    doc.setPageSize(QSizeF(seite.width(), seite.height() - raender.kopfHoehe - raender.fussHoehe));
     const QSizeF punkte(doc.pageSize().width(), doc.pageSize().width() * 0.32);
     doc.addResource(QTextDocument::ImageResource, QUrl(qs(DiagrammBild)),
                     diagrammBild(punkte, ansicht.diagramm, klein));
@@ -89,7 +107,7 @@ void druckePlan(QPagedPaintDevice& geraet, const PlanAnsicht& ansicht, const Ver
     if (vergleich)
         text += vergleichHtml(*vergleich); // the stored offers on a page of their own
     doc.setHtml(qs(text));
-    seitenZeichnen(geraet, doc, fuss, seite);
+    seitenZeichnen(geraet, doc, raender, seite);
 }
 
 } // namespace pv

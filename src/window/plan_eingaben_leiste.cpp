@@ -9,6 +9,7 @@
 
 #include "accessible_names.h"
 #include "context_menu_key.h"
+#include "plan_eingaben_hilfe.h"
 #include "qt_text.h"
 
 namespace pv {
@@ -25,6 +26,7 @@ QLineEdit* kleinesFeld(QWidget* parent, const PlanEingabe& e)
     feld->setFixedWidth(feld->fontMetrics().horizontalAdvance(QString(e.zeichen, QLatin1Char('9'))) + 14);
     if (!e.platzhalter.empty())
         feld->setPlaceholderText(qs(e.platzhalter));
+    feld->setToolTip(qs(planEingabeHilfe(e.name)));
     openContextMenuWithShiftF10(*feld);
     return feld;
 }
@@ -45,8 +47,10 @@ PlanEingabenLeiste::PlanEingabenLeiste(QWidget* parent) : QWidget(parent)
         const int vorDemEnde = reihe->count() - 1; // before the stretch
         reihe->insertWidget(vorDemEnde, l);
         reihe->insertWidget(vorDemEnde + 1, feld);
-        if (!e.einheit.empty())
-            reihe->insertWidget(vorDemEnde + 2, new QLabel(qs(e.einheit), zeile));
+        auto* nachsatz = new QLabel(qs(e.einheit), zeile);
+        nachsatz->setVisible(!e.einheit.empty());
+        reihe->insertWidget(vorDemEnde + 2, nachsatz);
+        nachsaetze_.push_back(nachsatz);
         connect(feld, &QLineEdit::textChanged, this, &PlanEingabenLeiste::geaendert);
         eingaben_.push_back(feld);
     }
@@ -73,6 +77,16 @@ PlanEingaben PlanEingabenLeiste::eingaben() const
     for (std::size_t i = 0; i < felder.size(); ++i)
         *eingabeText(e, felder[i].name) = eingaben_[i]->text().toStdU16String();
     return e;
+}
+
+void PlanEingabenLeiste::setzeNachsatz(std::string_view name, const QString& text)
+{
+    const auto& felder = planEingabeFelder();
+    for (std::size_t i = 0; i < felder.size(); ++i)
+        if (felder[i].name == name && nachsaetze_[i]->text() != text) {
+            nachsaetze_[i]->setText(text);
+            nachsaetze_[i]->setVisible(!text.isEmpty());
+        }
 }
 
 QLineEdit* PlanEingabenLeiste::eingabe(std::string_view name) const

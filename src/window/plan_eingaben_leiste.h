@@ -12,6 +12,7 @@
 #include "blatt.h"
 #include "plan_eingaben.h"
 
+class QLabel;
 class QLineEdit;
 class QVBoxLayout;
 
@@ -29,6 +30,9 @@ public:
     QLineEdit* eingabe(std::string_view name) const;
     // Shows the rows of that page's plan only; hidden when it has none.
     void zeigeFuer(Blatt blatt);
+    // The text after the input of that name (its unit, or what the plan took
+    // the input for); hidden when empty.
+    void setzeNachsatz(std::string_view name, const QString& text);
 
 signals:
     // Any input's text changed, typed or set.
@@ -44,6 +48,7 @@ private:
 
     std::vector<Zeile> zeilen_;
     std::vector<QLineEdit*> eingaben_; // as planEingabeFelder() lists them
+    std::vector<QLabel*> nachsaetze_;  // the same: the text after each
 };
 
 } // namespace pv

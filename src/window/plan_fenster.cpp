@@ -59,6 +59,10 @@ PlanFenster::PlanFenster(const THauptFenster& form, std::function<Blatt()> reche
     // Closed as any document window is; Ctrl+Q, ending the program, is the form's (main_window_plan.cpp).
     new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this, [this] { close(); });
+    new QShortcut(QKeySequence(Qt::Key_F1), this, [this] {
+        if (hilfe)
+            hilfe();
+    });
 
     farbenAnpassen();
     resize(1140, 660); // until the plan is known: standardGroesse() then
@@ -78,6 +82,10 @@ void PlanFenster::baueInhalt()
     connect(eingaben_, &PlanEingabenLeiste::geaendert, this, [this] { vormerken(); });
     spalte->addWidget(eingaben_);
     angebote_ = new AngebotsLeiste(form_, *eingaben_, inhalt_);
+    angebote_->hilfe = [this] {
+        if (hilfe)
+            hilfe();
+    };
     angebote_->uebernehmen = [this](const std::string& zins, const std::string& tilgung) {
         if (uebernehmen)
             uebernehmen(zins, tilgung);
@@ -264,6 +272,7 @@ void PlanFenster::zeige(const PlanAnsicht& a)
 {
     setWindowTitle(qs(a.fensterTitel));
     eingaben_->zeigeFuer(a.blatt);
+    eingaben_->setzeNachsatz("SondertilgungBis", qs(a.sondertilgungsJahre));
     kopf_->setText(qs(a.kopf));
     meldung_->setText(qs(a.meldung));
     tabellen_->zeige(a);

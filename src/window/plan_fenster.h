@@ -97,6 +97,9 @@ public:
     // "Übernehmen": given the texts for K_Zins and K_Tilgung, types them
     // into the form (the main window does, through the form's typing).
     std::function<void(const std::string& zins, const std::string& tilgung)> uebernehmen;
+    // F1 here and in the comparison window: the help at the plan's section
+    // (the main window opens it).
+    std::function<void()> hilfe;
 
     // The size it opens at: every table at least a dozen rows high, side by
     // side with every column whole and the panel beside them where the

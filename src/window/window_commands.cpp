@@ -51,13 +51,14 @@ void WindowCommands::extendEditMenu(QMenu& menu) const
     menu.addAction(copyPage_);
 }
 
-void WindowCommands::showHelp()
+void WindowCommands::showHelp(const QString& anker)
 {
     if (!helpWindow_) {
         helpWindow_ = new HelpWindow(&window_);
         helpWindow_->setAttribute(Qt::WA_DeleteOnClose);
     }
     helpWindow_->show();
+    helpWindow_->zeigeAbschnitt(anker);
     nachVorne(*helpWindow_);
 }
 

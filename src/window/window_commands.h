@@ -33,11 +33,14 @@ public:
     // What the edits' context menus show below their own entries.
     void extendEditMenu(QMenu& menu) const;
 
+    // F1: the help window, brought forward at the section that begins at
+    // `anker` (hilfe_text.h), at its top for none.
+    void showHelp(const QString& anker = {});
+
     // The open help window, or null.
     HelpWindow* helpWindow() const { return helpWindow_; }
 
 private:
-    void showHelp();
     void showAbout();
     void copyShownPage();
 

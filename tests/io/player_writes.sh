@@ -83,7 +83,7 @@ reader=$!
 run "export into a FIFO" 0 none "$replay" <(printf '%sexport pipe\n' "$plan")
 wait $reader
 [ -p pipe ] || fail "the FIFO was replaced"
-head -1 from_pipe | grep -q "^Monat;" || fail "the FIFO's reader got: $(head -c 100 from_pipe)"
+head -1 from_pipe | grep -q $'^\xEF\xBB\xBFMonat;' || fail "the FIFO's reader got: $(head -c 100 from_pipe)"
 run "export into a FIFO without reader" 1 "„pipe“ lässt sich nicht schreiben: Niemand liest aus der FIFO" \
   "$replay" <(printf '%sexport pipe\n' "$plan")
 [ -p pipe ] || fail "the FIFO was replaced"

@@ -85,8 +85,8 @@ std::vector<std::string> referenzZeilen(const Referenz& r, bool& getilgt, long l
         }
         z += eur(bezahlt) + ";" + eur(zinsen) + ";" + eur(tilgung) + ";" + eur(sonder) + ";" + eur(saldo);
         if (r.auszahlung)
-            z += std::string(";") + (monatImJahr < 10 ? "0" : "") + std::to_string(monatImJahr) + "." +
-                 std::to_string(jahr);
+            z += std::string(";01.") + (monatImJahr < 10 ? "0" : "") + std::to_string(monatImJahr) + "." +
+                 std::to_string(jahr); // due on the first of the month
         zeilen.push_back(z);
     }
     getilgt = saldo == 0;
@@ -194,6 +194,45 @@ INSTANTIATE_TEST_SUITE_P(
                       2029,
                       std::pair{11, 2025}},
              -1},
+        // The same years typed as plan years: year 1 is 2025, the year of
+        // the first instalment (12.2025), so years 3 to 5 are 2027 to 2029.
+        Fall{"auszahlung_und_planjahre", kredit("30000", "6", "600"),
+             eingaben({{"Auszahlung", "11.2025"},
+                       {"Sondertilgung", "2000"},
+                       {"SondertilgungMonat", "3"},
+                       {"SondertilgungVon", "3"},
+                       {"SondertilgungBis", "5"}}),
+             Referenz{3000000,
+                      {6, 1},
+                      60000,
+                      0,
+                      std::nullopt,
+                      std::nullopt,
+                      200000,
+                      3,
+                      2027,
+                      2029,
+                      std::pair{11, 2025}},
+             -1},
+        // Plan year 2 with a payout in December: the first instalment falls
+        // in January 2026, so year 2 is 2027 and 2026 has none.
+        Fall{"auszahlung_im_dezember", kredit("30000", "6", "600"),
+             eingaben({{"Auszahlung", "12.2025"},
+                       {"Sondertilgung", "2000"},
+                       {"SondertilgungMonat", "3"},
+                       {"SondertilgungVon", "2"}}),
+             Referenz{3000000,
+                      {6, 1},
+                      60000,
+                      0,
+                      std::nullopt,
+                      std::nullopt,
+                      200000,
+                      3,
+                      2027,
+                      1 << 30,
+                      std::pair{12, 2025}},
+             -1},
         // Everything at once, the fees included (they change no row).
         Fall{"alles", kredit("150000", "3.8", "725"),
              eingaben({{"Zinsbindung", "12"},
@@ -288,9 +327,9 @@ TEST(Finanzierung, PayoutMonthDatesTheRowsAndGroupsCalendarYears)
     const auto p =
         berechneTilgungsplan(kredit("1000.00", "12.00", "400"), eingaben({{"Auszahlung", "11.2025"}}));
     EXPECT_EQ(csvText(monatsTabelle(p)), "Monat;Rate;Zinsen;Tilgung;Sondertilgung;Restschuld;Datum\n"
-                                         "1;400,00;10,00;390,00;0,00;610,00;12.2025\n"
-                                         "2;400,00;6,10;393,90;0,00;216,10;01.2026\n"
-                                         "3;218,26;2,16;216,10;0,00;0,00;02.2026\n"
+                                         "1;400,00;10,00;390,00;0,00;610,00;01.12.2025\n"
+                                         "2;400,00;6,10;393,90;0,00;216,10;01.01.2026\n"
+                                         "3;218,26;2,16;216,10;0,00;0,00;01.02.2026\n"
                                          "Summe;1018,26;18,26;1000,00;0,00;;\n");
     EXPECT_EQ(csvText(jahresTabelle(p)), "Jahr;Raten;Zinsen;Tilgung;Sondertilgungen;Restschuld\n"
                                          "2025;400,00;10,00;390,00;0,00;610,00\n"
@@ -390,7 +429,8 @@ TEST(Finanzierung, BadInputGivesAGermanMessageAndNoRows)
         EXPECT_TRUE(p.monate.empty());
     }
     // The follow-up's inputs count only with a fixed period; calendar years
-    // for the special repayments only with a payout month.
+    // for the special repayments only with a payout month, and beside the
+    // plan years, never between them.
     EXPECT_EQ(berechneTilgungsplan(kredit("10000", "5", "500"), eingaben({{"Anschlusszins", "x"}})).meldung,
               "");
     EXPECT_EQ(berechneTilgungsplan(kredit("10000", "5", "500"),
@@ -398,11 +438,17 @@ TEST(Finanzierung, BadInputGivesAGermanMessageAndNoRows)
                   .meldung,
               "Der Anschlusszins darf nicht negativ sein.");
     EXPECT_EQ(
-        berechneTilgungsplan(
-            kredit("10000", "5", "500"),
-            eingaben({{"Auszahlung", "05.2025"}, {"Sondertilgung", "100"}, {"SondertilgungVon", "3"}}))
+        berechneTilgungsplan(kredit("10000", "5", "500"),
+                             eingaben({{"Sondertilgung", "100"}, {"SondertilgungVon", "2025"}}))
             .meldung,
-        "Das erste Jahr der Sondertilgung muss eine ganze Zahl von 1000 bis 9999 sein, nicht \u201E3\u201C.");
+        "Das erste Jahr der Sondertilgung muss eine ganze Zahl von 1 bis 100 sein, nicht \u201E2025\u201C.");
+    EXPECT_EQ(berechneTilgungsplan(kredit("10000", "5", "500"), eingaben({{"Auszahlung", "05.2025"},
+                                                                          {"Sondertilgung", "100"},
+                                                                          {"SondertilgungBis", "101"}}))
+                  .meldung,
+              "Das letzte Jahr der Sondertilgung muss ein Planjahr von 1 bis 100 oder ein Kalenderjahr von "
+              "1000 bis "
+              "9999 sein, nicht \u201E101\u201C.");
 }
 
 TEST(Finanzierung, FollowUpThatNeverRepaysEndsWithAMessage)

@@ -10,6 +10,7 @@
 
 #include "angebot_pruefung.h"
 #include "betrag.h"
+#include "csv.h"
 #include "effektivzins.h"
 #include "form_driver.h"
 #include "kredit_angebote.h"
@@ -232,7 +233,7 @@ TEST_F(Angebotsfenster, ComparisonMarksTheBestAndDrawsEveryBalance)
     }
     EXPECT_EQ(vergleichCsv(vergleichAnsicht(Angebote(), u"")).grund(), "Es ist noch kein Angebot gemerkt.");
     ASSERT_TRUE(vergleichCsv(v)) << vergleichCsv(v).grund();
-    EXPECT_EQ((*vergleichCsv(v)).substr(0, 24), "Angebot;A;B\nKreditsumme;");
+    EXPECT_EQ((*vergleichCsv(v)).substr(0, 27), std::string(Utf8Bom) + "Angebot;A;B\nKreditsumme;");
     // Only the effective rates are marked; the lower interest and expense
     // of B are not, as a lower nominal rate or repayment may come with them.
     for (std::size_t r = 0; r < v.tabelle.zeilen.size(); ++r) {

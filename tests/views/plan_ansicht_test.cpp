@@ -294,11 +294,12 @@ TEST_F(Sparkonto, DynamikTaxAndTodaysMoneyInTableChartAndKeyFigures)
     // Year 2, instalment 110: 2286.75 x 6 % + 110 x 0.5 % x 78 = 137.205 + 42.90 = 180.11,
     //   tax (180.11 - 50) x 25 % = 32.5275 = 32.53, capital 3754.33;
     //   today 3754.33 / 1.02^2 = 3608.5448... = 3608.54.
-    EXPECT_EQ(planCsv(a), "Jahr;Einzahlungen;Zinsen;Kapital;Steuern;Kapital heute\n"
-                          "0;1000,00;0,00;1000,00;0,00;1000,00\n"
-                          "1;1200,00;99,00;2286,75;12,25;2241,91\n"
-                          "2;1320,00;180,11;3754,33;32,53;3608,54\n"
-                          "Summe;3520,00;279,11;;44,78;\n");
+    // Every file a spreadsheet opens starts with the byte-order mark.
+    EXPECT_EQ(planCsv(a), std::string(Utf8Bom) + "Jahr;Einzahlungen;Zinsen;Kapital;Steuern;Kapital heute\n"
+                                                 "0;1000,00;0,00;1000,00;0,00;1000,00\n"
+                                                 "1;1200,00;99,00;2286,75;12,25;2241,91\n"
+                                                 "2;1320,00;180,11;3754,33;32,53;3608,54\n"
+                                                 "Summe;3520,00;279,11;;44,78;\n");
     EXPECT_EQ(a.kennzahlen, (Paare{{"Einzahlungen", "3520.00"},
                                    {"Zinsen", "279.11"},
                                    {"Steuern", "44.78"},
@@ -330,7 +331,8 @@ TEST_F(Sparkonto, WithoutInflationTheChartIsTheCapital)
     EXPECT_EQ(a.diagramm.balken.size(), 1u);
     // 1000 + 1200 + 99.00, then 2299 x 6 % + 39 = 176.94: 3675.94.
     EXPECT_DOUBLE_EQ(a.diagramm.balken.at(0).werte.back(), 3675.94);
-    EXPECT_EQ(planCsv(a).substr(0, planCsv(a).find('\n')), "Jahr;Einzahlungen;Zinsen;Kapital");
+    EXPECT_EQ(planCsv(a).substr(0, planCsv(a).find('\n')),
+              std::string(Utf8Bom) + "Jahr;Einzahlungen;Zinsen;Kapital");
 }
 
 TEST_F(Sparkonto, WithdrawalPlanBesideTheSavings)
@@ -369,7 +371,7 @@ TEST_F(Sparkonto, WithdrawalPlanBesideTheSavings)
         EXPECT_EQ(a.kennzahlen.at(5), (std::pair<std::string, std::string>{"EntnahmeMonate", f.monate}));
         EXPECT_EQ(a.kennzahlen.at(6), (std::pair<std::string, std::string>{"EntnahmeMoeglich", f.moeglich}));
         EXPECT_TRUE(a.moeglich.nebenExportieren);
-        EXPECT_EQ(nebenCsv(a).wertOder("none"), f.csv);
+        EXPECT_EQ(nebenCsv(a).wertOder("none"), std::string(Utf8Bom) + f.csv);
     }
 }
 
@@ -502,16 +504,17 @@ TEST_F(Plan, YearlyCsvIsTheYearsOfEachPlan)
 {
     eingaben.kredit.sonder.betrag = u"5000";
     const PlanAnsicht kredit = ansicht(Blatt::Kredit);
-    EXPECT_EQ(jahresCsv(kredit), csvText(kredit.jahre->tabelle));
+    EXPECT_EQ(jahresCsv(kredit), std::string(Utf8Bom) + csvText(kredit.jahre->tabelle));
     EXPECT_EQ(jahresCsv(kredit).substr(0, jahresCsv(kredit).find('\n')),
-              "Jahr;Raten;Zinsen;Tilgung;Sondertilgungen;Restschuld");
+              std::string(Utf8Bom) + "Jahr;Raten;Zinsen;Tilgung;Sondertilgungen;Restschuld");
     EXPECT_TRUE(kredit.moeglich.jahreExportieren);
 
     d.setze("S_Jahre", "2");
     d.setze("S_Monate", "6");
     const PlanAnsicht sparen = ansicht(Blatt::Sparen);
     const std::string csv = jahresCsv(sparen);
-    EXPECT_EQ(csv.substr(0, csv.find('\n')), "Jahr;Monate;Einzahlungen;Zinsen;Kapital");
+    EXPECT_EQ(csv.substr(0, csv.find('\n')),
+              std::string(Utf8Bom) + "Jahr;Monate;Einzahlungen;Zinsen;Kapital");
     // Whole numbers in "Jahr" and "Monate", the six months of the last year apart.
     EXPECT_NE(csv.find("\n3;6;"), std::string::npos) << csv;
     EXPECT_EQ(csv.find('('), std::string::npos) << csv;
@@ -525,7 +528,8 @@ TEST_F(Plan, YearlyCsvIsTheYearsOfEachPlan)
     const PlanAnsicht konto = ansicht(Blatt::Sparen);
     EXPECT_TRUE(konto.moeglich.jahreExportieren);
     const std::string kontoCsv = jahresCsv(konto);
-    EXPECT_EQ(kontoCsv.substr(0, kontoCsv.find('\n')), "Jahr;Monate;Einzahlungen;Zinsen;Kapital;Steuern");
+    EXPECT_EQ(kontoCsv.substr(0, kontoCsv.find('\n')),
+              std::string(Utf8Bom) + "Jahr;Monate;Einzahlungen;Zinsen;Kapital;Steuern");
     EXPECT_NE(kontoCsv.find("\n3;6;"), std::string::npos) << kontoCsv;
     EXPECT_NE(kontoCsv.find("\nSumme;30;"), std::string::npos) << kontoCsv;
     EXPECT_NE(planCsv(konto).find("\n3 (6 Monate);"), std::string::npos);
@@ -538,7 +542,10 @@ TEST_F(Plan, CsvIsTheMainTable)
 {
     const PlanAnsicht a = ansicht(Blatt::Kredit);
     const std::string csv = planCsv(a);
-    EXPECT_EQ(csv.substr(0, csv.find('\n')), "Monat;Rate;Zinsen;Tilgung;Sondertilgung;Restschuld");
+    // The mark once, at the very start; the header after it.
+    EXPECT_EQ(csv.substr(0, csv.find('\n')),
+              std::string(Utf8Bom) + "Monat;Rate;Zinsen;Tilgung;Sondertilgung;Restschuld");
+    EXPECT_EQ(csv.find(Utf8Bom, 1), std::string::npos);
     EXPECT_EQ(static_cast<std::size_t>(std::count(csv.begin(), csv.end(), '\n')),
               a.haupt.tabelle.zeilen.size() + 2); // header, rows, sums
 }

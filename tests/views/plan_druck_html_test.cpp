@@ -131,6 +131,15 @@ TEST(PlanDruckHtml, PagesAreCountedAtTheirFoot)
     EXPECT_EQ(datumText(Datum{2002, 5, 5}), "05.05.2002");
 }
 
+TEST(PlanDruckHtml, EveryPageIsHeadedByTheTitleAndTheDay)
+{
+    const std::string kopf = seitenKopfHtml("Tilgungsplan", Datum{2024, 1, 15});
+    EXPECT_NE(kopf.find(">Tilgungsplan<"), std::string::npos) << kopf;
+    EXPECT_NE(kopf.find(">Gedruckt am 15.01.2024<"), std::string::npos) << kopf;
+    // A title is text, not markup.
+    EXPECT_NE(seitenKopfHtml("A & <B>", Datum{2024, 1, 15}).find(">A &amp; &lt;B&gt;<"), std::string::npos);
+}
+
 } // namespace
 } // namespace pv::test
 

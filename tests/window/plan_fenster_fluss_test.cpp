@@ -16,12 +16,17 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "accessible_names.h"
+#include "help_window.h"
+#include "main_window.h"
 #include "plan_eingaben.h"
+#include "plan_eingaben_hilfe.h"
 #include "plan_fenster.h"
 #include "qt_text.h"
 #include "vergleich_fenster.h"
+#include "window_commands.h"
 #include "window_fixture.h"
 
 using namespace pv;
@@ -201,8 +206,35 @@ private slots:
             QCOMPARE(feld->accessibleName(), qs(accessibleText(e).name));
             QCOMPARE(feld->accessibleDescription(), qs(e.einheit));
         }
-        QCOMPARE(plan.eingabe("SondertilgungVon")->accessibleName(), QStringLiteral("von Jahr"));
+        QCOMPARE(plan.eingabe("SondertilgungVon")->accessibleName(), QStringLiteral("von Planjahr"));
         QCOMPARE(plan.eingabe("RateVorgabe")->accessibleName(), QStringLiteral("Zins aus Rate"));
+        // Each says what it means beside its name: the tooltip from below the window.
+        for (const PlanEingabe& e : planEingabeFelder())
+            QCOMPARE(plan.eingabe(e.name)->toolTip(), qs(planEingabeHilfe(e.name)));
+    }
+
+    void f1InThePlanAndTheComparisonOpensTheHelpAtThePlan()
+    {
+        WindowFixture f;
+        PlanFenster& plan = f.window->planFenster();
+        plan.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plan));
+        QVERIFY(!f.window->commands()->helpWindow());
+        QTest::keyClick(plan.eingabe("Zinsbindung"), Qt::Key_F1);
+        HelpWindow* hilfe = f.window->commands()->helpWindow();
+        QVERIFY(hilfe);
+        QVERIFY(hilfe->isVisible());
+        auto* text = hilfe->findChild<QTextBrowser*>(QStringLiteral("HilfeText"));
+        QVERIFY(text);
+        // Scrolled down to the plan's section, which names the inputs.
+        QTRY_VERIFY(text->verticalScrollBar()->value() > 0);
+        text->verticalScrollBar()->setValue(0);
+        QVERIFY(plan.angebotMerken());
+        plan.zeigeVergleich();
+        VergleichFenster* vergleich = plan.vergleichFenster();
+        QVERIFY(vergleich);
+        QTest::keyClick(vergleich, Qt::Key_F1);
+        QTRY_VERIFY(text->verticalScrollBar()->value() > 0);
     }
 };
 

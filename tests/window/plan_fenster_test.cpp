@@ -296,6 +296,7 @@ private slots:
         const QByteArray text = c.readAll();
         QCOMPARE(text.toStdString(), plan.csv());
         QVERIFY(text.startsWith(
+            "\xEF\xBB\xBF"
             "Monat;Rate;Zinsen;Tilgung;Sondertilgung;Restschuld\n1;666,67;500,00;166,67;0,00;"));
 
         QString fehler;
@@ -312,7 +313,8 @@ private slots:
         QVERIFY(j.open(QIODevice::ReadOnly));
         const QByteArray jahresText = j.readAll();
         QCOMPARE(jahresText.toStdString(), plan.jahreCsv());
-        QVERIFY(jahresText.startsWith("Jahr;Raten;Zinsen;Tilgung;Sondertilgungen;Restschuld\n1;8000,04;"));
+        QVERIFY(jahresText.startsWith("\xEF\xBB\xBF"
+                                      "Jahr;Raten;Zinsen;Tilgung;Sondertilgungen;Restschuld\n1;8000,04;"));
         QVERIFY(!plan.exportiereJahre(dir.filePath(QStringLiteral("fehlt/jahre.csv")), &fehler));
 
         const QString pdf = dir.filePath(QStringLiteral("plan.pdf"));

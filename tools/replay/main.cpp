@@ -75,7 +75,7 @@ int main(int argc, char** argv)
         window.activate(); // a platform that activates no window: the start-up reset runs all the same
     QCoreApplication::processEvents();
 
-    pv::replay::Player player(window, stdout);
+    pv::replay::Player player(window, stdout, uhr);
     if (const pv::Ergebnis<void> played =
             scenario.play([&](const pv::replay::Action& action) { player.play(action); });
         !played) {

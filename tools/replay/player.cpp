@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "fenster_texte.h"
 #include "field_edit.h"
 #include "page_tabs.h"
 #include "plan_fenster.h"
@@ -42,6 +43,7 @@ void Player::play(const Action& a)
     case Kind::AngebotEntfernen:
     case Kind::Vergleich:
     case Kind::VergleichUrteil:
+    case Kind::Pdf:
         playInPlanWindow(a);
         break;
     case Kind::Page:
@@ -135,6 +137,10 @@ void Player::playInPlanWindow(const Action& a)
         break;
     case Kind::VergleichUrteil:
         print("URTEIL " + plan.vergleich().urteil);
+        break;
+    case Kind::Pdf:
+        if (!plan.druckeNachPdf(text, heute_(), &error))
+            notWritten(a, error);
         break;
     default:
         break; // not an action of the plan window
@@ -271,6 +277,12 @@ void Player::written(const Action& a, const std::optional<std::string>& reason)
     const std::string line = "line " + std::to_string(a.line) + ": " + inAnfuehrung(a.text) +
                              " lässt sich nicht schreiben: " + *reason + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
+    allWritten_ = false;
+}
+
+void Player::notWritten(const Action& a, const QString& reason)
+{
+    print("MESSAGE " + fenstertext::nichtGeschrieben(a.text, reason.toStdString()));
     allWritten_ = false;
 }
 

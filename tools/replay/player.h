@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <QChar>
 
@@ -20,7 +21,11 @@ namespace pv::replay {
 
 class Player {
 public:
-    Player(MainWindow& window, std::FILE* out) : window_(window), out_(out) {}
+    // `heute`: the day a printed plan names, the scenario's `date` when it has one.
+    Player(MainWindow& window, std::FILE* out, Uhr heute)
+        : window_(window), out_(out), heute_(std::move(heute))
+    {
+    }
     void play(const Action& action);
     // False once a picture or an exported plan could not be written.
     bool allWritten() const { return allWritten_; }
@@ -40,10 +45,14 @@ private:
     void model();
     std::string shot(); // the PNG's bytes
     void written(const Action& action, const std::optional<std::string>& reason);
+    // A write the window reports in a message box: said as that box, and the
+    // exit code is 1.
+    void notWritten(const Action& action, const QString& reason);
     void print(const std::string& line);
 
     MainWindow& window_;
     std::FILE* out_;
+    Uhr heute_;
     bool allWritten_ = true;
 };
 
