@@ -277,7 +277,7 @@ TEST_F(Angebotsfenster, StoredOffersAreConfirmedAndShownByTheirNames)
     EXPECT_EQ(v.linien[1].name, "Angebot B \u201ESparkasse\u201C");
     // The file keeps its letters: other programs read its head row.
     ASSERT_TRUE(vergleichCsv(v));
-    EXPECT_EQ((*vergleichCsv(v)).substr(0, 12), "Angebot;A;B\n");
+    EXPECT_EQ((*vergleichCsv(v)).substr(0, 15), std::string(Utf8Bom) + "Angebot;A;B\n");
 }
 
 TEST_F(Angebotsfenster, ComparisonPrintsOnAPageOfItsOwnWithTheBestInBold)
