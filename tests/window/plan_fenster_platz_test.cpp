@@ -63,11 +63,18 @@ void vielZeilenUndGanz(PlanFenster& plan, const char* fall)
     QVERIFY(gezeigt > 0);
 }
 
-void mitEntnahmeplan(PlanFenster& plan)
+// Saved for 20 years, then 1500 a month drawn: the withdrawal plan with rows.
+void mitEntnahmeplan(WindowFixture& f, PlanFenster& plan)
 {
+    tippe(f.edit("S_Startkapital"), QStringLiteral("100000"));
+    tippe(f.edit("S_Rate"), QStringLiteral("500"));
+    tippe(f.edit("S_Zins"), QStringLiteral("3"));
+    tippe(f.edit("S_Jahre"), QStringLiteral("20"));
     plan.eingabe("Entnahme")->setText(QStringLiteral("1500"));
     warte();
     QVERIFY(plan.nebentabelle()->isVisible());
+    QVERIFY(plan.nebentabelle()->model()->rowCount() > Mindestzeilen);
+    QVERIFY(plan.nebentabelle()->model()->columnCount() > 2);
 }
 
 } // namespace
@@ -105,13 +112,13 @@ private slots:
         QCOMPARE(plan.masse().uebrigeHoehe,
                  plan.height() - plan.findChild<QWidget*>(QStringLiteral("Hauptteil"))->height());
         if (entnahme && seiten.front() == Sparen)
-            mitEntnahmeplan(plan);
+            mitEntnahmeplan(f, plan);
         vielZeilenUndGanz(plan, "zuerst");
         for (qsizetype i = 1; i < seiten.size(); ++i) {
             f.clickTab(seiten[i]);
             warte();
             if (entnahme && seiten[i] == Sparen)
-                mitEntnahmeplan(plan);
+                mitEntnahmeplan(f, plan);
             vielZeilenUndGanz(plan, "danach");
         }
     }
