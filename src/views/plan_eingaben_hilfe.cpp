@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "plan_druck_html.h"
+
 namespace pv {
 
 namespace {
@@ -69,6 +71,12 @@ std::string_view planEingabeHilfe(std::string_view name)
         if (n == name)
             return text;
     return {};
+}
+
+std::string planEingabeTooltip(std::string_view name)
+{
+    const std::string_view text = planEingabeHilfe(name);
+    return text.empty() ? std::string() : "<p>" + html(text) + "</p>";
 }
 
 } // namespace pv

@@ -26,7 +26,7 @@ QLineEdit* kleinesFeld(QWidget* parent, const PlanEingabe& e)
     feld->setFixedWidth(feld->fontMetrics().horizontalAdvance(QString(e.zeichen, QLatin1Char('9'))) + 14);
     if (!e.platzhalter.empty())
         feld->setPlaceholderText(qs(e.platzhalter));
-    feld->setToolTip(qs(planEingabeHilfe(e.name)));
+    feld->setToolTip(qs(planEingabeTooltip(e.name)));
     openContextMenuWithShiftF10(*feld);
     return feld;
 }

@@ -5,6 +5,7 @@
 
 #include "edit.h"
 #include "hilfe_text.h"
+#include "plan_druck_html.h"
 #include "plan_eingaben.h"
 #include "plan_eingaben_hilfe.h"
 #include "sondertilgung_jahre.h"
@@ -36,6 +37,9 @@ TEST(PlanEingabeHilfe, EveryInputSaysItsUnitAndWhatEmptyMeans)
         EXPECT_NE(hilfeHtml().find(label), std::string::npos) << label;
     }
     EXPECT_EQ(planEingabeHilfe("K_Summe"), "");
+    // The tooltip wraps: rich text, its quotes and signs escaped.
+    EXPECT_EQ(planEingabeTooltip("Disagio"), "<p>" + html(planEingabeHilfe("Disagio")) + "</p>");
+    EXPECT_EQ(planEingabeTooltip("K_Summe"), "");
 }
 
 TEST(SondertilgungsJahre, SaidAsTheCalendarYearsThePlanTook)

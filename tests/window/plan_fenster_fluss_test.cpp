@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(plan.eingabe("RateVorgabe")->accessibleName(), QStringLiteral("Zins aus Rate"));
         // Each says what it means beside its name: the tooltip from below the window.
         for (const PlanEingabe& e : planEingabeFelder())
-            QCOMPARE(plan.eingabe(e.name)->toolTip(), qs(planEingabeHilfe(e.name)));
+            QCOMPARE(plan.eingabe(e.name)->toolTip(), qs(planEingabeTooltip(e.name)));
     }
 
     void f1InThePlanAndTheComparisonOpensTheHelpAtThePlan()
