@@ -12,6 +12,7 @@
 #include "edit.h"
 #include "feld_kontext.h"
 #include "feldzeile.h"
+#include "formular_stand.h"
 #include "kredit_blatt.h"
 #include "rente_blatt.h"
 #include "spar_blatt.h"
@@ -82,6 +83,27 @@ public:
     // Every model value as "Name" and its printed form, in the order of the
     // reset table, then Fehlercode and Eingabetext.
     std::vector<std::pair<std::string, std::string>> modell() const;
+
+    // The form as it stands: every edit's text, every model value, the
+    // field in fault. Fehlercode and Eingabetext are not part of it: the
+    // next key or parse sets them afresh.
+    FormularStand stand() const;
+    // Brings back a form taken with stand(): every text (shown by the
+    // window, no handler runs), every value, the field in fault; then tells
+    // the observers once. Names it does not know are skipped, those it
+    // lacks keep what they hold; the calculation file checks them first
+    // (rechnung_lesen.h). Runs the start-up reset first if it has not run,
+    // so that a later activation cannot undo what was brought back.
+    void stelleHer(const FormularStand& stand);
+    // What a whole stand holds, known before any form exists: the edits'
+    // names in the order of felder(), and the model values' names in the
+    // order of modell(), each with whether it is a Real6 (else a whole number).
+    static const std::vector<std::string_view>& feldnamen();
+    struct Modellname {
+        std::string_view name;
+        bool real6;
+    };
+    static const std::vector<Modellname>& modellnamen();
 
 private:
     void melden();

@@ -18,6 +18,15 @@ void Edit::setText(std::u16string_view neu)
         mitFehlergrenze(kontext_.reporter, onChange);
 }
 
+void Edit::stelleHer(std::u16string_view text)
+{
+    if (text == text_)
+        return;
+    text_ = text;
+    if (spiegel)
+        spiegel(text_);
+}
+
 void Edit::tasteGedrueckt(char16_t& key)
 {
     if (onKeyPress)

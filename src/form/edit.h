@@ -47,6 +47,10 @@ public:
     // returns. A fault in that nested handler is reported here and ends only
     // the handler; the writer goes on.
     void setText(std::u16string_view neu);
+    // A text brought back as it was (a saved calculation opened, an offer
+    // loaded back): replaced and shown, no handler runs, since the values
+    // behind it are brought back with it.
+    void stelleHer(std::u16string_view text);
 
     // What the user does, delivered by the window. Faults are not caught
     // here: the event dispatch reports them (THauptFenster).

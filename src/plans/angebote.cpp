@@ -77,6 +77,13 @@ Angebote::Gemerkt Angebote::merken(const KreditDaten& kredit, std::u16string til
     return {frei, {}};
 }
 
+void Angebote::ersetzen(std::vector<Angebot> liste)
+{
+    std::sort(liste.begin(), liste.end(),
+              [](const Angebot& a, const Angebot& b) { return a.buchstabe < b.buchstabe; });
+    liste_ = std::move(liste);
+}
+
 std::string Angebote::entfernen(std::string_view buchstabe)
 {
     const auto stelle = finde(liste_, buchstabe);

@@ -58,6 +58,9 @@ public:
 
     // The offers by their letters; the others keep theirs when one goes.
     const std::vector<Angebot>& liste() const { return liste_; }
+    // Every offer replaced by these (a calculation opened): at most
+    // Hoechstens, each letter once; sorted by letter here.
+    void ersetzen(std::vector<Angebot> liste);
 
 private:
     std::vector<Angebot> liste_;

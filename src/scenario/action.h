@@ -52,6 +52,8 @@ enum class Scope { Both, WindowOnly };
     X(Vergleich, "vergleich", File, WindowOnly)                                                              \
     X(VergleichUrteil, "vergleich-urteil", None, WindowOnly)                                                 \
     X(Pdf, "pdf", File, WindowOnly)                                                                          \
+    X(Speichern, "speichern", File, WindowOnly)                                                              \
+    X(Oeffnen, "oeffnen", File, WindowOnly)                                                                  \
     /* The form's own paste, without the window's check: no scenario word. */                                \
     X(PasteUnchecked, "", FieldText, Both)
 

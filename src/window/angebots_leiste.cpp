@@ -96,6 +96,12 @@ std::string AngebotsLeiste::angebotEntfernen(std::string_view buchstabe)
     return m;
 }
 
+void AngebotsLeiste::setzeAngebote(std::vector<Angebot> liste)
+{
+    angebote_.ersetzen(std::move(liste));
+    vergleichNachfuehren();
+}
+
 VergleichAnsicht AngebotsLeiste::vergleich() const
 {
     return vergleichAnsicht(angebote_, eingaben_.eingaben().kredit.vergleichszeitraum);

@@ -38,7 +38,9 @@ public:
     std::string angebotEntfernen(std::string_view buchstabe);
     // Empty, or why not (no such offer, a name that is none).
     std::string angebotBenennen(std::string_view buchstabe, std::string_view name);
+    // The stored offers, and all of them replaced (a calculation opened).
     const Angebote& angebote() const { return angebote_; }
+    void setzeAngebote(std::vector<Angebot> liste);
     // The comparison as shown and as its CSV file is written.
     VergleichAnsicht vergleich() const;
     bool exportiereVergleich(const QString& datei, QString* fehler = nullptr);

@@ -335,6 +335,8 @@ void MainWindow::pageChanged(int index)
         index < static_cast<int>(firstOfPage_.size()) && firstOfPage_[index])
         firstOfPage_[index]->setFocus(Qt::TabFocusReason);
 
+    if (seiteWirdHergestellt_)
+        return; // the form comes back with what this page change would have done
     activate();
     form_.FormularChange();
 }

@@ -15,7 +15,9 @@
 #include <QWidget>
 
 #include "blatt.h"
+#include "ergebnis.h"
 #include "hauptfenster.h"
+#include "rechnung.h"
 
 class QMenu;
 class QPlainTextEdit;
@@ -61,6 +63,26 @@ public:
     void planEintraege(QMenu& menu);
     // Help, about, copying the page and closing, with their shortcuts.
     WindowCommands* commands() const { return commands_; }
+    // The calculation file (main_window_datei.cpp). rechnung(): the
+    // calculation as it stands: the page shown, the form, the plan window's
+    // inputs and the stored offers (none and empty while the plan window
+    // was never made). stelleHer(): brings one back whole: the page (no
+    // page-change handler runs: the form comes back as it was), every
+    // field's text and value, every plan input, the offers; the plan and an
+    // open comparison follow. The start-up reset runs first if it has not.
+    Rechnung rechnung();
+    void stelleHer(const Rechnung& r);
+    // Ctrl+S and Ctrl+O without their dialogs, for the menus, the player,
+    // the command line and a dropped file: done, or the German message (the
+    // calculation stays as it was; a failed save leaves the old file). Each
+    // success makes `pfad` the calculation's file.
+    Ergebnis<void> speichern(const std::string& pfad);
+    Ergebnis<void> oeffnen(const std::string& pfad);
+    // The file last saved or opened; empty while there is none.
+    const std::string& datei() const { return datei_; }
+    // Whether the calculation differs from what that file holds (the page
+    // shown does not count); false while there is no file.
+    bool geaendertSeitDatei();
     // Draws every text in the font that fits `devicePixelRatio`; the window
     // calls it when it moves to a screen of another ratio.
     void showAtRatio(qreal devicePixelRatio);
@@ -111,6 +133,9 @@ private:
     bool screenFollowed_ = false;
     PlanFenster* plan_ = nullptr;
     Blatt letzteRechenseite_ = Blatt::Kredit; // the calculator page shown last: "Info" has no plan
+    bool seiteWirdHergestellt_ = false;       // a page shown by stelleHer(): not the user's page change
+    std::string datei_;                       // the calculation's file, once saved or opened
+    std::string dateiInhalt_;                 // what it holds, with the page it was saved on
 };
 
 } // namespace pv

@@ -89,6 +89,15 @@ void PlanEingabenLeiste::setzeNachsatz(std::string_view name, const QString& tex
         }
 }
 
+void PlanEingabenLeiste::setzeEingaben(const PlanEingaben& e)
+{
+    PlanEingaben kopie = e; // eingabeText() reaches in through a mutable reference
+    const auto& felder = planEingabeFelder();
+    for (std::size_t i = 0; i < felder.size(); ++i)
+        if (const std::u16string* text = eingabeText(kopie, felder[i].name))
+            eingaben_[i]->setText(QString::fromStdU16String(*text));
+}
+
 QLineEdit* PlanEingabenLeiste::eingabe(std::string_view name) const
 {
     const auto& felder = planEingabeFelder();

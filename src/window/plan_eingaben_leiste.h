@@ -26,6 +26,8 @@ public:
 
     // What the user typed, as the plans read it.
     PlanEingaben eingaben() const;
+    // Every input set to what `e` holds (a calculation opened).
+    void setzeEingaben(const PlanEingaben& e);
     // The input of that name (planEingabeFelder()), or null.
     QLineEdit* eingabe(std::string_view name) const;
     // Shows the rows of that page's plan only; hidden when it has none.

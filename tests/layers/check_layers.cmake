@@ -21,11 +21,12 @@ set(rank_app 3)
 set(rank_print_preview 3) # Qt, but none of ours
 set(rank_views 4)
 set(rank_scenario 5) # the actions, the scenario reader and the form driver
-set(rank_window 5)
-set(rank_replay 6)
-set(qt_free io numeric form loan savings bond plans app scenario views)
+set(rank_rechnung 5) # the calculation file
+set(rank_window 6)
+set(rank_replay 7)
+set(qt_free io numeric form loan savings bond plans app scenario views rechnung)
 
-set(layers io numeric form loan savings bond plans app views scenario print_preview window)
+set(layers io numeric form loan savings bond plans app views scenario rechnung print_preview window)
 set(dirs)
 foreach(layer IN LISTS layers)
   list(APPEND dirs "src/${layer}")

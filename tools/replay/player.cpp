@@ -58,6 +58,18 @@ void Player::play(const Action& a)
     case Kind::Shot:
         written(a, schreibeDatei(a.text, shot()));
         break;
+    case Kind::Speichern:
+        // As Ctrl+S: a calculation not saved is said as the window says it,
+        // and the exit code says it too.
+        if (const Ergebnis<void> s = window_.speichern(a.text); !s) {
+            print("MESSAGE " + s.grund());
+            allWritten_ = false;
+        }
+        break;
+    case Kind::Oeffnen:
+        if (const Ergebnis<void> o = window_.oeffnen(a.text); !o)
+            print("MESSAGE " + o.grund());
+        break;
     case Kind::Date:
     case Kind::PasteUnchecked:
         break; // read before the window opens; no scenario word

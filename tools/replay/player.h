@@ -27,7 +27,7 @@ public:
     {
     }
     void play(const Action& action);
-    // False once a picture or an exported plan could not be written.
+    // False once a picture, an exported plan or a calculation could not be written.
     bool allWritten() const { return allWritten_; }
 
 private:
