@@ -6,6 +6,7 @@
 #include <set>
 
 #include "angebot_zeilen.h"
+#include "edit.h"
 #include "hauptfenster.h"
 #include "rechnung_meldungen.h"
 #include "utf8_text.h"
@@ -85,6 +86,22 @@ template <class T> std::ptrdiff_t stelle(const std::vector<T>& liste, std::strin
             return x.name == name;
     });
     return it == liste.end() ? -1 : it - liste.begin();
+}
+
+// An offer's name as naming it in the window takes it, or why not.
+std::optional<std::string> angebotsName(Angebot& a, std::string_view rest)
+{
+    const std::optional<std::u16string> name = text(rest);
+    if (!name)
+        return meldung::wertPasstNicht("der Name", rest);
+    Angebote probe;
+    probe.ersetzen({a});
+    if (std::string nein = probe.benennen(std::string(1, a.buchstabe), utf8(*name)); !nein.empty()) {
+        nein.pop_back(); // its full stop: the message goes on
+        return nein;
+    }
+    a.name = probe.liste().front().name;
+    return std::nullopt;
 }
 
 struct AngebotImBau {
@@ -243,8 +260,8 @@ std::optional<std::string> Leser::angebotsPosten(AngebotImBau& a, std::string_vi
     }
     if (!a.gelesen.emplace(std::string("=") + std::string(name)).second)
         return meldung::doppelt(name);
-    if (name == "name") // kept with the offer once offers carry a name
-        return text(rest) ? std::nullopt : std::optional(meldung::wertPasstNicht("der Name", rest));
+    if (name == "name")
+        return angebotsName(a.angebot, rest);
     for (const AngebotsText& t : angebotsTexte())
         if (t.name == name) {
             const std::optional<std::u16string> wert = text(rest);

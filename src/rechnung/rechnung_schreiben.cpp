@@ -1,6 +1,7 @@
 #include "rechnung_schreiben.h"
 
 #include "angebot_zeilen.h"
+#include "edit.h"
 #include "quote.h"
 #include "schreibe_datei.h"
 #include "zeichenkette.h"
@@ -44,7 +45,7 @@ void angebot(std::string& out, const Angebot& a)
 {
     Angebot kopie = a; // the tables reach into an offer through a mutable reference
     const std::string vorne = std::string("angebot ") + a.buchstabe;
-    zeile(out, vorne, "name", alsZeichenkette(u""));
+    zeile(out, vorne, "name", alsZeichenkette(utf16(a.name)));
     for (const AngebotsText& t : angebotsTexte())
         zeile(out, vorne, t.name, alsZeichenkette(t.text(kopie)));
     for (const AngebotsZahl& z : angebotsZahlen())

@@ -20,9 +20,9 @@ Rechnung beispiel()
     r.plan.kredit.sonder.betrag = u"5000";
     r.plan.kredit.vergleichszeitraum = u"10";
     r.plan.sparen.inflation = u"2,5";
-    Angebot a{'A', kreditDaten(d.form().Kredit), u"2.00", {}};
+    Angebot a{'A', kreditDaten(d.form().Kredit), u"2.00", {}, "Hausbank \u201EZentrum\u201C"};
     a.eingaben.disagio = u"1";
-    Angebot c{'C', a.kredit, u"1.50", {}};
+    Angebot c{'C', a.kredit, u"1.50", {}, ""};
     c.eingaben.sonder.bis = u"\"5\"";
     r.angebote = {a, c};
     return r;
@@ -37,7 +37,9 @@ TEST(RechnungLesen, GelesenWieGeschrieben)
     EXPECT_EQ(r->seite, Blatt::Sparen);
     EXPECT_EQ(r->formular, beispiel().formular);
     ASSERT_EQ(r->angebote.size(), 2u);
+    EXPECT_EQ(r->angebote[0].name, "Hausbank \u201EZentrum\u201C");
     EXPECT_EQ(r->angebote[1].buchstabe, 'C');
+    EXPECT_EQ(r->angebote[1].name, "");
     EXPECT_EQ(r->angebote[1].eingaben.sonder.bis, u"\"5\"");
     EXPECT_EQ(r->plan.sparen.inflation, u"2,5");
     EXPECT_TRUE(text.starts_with("Pennaventa-Rechnung 1\n"));
@@ -94,6 +96,9 @@ TEST(RechnungLesen, VerweigertJedeArtKaputterDatei)
         {ersetzt(gut, "angebot A plan Disagio", "angebot A plan Dynamik"), {"Plan-Eingabe 'Dynamik'"}},
         {ersetzt(gut, "angebot C name", "angebot E name"), {"Angebot 'E'"}},
         {ersetzt(gut, "angebot C K_Zins", "angebot C Zins"), {"Eintrag 'Zins'"}},
+        {ersetzt(gut, "angebot C name \"\"", "angebot C name \"a\\u000Ab\""), {"Zeile 67:", "Steuerzeichen"}},
+        {ersetzt(gut, "angebot C name \"\"", "angebot C name \"" + std::string(41, 'x') + "\""),
+         {"l\u00E4nger als 40 Zeichen"}},
         {ersetzt(gut, "seite Sparen", "seite Sparbuch"), {"Seite 'Sparbuch'"}},
         {ersetzt(gut, "seite Sparen", "ansicht Sparen"), {"Zeile 2:", "ist unbekannt"}},
         {ersetzt(gut, "seite Sparen", "seite Info\nplanseite Info"), {"Zeile 3:", "Seite mit Plan 'Info'"}},
