@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,14 @@ struct Diagramm {
     std::string achsenName;
     // What to show in place of the chart when it has no bars.
     std::string meldung;
+    // A point on the lines' axis to mark, with its label: the loan's
+    // remaining debt at the end of its fixed period, in its year.
+    struct Marke {
+        std::size_t kategorie;
+        double wert;
+        std::string text;
+    };
+    std::optional<Marke> marke;
 
     bool leer() const { return kategorien.empty(); }
     // Whether any bar or line stands above zero: a chart of zeros shows

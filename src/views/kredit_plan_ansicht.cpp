@@ -136,6 +136,25 @@ std::string summenInWorten(const Tilgungsplan& plan, const KreditBlatt& k)
            "; Differenz zur Seite: " + euroText(differenz) + ".";
 }
 
+// The remaining debt at the end of the fixed period, marked in the months
+// (its row) and in the chart (on the balance line, in its year); nothing
+// when the loan is paid off by then or there is no fixed period.
+void markiereZinsbindung(PlanAnsicht& a, const Tilgungsplan& plan)
+{
+    const int ende = plan.zinsbindung;
+    if (ende <= 0 || ende > static_cast<int>(plan.monate.size()) || plan.monate[ende - 1].restschuld == 0)
+        return;
+    const std::int64_t rest = plan.monate[static_cast<std::size_t>(ende) - 1].restschuld;
+    const std::string wann = plan.auszahlung ? plan.datum(ende).text() : "Monat " + std::to_string(ende);
+    const std::string text = "Ende der Zinsbindung (" + wann + "): Restschuld " + euroText(rest);
+    a.haupt.zinsbindungsEnde = ende - 1;
+    a.haupt.zinsbindungsText = text;
+    const int jahr = plan.auszahlung ? plan.datum(ende).jahr : (ende - 1) / 12 + 1;
+    for (std::size_t i = 0; i < plan.jahre.size(); ++i)
+        if (plan.jahre[i].jahr == jahr)
+            a.diagramm.marke = Diagramm::Marke{i, static_cast<double>(rest) / 100, text};
+}
+
 } // namespace
 
 PlanAnsicht kreditPlanAnsicht(const KreditBlatt& k, const KreditPlanEingaben& eingaben)
@@ -163,10 +182,11 @@ PlanAnsicht kreditPlanAnsicht(const KreditBlatt& k, const KreditPlanEingaben& ei
     a.haupt.tabelle = monatsTabelle(plan);
     if (plan.markierterMonat >= 1 && plan.markierterMonat <= static_cast<int>(plan.monate.size()))
         a.haupt.markiert = plan.markierterMonat - 1;
-    a.jahre = PlanTabelle{jahresTabelle(plan), -1};
+    a.jahre = PlanTabelle{jahresTabelle(plan), -1, -1, {}};
     a.jahresUebersicht = a.jahre->tabelle;
 
     a.diagramm = kreditDiagramm(plan);
+    markiereZinsbindung(a, plan);
     if (!plan.meldung.empty())
         return a;
     a.summen = summenInWorten(plan, k);

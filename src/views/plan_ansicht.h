@@ -23,6 +23,10 @@ class THauptFenster;
 struct PlanTabelle {
     Tabelle tabelle;
     int markiert = -1; // the row to stand out (the loan's "Nach Laufzeit" month), or -1
+    // The loan's last month at the fixed rate, marked too, and what its
+    // mark says (the remaining debt then); -1 without a fixed period.
+    int zinsbindungsEnde = -1;
+    std::string zinsbindungsText;
 };
 
 // A further plan computed from the main one and shown beside it (the

@@ -154,6 +154,28 @@ void zeichneLinien(QPainter& p, const Geometrie& g)
     }
 }
 
+// The marked point on the lines' axis: a dashed rule up from the axis, a
+// dot on the line and its label beside it, kept inside the plot.
+void zeichneMarke(QPainter& p, const Geometrie& g)
+{
+    if (!g.d.marke || g.d.marke->kategorie >= g.n || g.d.linien.empty())
+        return;
+    const Diagramm::Marke& m = *g.d.marke;
+    const QPointF pt(g.mitte(m.kategorie),
+                     g.plot.bottom() - g.plot.height() * std::max(0.0, m.wert) / g.linieHoch);
+    const QColor f = reihe(g.d.linien.front().farbe, g.grund);
+    p.setPen(QPen(f, 1, Qt::DashLine));
+    p.drawLine(QPointF(pt.x(), g.plot.bottom()), QPointF(pt.x(), g.plot.top()));
+    p.setPen(QPen(f, 2));
+    p.setBrush(f);
+    p.drawEllipse(pt, 4, 4);
+    const QString t = qs(m.text);
+    const qreal w = g.fm.horizontalAdvance(t);
+    const qreal x = pt.x() + 6 + w <= g.plot.right() ? pt.x() + 6 : std::max(g.plot.left(), pt.x() - 6 - w);
+    p.setPen(qfarbe(g.grund.text));
+    p.drawText(QPointF(x, g.plot.top() + g.fm.ascent()), t);
+}
+
 // Category labels: one step for the whole axis, then the time axis's name.
 void zeichneKategorien(QPainter& p, const Geometrie& g, const QRectF& flaeche)
 {
@@ -207,6 +229,7 @@ void zeichneDiagramm(QPainter& p, const QRectF& flaeche, const Diagramm& d, cons
         zeichneAchsen(p, g);
         zeichneBalken(p, g);
         zeichneLinien(p, g);
+        zeichneMarke(p, g);
         zeichneKategorien(p, g, flaeche);
     }
     p.restore();

@@ -64,7 +64,8 @@ QWidget* PlanTabellen::baueNeben()
 void PlanTabellen::zeige(const PlanAnsicht& a)
 {
     jahre_->setVisible(a.jahre.has_value());
-    hauptModell_->setze(a.haupt.tabelle, a.haupt.markiert);
+    hauptModell_->setze(a.haupt.tabelle, a.haupt.markiert, a.haupt.zinsbindungsEnde,
+                        qs(a.haupt.zinsbindungsText));
     jahresModell_->setze(a.jahre ? a.jahre->tabelle : Tabelle{});
     neben_->setVisible(a.neben.has_value());
     if (a.neben) {

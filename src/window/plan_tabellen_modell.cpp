@@ -5,13 +5,15 @@
 
 namespace pv {
 
-void PlanTabellenModell::setze(Tabelle tabelle, int markiert)
+void PlanTabellenModell::setze(Tabelle tabelle, int markiert, int zweite, QString tipp)
 {
     // A reset, not row-by-row changes: the view asks only for what it shows,
     // so even 1200 months cost next to nothing here.
     beginResetModel();
     tabelle_ = std::move(tabelle);
     markiert_ = markiert;
+    zweite_ = zweite;
+    tipp_ = std::move(tipp);
     endResetModel();
 }
 
@@ -19,8 +21,9 @@ void PlanTabellenModell::setzeMarkierung(const QColor& hintergrund, const QColor
 {
     markiertHintergrund_ = hintergrund;
     markiertText_ = text;
-    if (markiert_ >= 0)
-        emit dataChanged(index(markiert_, 0), index(markiert_, columnCount() - 1));
+    for (int row : {markiert_, zweite_})
+        if (row >= 0)
+            emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 int PlanTabellenModell::rowCount(const QModelIndex& parent) const
@@ -62,21 +65,25 @@ QVariant PlanTabellenModell::data(const QModelIndex& index, int role) const
         return QVariant::fromValue(Qt::Alignment(z->istZahl() ? Qt::AlignRight | Qt::AlignVCenter
                                                               : Qt::AlignLeft | Qt::AlignVCenter));
     case Qt::FontRole:
-        if (summenzeile(index.row()) || index.row() == markiert_) {
+        if (summenzeile(index.row()) || istMarkiert(index.row())) {
             QFont f;
             f.setBold(true);
             return f;
         }
         return {};
     case Qt::BackgroundRole:
-        if (index.row() == markiert_)
+        if (istMarkiert(index.row()))
             return QBrush(markiertHintergrund_);
         return {};
     case Qt::ForegroundRole:
         // Its own text colour with its own background: the palette's text
         // on a fixed background could be white on pale yellow.
-        if (index.row() == markiert_)
+        if (istMarkiert(index.row()))
             return QBrush(markiertText_);
+        return {};
+    case Qt::ToolTipRole:
+        if (index.row() == zweite_ && !tipp_.isEmpty())
+            return tipp_;
         return {};
     default:
         return {};

@@ -16,8 +16,9 @@ class PlanTabellenModell : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    // markiert: the row to stand out, or -1.
-    void setze(Tabelle tabelle, int markiert = -1);
+    // markiert: the row to stand out, or -1; zweite: another one (the end
+    // of the loan's fixed period) with its tooltip, or -1.
+    void setze(Tabelle tabelle, int markiert = -1, int zweite = -1, QString tipp = {});
     const Tabelle& tabelle() const { return tabelle_; }
     int markiert() const { return markiert_; }
     // The marked row's colours, readable on the table's palette (farbkontrast.h).
@@ -31,9 +32,11 @@ public:
 private:
     const Zelle* zelle(const QModelIndex& index) const;
     bool summenzeile(int row) const;
+    bool istMarkiert(int row) const { return row >= 0 && (row == markiert_ || row == zweite_); }
 
     Tabelle tabelle_;
-    int markiert_ = -1;
+    int markiert_ = -1, zweite_ = -1;
+    QString tipp_;
     QColor markiertHintergrund_{255, 243, 176}, markiertText_{Qt::black};
 };
 

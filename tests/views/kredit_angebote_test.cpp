@@ -302,5 +302,42 @@ TEST_F(Angebotsfenster, ComparisonPrintsOnAPageOfItsOwnWithTheBestInBold)
     EXPECT_EQ(static_cast<std::size_t>(std::count(h.begin(), h.end(), '\n')), 0u);
 }
 
+TEST_F(Angebotsfenster, TheEndOfTheFixedPeriodIsMarkedInTheMonthsAndTheChart)
+{
+    // 200.000 € at 4 % and 1.000 € a month; the debt after ten years
+    // (150.916,73 €) from the reference of the key-figure tests.
+    d.setze("K_Summe", "200000");
+    d.setze("K_Zins", "4");
+    d.setze("K_Tilgung", "2");
+    struct {
+        const char16_t *zinsbindung, *auszahlung;
+        int zeile;
+        std::string text;
+        std::optional<std::size_t> jahr; // the chart's category
+    } const faelle[] = {
+        {u"10", u"", 119, "Ende der Zinsbindung (Monat 120): Restschuld 150.916,73 \u20AC", 9},
+        {u"10", u"05.2024", 119, "Ende der Zinsbindung (05.2034): Restschuld 150.916,73 \u20AC", 10},
+        {u"", u"", -1, "", std::nullopt},   // no fixed period
+        {u"40", u"", -1, "", std::nullopt}, // paid off before it ends
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(utf8(f.zinsbindung) + " " + utf8(f.auszahlung));
+        eingaben.kredit.zinsbindung = f.zinsbindung;
+        eingaben.kredit.auszahlung = f.auszahlung;
+        const PlanAnsicht a = ansicht();
+        ASSERT_EQ(a.meldung, "");
+        EXPECT_EQ(a.haupt.zinsbindungsEnde, f.zeile);
+        EXPECT_EQ(a.haupt.zinsbindungsText, f.text);
+        ASSERT_EQ(a.diagramm.marke.has_value(), f.jahr.has_value());
+        if (!f.jahr)
+            continue;
+        EXPECT_EQ(a.diagramm.marke->kategorie, *f.jahr);
+        EXPECT_EQ(a.diagramm.marke->wert, 150916.73);
+        EXPECT_EQ(a.diagramm.marke->text, f.text);
+        // The marked row is the month whose balance the text names.
+        EXPECT_EQ(a.haupt.tabelle.zeilen[119][5].wert, 15091673);
+    }
+}
+
 } // namespace
 } // namespace pv::test

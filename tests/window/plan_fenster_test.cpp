@@ -134,6 +134,26 @@ private slots:
         QCOMPARE(seite.actions().last()->text(), QStringLiteral("Zahlungsplan\u2026"));
     }
 
+    // The end of the fixed period stands out in the months as the period of
+    // the page does, and says what it marks when pointed at.
+    void fixedPeriodEndMarkedInTheTable()
+    {
+        WindowFixture f;
+        f.window->zeigePlan();
+        PlanFenster& plan = f.window->planFenster();
+        plan.eingabe("Zinsbindung")->setText(QStringLiteral("5"));
+        plan.aktualisieren();
+        const int zeile = plan.ansicht().haupt.zinsbindungsEnde;
+        QCOMPARE(zeile, 59);
+        QAbstractItemModel* m = plan.haupttabelle()->model();
+        QCOMPARE(m->data(m->index(zeile, 0), Qt::ToolTipRole).toString().toStdString(),
+                 plan.ansicht().haupt.zinsbindungsText);
+        QVERIFY(m->data(m->index(zeile, 3), Qt::FontRole).value<QFont>().bold());
+        QVERIFY(m->data(m->index(zeile, 3), Qt::BackgroundRole).isValid());
+        QVERIFY(!m->data(m->index(zeile + 1, 3), Qt::BackgroundRole).isValid());
+        QVERIFY(!m->data(m->index(zeile + 1, 0), Qt::ToolTipRole).isValid());
+    }
+
     void ownInputsNeverWriteIntoTheForm()
     {
         WindowFixture f;
