@@ -109,6 +109,7 @@ VergleichAnsicht AngebotsLeiste::vergleich() const
 
 void AngebotsLeiste::vergleichNachfuehren()
 {
+    emit angeboteGeaendert();
     if (!vergleichFenster_ || !vergleichFenster_->isVisible())
         return;
     gezeigterZeitraum_ = eingaben_.eingaben().kredit.vergleichszeitraum;

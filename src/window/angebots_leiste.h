@@ -54,6 +54,10 @@ public:
     // F1 in the comparison window.
     std::function<void()> hilfe;
 
+signals:
+    // An offer stored, removed or named, or the comparison period changed.
+    void angeboteGeaendert();
+
 private:
     // The open comparison window shows the offers and the period as they are now.
     void vergleichNachfuehren();

@@ -1,11 +1,14 @@
-// Pennaventa 2.0: the window. No files, no saved state; the command line
-// knows only help and version. The process ends with exit code 0 when the
-// window is closed.
+// Pennaventa 2.0: the window. The command line knows help, version and a
+// calculation file to open at start. The process ends with exit code 0 when
+// the window is closed.
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
+#include <QTimer>
 
 #include "application_title.h"
 #include "command_line.h"
+#include "datei_befehle.h"
 #include "font_configuration.h"
 #include "font_notice.h"
 #include "main_window.h"
@@ -20,15 +23,16 @@
 int main(int argc, char** argv)
 {
     pv::ignoriereSigpipe();
-    const pv::ProgramInfo info{.name = "pennaventa",
-                               .usage = "pennaventa [Optionen]",
-                               .description =
-                                   "Pennaventa 2.0: Kredit, Sparplan und festverzinsliche Wertpapiere\n"
-                                   "berechnen. Ohne Optionen öffnet sich das Fenster.",
-                               .maxPositional = 0,
-                               .positionalHelp = "",
-                               .qtOptions = true};
-    if (const pv::CommandLine line = pv::readCommandLine(argc, argv, info); line.exitCode)
+    const pv::ProgramInfo info{
+        .name = "pennaventa",
+        .usage = "pennaventa [Optionen] [DATEI]",
+        .description = "Pennaventa 2.0: Kredit, Sparplan und festverzinsliche Wertpapiere\n"
+                       "berechnen. Ohne Optionen öffnet sich das Fenster.",
+        .maxPositional = 1,
+        .positionalHelp = "DATEI          Eine gespeicherte Rechnung (.pennaventa), die sich öffnet.",
+        .qtOptions = true};
+    const pv::CommandLine line = pv::readCommandLine(argc, argv, info);
+    if (line.exitCode)
         return *line.exitCode;
     pv::beachteSkalierung(info.name); // before any thread reads the environment
     // Read while the application connects to the display; Qt would read it
@@ -46,6 +50,12 @@ int main(int argc, char** argv)
     // of a font nothing shows would load it for the question alone.
     pv::warnIfNoFont(window.formular()->bar()->font());
     window.show();
+    // Opened once the window is up, as a double click in a file manager
+    // expects: a file that cannot be opened is said over the fresh window.
+    if (!line.positional.empty())
+        QTimer::singleShot(0, &window, [&window, datei = QFile::decodeName(line.positional.front().c_str())] {
+            window.dateiBefehle()->oeffneDatei(datei, false);
+        });
     QApplication::exec();
     return 0;
 }

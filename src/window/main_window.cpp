@@ -81,6 +81,7 @@ MainWindow::MainWindow(Uhr heute, FaultReporter& reporter, QWidget* parent)
     // Connected only now: showing the first page at start is no page change.
     connect(formular_, &QTabWidget::currentChanged, this, [this](int index) { pageChanged(index); });
     planAnschliessen();
+    dateiAnschliessen();
 }
 
 void MainWindow::setPageFont(QWidget* w, int characterHeightPx, bool bold)
@@ -316,6 +317,8 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event)
     // their own): the window's commands.
     QMenu menu(this);
     planEintraege(menu);
+    menu.addSeparator();
+    dateiBefehle_->fuelleMenue(menu);
     menu.addSeparator();
     commands_->fillPageMenu(menu);
     menu.exec(event->globalPos());

@@ -24,6 +24,7 @@ class QPlainTextEdit;
 
 namespace pv {
 
+class DateiBefehle;
 class FieldEdit;
 class LazyPage;
 class PageTabs;
@@ -83,6 +84,9 @@ public:
     // Whether the calculation differs from what that file holds (the page
     // shown does not count); false while there is no file.
     bool geaendertSeitDatei();
+    // Saving and opening the calculation with their keys, menus and
+    // question (main_window_rechnung.cpp).
+    DateiBefehle* dateiBefehle() const { return dateiBefehle_; }
     // Draws every text in the font that fits `devicePixelRatio`; the window
     // calls it when it moves to a screen of another ratio.
     void showAtRatio(qreal devicePixelRatio);
@@ -92,6 +96,9 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Where the plan window opens: beside the form where the screen has room.
@@ -107,6 +114,8 @@ private:
     void pageChanged(int index);
     QRect scaled(int left, int top, int width, int height) const;
     void planAnschliessen();
+    void dateiAnschliessen();
+    void planDateiAnschliessen(PlanFenster& p);
     // An edit whose page was just built offers the plan in its menu.
     void planFeldAnschliessen(FieldEdit& f);
     void setPageFont(QWidget* w, int characterHeightPx, bool bold);
@@ -122,6 +131,7 @@ private:
     double scale_;
     PageTabs* formular_ = nullptr;
     WindowCommands* commands_ = nullptr;
+    DateiBefehle* dateiBefehle_ = nullptr;
     std::vector<FieldEdit*> fields_;
     std::vector<WindowText> fonts_; // every font set, to set again at another ratio
     std::vector<LazyPage*> pages_;

@@ -43,6 +43,7 @@ PlanFenster& MainWindow::planFenster()
         plan_->hilfe = [this] { commands_->showHelp(qs(PlanAnker)); };
         // Ends the program from the plan as from the form.
         new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), plan_, this, [this] { close(); });
+        planDateiAnschliessen(*plan_);
     }
     return *plan_;
 }
@@ -85,6 +86,8 @@ void MainWindow::planFeldAnschliessen(FieldEdit& f)
     f.extendMenu = [this](QMenu& menu) {
         commands_->extendEditMenu(menu);
         planEintraege(menu);
+        menu.addSeparator();
+        dateiBefehle_->fuelleMenue(menu);
     };
 }
 
