@@ -88,7 +88,7 @@ std::string Angebote::entfernen(std::string_view buchstabe)
 {
     const auto stelle = finde(liste_, buchstabe);
     if (stelle == liste_.end())
-        return "Es gibt kein Angebot " + zitiert(buchstabe) + ".";
+        return keinAngebot(buchstabe);
     liste_.erase(stelle);
     return {};
 }
@@ -97,7 +97,7 @@ std::string Angebote::benennen(std::string_view buchstabe, std::string_view name
 {
     const auto stelle = finde(liste_, buchstabe);
     if (stelle == liste_.end())
-        return "Es gibt kein Angebot " + zitiert(buchstabe) + ".";
+        return keinAngebot(buchstabe);
     const std::u16string n = ohneRandblanks(utf16(name));
     if (std::any_of(n.begin(), n.end(), istSteuerzeichen))
         return "Der Name " + zitiert(name) + " enth\u00E4lt einen Zeilenumbruch oder ein Steuerzeichen.";
@@ -106,6 +106,11 @@ std::string Angebote::benennen(std::string_view buchstabe, std::string_view name
                " Zeichen.";
     stelle->name = utf8(n);
     return {};
+}
+
+std::string Angebote::keinAngebot(std::string_view buchstabe)
+{
+    return "Es gibt kein Angebot " + zitiert(buchstabe) + ".";
 }
 
 const Angebot* Angebote::angebot(std::string_view buchstabe) const

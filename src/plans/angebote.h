@@ -46,6 +46,9 @@ public:
     // or the name is longer than NameHoechstens or holds a control character.
     std::string benennen(std::string_view buchstabe, std::string_view name);
 
+    // "Es gibt kein Angebot „E“.", the name quoted short.
+    static std::string keinAngebot(std::string_view buchstabe);
+
     // The offer of that letter ("A" to "D"), or null.
     const Angebot* angebot(std::string_view buchstabe) const;
 

@@ -49,6 +49,7 @@ enum class Scope { Both, WindowOnly };
     X(Kennzahlen, "kennzahlen", None, WindowOnly)                                                            \
     X(Angebot, "angebot", None, WindowOnly)                                                                  \
     X(AngebotEntfernen, "angebot-entfernen", Offer, WindowOnly)                                              \
+    X(AngebotLaden, "angebot-laden", Offer, WindowOnly)                                                      \
     X(Vergleich, "vergleich", File, WindowOnly)                                                              \
     X(VergleichUrteil, "vergleich-urteil", None, WindowOnly)                                                 \
     X(Pdf, "pdf", File, WindowOnly)                                                                          \

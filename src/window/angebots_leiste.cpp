@@ -82,6 +82,16 @@ Ergebnis<char> AngebotsLeiste::angebotMerken()
     return m;
 }
 
+std::string AngebotsLeiste::angebotLaden(std::string_view buchstabe)
+{
+    const Angebot* a = angebote_.angebot(buchstabe);
+    if (!a)
+        return Angebote::keinAngebot(buchstabe);
+    if (laden)
+        laden(Angebot(*a)); // a copy: what it sets may store or remove offers
+    return {};
+}
+
 std::string AngebotsLeiste::angebotBenennen(std::string_view buchstabe, std::string_view name)
 {
     const std::string m = angebote_.benennen(buchstabe, name);
@@ -141,6 +151,10 @@ void AngebotsLeiste::zeigeVergleich()
             },
             this);
         vergleichFenster_->benennen = [this](char b) { benennenMitDialog(b); };
+        vergleichFenster_->laden = [this](char b) {
+            if (const std::string m = angebotLaden(std::string(1, b)); !m.empty())
+                hinweisen(m);
+        };
         vergleichFenster_->setWindowIcon(window()->windowIcon());
         new QShortcut(QKeySequence(Qt::Key_F1), vergleichFenster_, this, [this] {
             if (hilfe)

@@ -36,6 +36,10 @@ public:
     Ergebnis<char> angebotMerken();
     // Empty, or why not (no such offer).
     std::string angebotEntfernen(std::string_view buchstabe);
+    // The offer back into the form and the plan's inputs (through `laden`):
+    // empty, or why not (no such offer).
+    std::string angebotLaden(std::string_view buchstabe);
+    std::function<void(const Angebot&)> laden;
     // Empty, or why not (no such offer, a name that is none).
     std::string angebotBenennen(std::string_view buchstabe, std::string_view name);
     // The stored offers, and all of them replaced (a calculation opened).

@@ -90,6 +90,8 @@ public:
     // The loan's offers (AngebotsLeiste).
     Ergebnis<char> angebotMerken();
     std::string angebotEntfernen(std::string_view buchstabe);
+    // Empty, or why not (no such offer).
+    std::string angebotLaden(std::string_view buchstabe);
     VergleichAnsicht vergleich() const;
     bool exportiereVergleich(const QString& datei, QString* fehler = nullptr);
     void zeigeVergleich();

@@ -163,6 +163,11 @@ std::string PlanFenster::angebotEntfernen(std::string_view buchstabe)
     return angebote_->angebotEntfernen(buchstabe);
 }
 
+std::string PlanFenster::angebotLaden(std::string_view buchstabe)
+{
+    return angebote_->angebotLaden(buchstabe);
+}
+
 VergleichAnsicht PlanFenster::vergleich() const
 {
     return angebote_->vergleich();

@@ -137,6 +137,7 @@ QHBoxLayout* VergleichFenster::knopfreihe()
     auto* l = new QLabel(qs(fenstertext::Angebot), this);
     l->setBuddy(auswahl_);
     entfernenKnopf_ = new QPushButton(qs(fenstertext::AngebotEntfernen), this);
+    entfernenKnopf_->setObjectName(QStringLiteral("AngebotEntfernen"));
     benennenKnopf_ = new QPushButton(qs(fenstertext::AngebotBenennen), this);
     benennenKnopf_->setObjectName(QStringLiteral("AngebotBenennen"));
     ladenKnopf_ = new QPushButton(qs(fenstertext::AngebotLaden), this);

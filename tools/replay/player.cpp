@@ -41,6 +41,7 @@ void Player::play(const Action& a)
     case Kind::ExportJahre:
     case Kind::Angebot:
     case Kind::AngebotEntfernen:
+    case Kind::AngebotLaden:
     case Kind::Vergleich:
     case Kind::VergleichUrteil:
     case Kind::Pdf:
@@ -141,6 +142,10 @@ void Player::playInPlanWindow(const Action& a)
         break;
     case Kind::AngebotEntfernen:
         if (const std::string m = plan.angebotEntfernen(a.text); !m.empty())
+            print("MESSAGE " + m);
+        break;
+    case Kind::AngebotLaden:
+        if (const std::string m = plan.angebotLaden(a.text); !m.empty())
             print("MESSAGE " + m);
         break;
     case Kind::Vergleich:
