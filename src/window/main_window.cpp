@@ -14,6 +14,7 @@
 
 #include "accessible_names.h"
 #include "classic_palette.h"
+#include "datei_befehle.h"
 #include "field_edit.h"
 #include "fonts.h"
 #include "lazy_page.h"

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include "datei_befehle.h"
 #include "fenster_platzieren.h"
 #include "field_edit.h"
 #include "hilfe_text.h"

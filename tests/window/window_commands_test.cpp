@@ -114,13 +114,16 @@ private slots:
                  QStringList({QStringLiteral("Hilfe"), QStringLiteral("Über Pennaventa"),
                               QStringLiteral("Alle Ergebnisse kopieren"), QStringLiteral("Beenden")}));
 
-        // The edits' menus: their own entries, then copying the page and the plan.
+        // The edits' menus: their own entries, then copying the page, the
+        // plan and the calculation's file.
         for (const char* name : {"K_Summe", "K_Restschuld"}) {
             std::unique_ptr<QMenu> menu(f.edit(name).createEditMenu());
             const QStringList e = entries(*menu);
-            QVERIFY(e.size() >= 2);
-            QCOMPARE(e.mid(e.size() - 2), QStringList({QStringLiteral("Alle Ergebnisse kopieren"),
-                                                       QStringLiteral("Tilgungsplan…")}));
+            QVERIFY(e.size() >= 6);
+            QCOMPARE(e.mid(e.size() - 6),
+                     QStringList({QStringLiteral("Alle Ergebnisse kopieren"), QStringLiteral("Tilgungsplan…"),
+                                  QStringLiteral("Öffnen…"), QStringLiteral("Zuletzt geöffnet"),
+                                  QStringLiteral("Speichern"), QStringLiteral("Speichern unter…")}));
         }
     }
 
@@ -139,8 +142,9 @@ private slots:
         QVERIFY(label);
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(label, &event);
-        QVERIFY(seen.contains(QStringLiteral("Hilfe")));
-        QVERIFY(seen.contains(QStringLiteral("Beenden")));
+        for (const char* entry :
+             {"Hilfe", "Beenden", "Öffnen…", "Zuletzt geöffnet", "Speichern", "Speichern unter…"})
+            QVERIFY2(seen.contains(QString::fromUtf8(entry)), entry);
     }
 
     void theWindowIsAFrameAndTheTabsFollowThePage()
