@@ -58,7 +58,7 @@ std::string bezeichnung(const Angebot& angebot)
 }
 
 Angebote::Gemerkt Angebote::merken(const KreditDaten& kredit, std::u16string tilgung,
-                                   const KreditPlanEingaben& eingaben)
+                                   const KreditPlanEingaben& eingaben, FormularStand formular)
 {
     if (liste_.size() >= Hoechstens)
         return {0, "Es lassen sich h\u00F6chstens vier Angebote (A bis D) merken; "
@@ -69,8 +69,12 @@ Angebote::Gemerkt Angebote::merken(const KreditDaten& kredit, std::u16string til
     for (const Angebot& a : liste_) // sorted by letter
         if (a.buchstabe == frei)
             ++frei;
-    Angebot neu{
-        .buchstabe = frei, .kredit = kredit, .tilgung = std::move(tilgung), .eingaben = eingaben, .name = {}};
+    Angebot neu{.buchstabe = frei,
+                .kredit = kredit,
+                .tilgung = std::move(tilgung),
+                .eingaben = eingaben,
+                .name = {},
+                .formular = std::move(formular)};
     const auto stelle =
         std::find_if(liste_.begin(), liste_.end(), [frei](const Angebot& a) { return a.buchstabe > frei; });
     liste_.insert(stelle, std::move(neu));

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "formular_stand.h"
 #include "kredit_plan_eingaben.h"
 #include "tilgungsplan.h"
 
@@ -19,6 +20,9 @@ struct Angebot {
     std::u16string tilgung; // the page's initial repayment, as shown
     KreditPlanEingaben eingaben;
     std::string name; // UTF-8, as the user wrote it; empty: none given
+    // Page "Kredit" as it stood: every edit's text and every model value,
+    // so that the offer can be loaded back exactly.
+    FormularStand formular;
 };
 
 // "Angebot A", or with its name "Angebot A „Hausbank“".
@@ -36,7 +40,8 @@ public:
         char buchstabe = 0;
         std::string meldung;
     };
-    Gemerkt merken(const KreditDaten& kredit, std::u16string tilgung, const KreditPlanEingaben& eingaben);
+    Gemerkt merken(const KreditDaten& kredit, std::u16string tilgung, const KreditPlanEingaben& eingaben,
+                   FormularStand formular = {});
 
     // Removes offer "A" to "D"; a German message when there is none such.
     std::string entfernen(std::string_view buchstabe);

@@ -20,12 +20,55 @@
 namespace pv {
 
 Ergebnis<char> alsAngebotMerken(Angebote& angebote, const KreditBlatt& seite,
-                                const KreditPlanEingaben& eingaben)
+                                const KreditPlanEingaben& eingaben, const FormularStand& formular)
 {
-    Angebote::Gemerkt g = angebote.merken(kreditDaten(seite), seite.K_Tilgung.text(), eingaben);
+    Angebote::Gemerkt g =
+        angebote.merken(kreditDaten(seite), seite.K_Tilgung.text(), eingaben, kreditStand(formular));
     if (!g.buchstabe)
         return Grund{std::move(g.meldung)};
     return g.buchstabe;
+}
+
+namespace {
+
+bool aufDerKreditseite(std::string_view feld)
+{
+    for (const Steuerelement& s : KreditBlatt::seite().controls)
+        if (s.art == Art::Edit && s.name == feld)
+            return true;
+    return false;
+}
+
+bool kreditWert(std::string_view name)
+{
+    for (const auto& w : KreditBlatt::modellwerte())
+        if (w.name == name)
+            return true;
+    return false;
+}
+
+} // namespace
+
+FormularStand kreditStand(const FormularStand& ganz)
+{
+    FormularStand k;
+    for (const Feldinhalt& f : ganz.felder)
+        if (aufDerKreditseite(f.name))
+            k.felder.push_back(f);
+    for (const Modellinhalt& w : ganz.werte)
+        if (kreditWert(w.name))
+            k.werte.push_back(w);
+    if (aufDerKreditseite(ganz.feldMitFehler))
+        k.feldMitFehler = ganz.feldMitFehler;
+    return k;
+}
+
+FormularStand ladeStand(const FormularStand& angebot, const FormularStand& jetzt)
+{
+    FormularStand s = kreditStand(angebot);
+    if (s.feldMitFehler.empty() && !aufDerKreditseite(jetzt.feldMitFehler))
+        s.feldMitFehler = jetzt.feldMitFehler;
+    return s;
 }
 
 std::string angebotGemerkt(char buchstabe)

@@ -20,8 +20,19 @@ class KreditBlatt;
 // Stores the page's loan and the plan window's inputs under the next free
 // letter and gives that letter, or says in German why not (a fifth offer,
 // or one equal to a stored offer).
+// `formular`: the whole form's stand (THauptFenster::stand), of which the
+// offer keeps page "Kredit" to be loaded back.
 Ergebnis<char> alsAngebotMerken(Angebote& angebote, const KreditBlatt& seite,
-                                const KreditPlanEingaben& eingaben);
+                                const KreditPlanEingaben& eingaben, const FormularStand& formular = {});
+
+// Page "Kredit" alone out of a stand of the whole form: its edits and its
+// model values, nothing of the other pages.
+FormularStand kreditStand(const FormularStand& ganz);
+
+// What loading an offer back gives the form (THauptFenster::stelleHer):
+// page "Kredit" as the offer holds it; the other pages keep what they
+// hold, and a fault they show stays theirs.
+FormularStand ladeStand(const FormularStand& angebot, const FormularStand& jetzt);
 
 // What the plan window says once an offer is stored: "Angebot A gemerkt".
 std::string angebotGemerkt(char buchstabe);

@@ -75,7 +75,7 @@ Ergebnis<char> AngebotsLeiste::angebotMerken()
     gemerkt_->clear();
     if (Ergebnis<void> moeglich = angebotMoeglich(form_); !moeglich)
         return Grund{moeglich.grund()};
-    Ergebnis<char> m = alsAngebotMerken(angebote_, form_.Kredit, eingaben_.eingaben().kredit);
+    Ergebnis<char> m = alsAngebotMerken(angebote_, form_.Kredit, eingaben_.eingaben().kredit, form_.stand());
     if (m)
         gemerkt_->setText(qs(angebotGemerkt(*m)));
     vergleichNachfuehren();

@@ -114,6 +114,8 @@ private:
     void pageChanged(int index);
     QRect scaled(int left, int top, int width, int height) const;
     void planAnschliessen();
+    // An offer loaded back: page "Kredit" shown as it was then, and the loan plan's inputs.
+    void angebotZurueck(const Angebot& a);
     void dateiAnschliessen();
     void planDateiAnschliessen(PlanFenster& p);
     // An edit whose page was just built offers the plan in its menu.

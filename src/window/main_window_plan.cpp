@@ -4,14 +4,17 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include "angebots_leiste.h"
 #include "datei_befehle.h"
 #include "fenster_platzieren.h"
 #include "field_edit.h"
 #include "hilfe_text.h"
+#include "kredit_angebote.h"
 #include "main_window.h"
 #include "nach_vorne.h"
 #include "page_tabs.h"
 #include "plan_ansicht.h"
+#include "plan_eingaben_leiste.h"
 #include "plan_fenster.h"
 #include "qt_text.h"
 #include "window_commands.h"
@@ -45,8 +48,21 @@ PlanFenster& MainWindow::planFenster()
         // Ends the program from the plan as from the form.
         new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), plan_, this, [this] { close(); });
         planDateiAnschliessen(*plan_);
+        plan_->angebotsLeiste()->laden = [this](const Angebot& a) { angebotZurueck(a); };
     }
     return *plan_;
+}
+
+void MainWindow::angebotZurueck(const Angebot& a)
+{
+    // Shown on page "Kredit", as "Übernehmen" does: the user sees what came back.
+    if (const int kredit = pageIndex("Kredit"); kredit >= 0 && formular_->currentIndex() != kredit)
+        formular_->setCurrentIndex(kredit);
+    form_.FormActivate();
+    form_.stelleHer(ladeStand(a.formular, form_.stand()));
+    PlanEingaben e = plan_->eingabenLeiste()->eingaben();
+    e.kredit = a.eingaben;
+    plan_->eingabenLeiste()->setzeEingaben(e);
 }
 
 void MainWindow::planPlatzieren(PlanFenster& p)

@@ -45,8 +45,10 @@ void MainWindow::dateiAnschliessen()
 void MainWindow::planDateiAnschliessen(PlanFenster& p)
 {
     dateiBefehle_->auchIn(p);
-    connect(p.eingabenLeiste(), &PlanEingabenLeiste::geaendert, dateiBefehle_, &DateiBefehle::titelNachfuehren);
-    connect(p.angebotsLeiste(), &AngebotsLeiste::angeboteGeaendert, dateiBefehle_, &DateiBefehle::titelNachfuehren);
+    connect(p.eingabenLeiste(), &PlanEingabenLeiste::geaendert, dateiBefehle_,
+            &DateiBefehle::titelNachfuehren);
+    connect(p.angebotsLeiste(), &AngebotsLeiste::angeboteGeaendert, dateiBefehle_,
+            &DateiBefehle::titelNachfuehren);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
