@@ -8,6 +8,8 @@
 #include "angebot_zeilen.h"
 #include "edit.h"
 #include "hauptfenster.h"
+#include "kredit_angebote.h"
+#include "kredit_blatt.h"
 #include "rechnung_meldungen.h"
 #include "utf8_text.h"
 #include "zeichenkette.h"
@@ -128,6 +130,7 @@ private:
     std::optional<std::string> angebot(std::string_view rest);
     std::optional<std::string> angebotsPosten(AngebotImBau& a, std::string_view posten,
                                               std::string_view rest);
+    std::optional<std::string> angebotsStand(AngebotImBau& a, std::string_view rest);
 
     std::optional<Blatt> seite_;
     std::optional<Blatt> planSeite_;
@@ -258,6 +261,8 @@ std::optional<std::string> Leser::angebotsPosten(AngebotImBau& a, std::string_vi
         a.angebot.eingaben = eingaben.kredit;
         return fehler;
     }
+    if (name == "stand")
+        return angebotsStand(a, rest);
     if (!a.gelesen.emplace(std::string("=") + std::string(name)).second)
         return meldung::doppelt(name);
     if (name == "name")
@@ -279,6 +284,45 @@ std::optional<std::string> Leser::angebotsPosten(AngebotImBau& a, std::string_vi
             return std::nullopt;
         }
     return meldung::unbekannt("Beim Angebot der Eintrag", name);
+}
+
+// Page "Kredit" as the offer holds it: "stand feld K_Summe "…"" and
+// "stand wert Kreditsumme 91 00 …", that page's edits and values only.
+std::optional<std::string> Leser::angebotsStand(AngebotImBau& a, std::string_view rest)
+{
+    const auto [art, posten] = wortUndRest(rest);
+    const auto [name, w] = wortUndRest(posten);
+    const bool feld = art == "feld";
+    if ((!feld && art != "wert") || !(feld ? istKreditFeld(name) : istKreditWert(name)))
+        return meldung::unbekannt("Beim Angebot der Eintrag",
+                                  "stand " + std::string(art) + " " + std::string(name));
+    if (!a.gelesen.emplace("stand " + std::string(art) + " " + std::string(name)).second)
+        return meldung::doppelt(name);
+    FormularStand& f = a.angebot.formular;
+    if (feld) {
+        const std::optional<std::u16string> t = text(w);
+        if (!t)
+            return meldung::wertPasstNicht(std::string(name), w);
+        f.felder.push_back({std::string(name), *t});
+        return std::nullopt;
+    }
+    const auto& namen = THauptFenster::modellnamen();
+    const bool istReal6 = namen[static_cast<std::size_t>(stelle(namen, name))].real6;
+    if (const std::optional<Real6> r = istReal6 ? real6(w) : std::nullopt)
+        f.werte.push_back({std::string(name), *r});
+    else if (const std::optional<std::uint16_t> n = istReal6 ? std::nullopt : ganzzahl(w))
+        f.werte.push_back({std::string(name), *n});
+    else
+        return meldung::wertPasstNicht(std::string(name), w);
+    return std::nullopt;
+}
+
+// An offer's stand of page "Kredit" is whole or absent: a part of it would
+// load back a page that never was.
+bool standGanzOderKeiner(const FormularStand& f)
+{
+    const std::size_t felder = KreditBlatt::feldzeilen().size(), werte = KreditBlatt::modellwerte().size();
+    return (f.felder.empty() && f.werte.empty()) || (f.felder.size() == felder && f.werte.size() == werte);
 }
 
 Ergebnis<Rechnung> Leser::ganz()
@@ -306,6 +350,9 @@ Ergebnis<Rechnung> Leser::ganz()
         for (const AngebotsText& t : angebotsTexte())
             if (!a.gelesen.contains("=" + std::string(t.name)))
                 return Grund{"beim Angebot " + std::string(1, buchstabe) + " " + std::string(t.name)};
+        if (!standGanzOderKeiner(a.angebot.formular))
+            return Grund{"beim Angebot " + std::string(1, buchstabe) +
+                         " der Stand der Seite \u201EKredit\u201C"};
         r.angebote.push_back(a.angebot);
     }
     return r;

@@ -18,15 +18,16 @@ void zeile(std::string& out, std::string_view a, std::string_view b, std::string
     out += '\n';
 }
 
-void formular(std::string& out, const FormularStand& f)
+// `vorne`: empty for the form, "angebot A stand " for page "Kredit" as an offer holds it.
+void formular(std::string& out, const FormularStand& f, const std::string& vorne = {})
 {
     for (const Feldinhalt& feld : f.felder)
-        zeile(out, "feld", feld.name, alsZeichenkette(feld.text));
+        zeile(out, vorne + "feld", feld.name, alsZeichenkette(feld.text));
     for (const Modellinhalt& w : f.werte) {
         if (const Real6* r = std::get_if<Real6>(&w.wert))
-            zeile(out, "wert", w.name, r->hex());
+            zeile(out, vorne + "wert", w.name, r->hex());
         else
-            zeile(out, "wert", w.name, std::to_string(std::get<std::uint16_t>(w.wert)));
+            zeile(out, vorne + "wert", w.name, std::to_string(std::get<std::uint16_t>(w.wert)));
     }
     if (!f.feldMitFehler.empty())
         zeile(out, "fehlerfeld", f.feldMitFehler);
@@ -53,6 +54,8 @@ void angebot(std::string& out, const Angebot& a)
     for (const KreditPlanFeld& f : kreditPlanFelder())
         if (const std::u16string& t = f.feld(kopie.eingaben); !t.empty())
             zeile(out, vorne + " plan", f.name, alsZeichenkette(t));
+    // Page "Kredit" as it stood, so that the offer loads back exactly.
+    formular(out, a.formular, vorne + " stand ");
 }
 
 } // namespace

@@ -29,17 +29,15 @@ Ergebnis<char> alsAngebotMerken(Angebote& angebote, const KreditBlatt& seite,
     return g.buchstabe;
 }
 
-namespace {
-
-bool aufDerKreditseite(std::string_view feld)
+bool istKreditFeld(std::string_view name)
 {
     for (const Steuerelement& s : KreditBlatt::seite().controls)
-        if (s.art == Art::Edit && s.name == feld)
+        if (s.art == Art::Edit && s.name == name)
             return true;
     return false;
 }
 
-bool kreditWert(std::string_view name)
+bool istKreditWert(std::string_view name)
 {
     for (const auto& w : KreditBlatt::modellwerte())
         if (w.name == name)
@@ -47,18 +45,16 @@ bool kreditWert(std::string_view name)
     return false;
 }
 
-} // namespace
-
 FormularStand kreditStand(const FormularStand& ganz)
 {
     FormularStand k;
     for (const Feldinhalt& f : ganz.felder)
-        if (aufDerKreditseite(f.name))
+        if (istKreditFeld(f.name))
             k.felder.push_back(f);
     for (const Modellinhalt& w : ganz.werte)
-        if (kreditWert(w.name))
+        if (istKreditWert(w.name))
             k.werte.push_back(w);
-    if (aufDerKreditseite(ganz.feldMitFehler))
+    if (istKreditFeld(ganz.feldMitFehler))
         k.feldMitFehler = ganz.feldMitFehler;
     return k;
 }
@@ -66,7 +62,7 @@ FormularStand kreditStand(const FormularStand& ganz)
 FormularStand ladeStand(const FormularStand& angebot, const FormularStand& jetzt)
 {
     FormularStand s = kreditStand(angebot);
-    if (s.feldMitFehler.empty() && !aufDerKreditseite(jetzt.feldMitFehler))
+    if (s.feldMitFehler.empty() && !istKreditFeld(jetzt.feldMitFehler))
         s.feldMitFehler = jetzt.feldMitFehler;
     return s;
 }
@@ -74,6 +70,12 @@ FormularStand ladeStand(const FormularStand& angebot, const FormularStand& jetzt
 std::string angebotGemerkt(char buchstabe)
 {
     return std::string("Angebot ") + buchstabe + " gemerkt";
+}
+
+std::string angebotNichtLadbar(const Angebot& angebot)
+{
+    return bezeichnung(angebot) +
+           " h\u00E4lt die Seite \u201EKredit\u201C nicht: es l\u00E4sst sich vergleichen, aber nicht laden.";
 }
 
 std::string angebotsAuswahl(const Angebot& angebot)

@@ -25,6 +25,10 @@ class KreditBlatt;
 Ergebnis<char> alsAngebotMerken(Angebote& angebote, const KreditBlatt& seite,
                                 const KreditPlanEingaben& eingaben, const FormularStand& formular = {});
 
+// Whether an edit, or a model value, of that name is page "Kredit"'s.
+bool istKreditFeld(std::string_view name);
+bool istKreditWert(std::string_view name);
+
 // Page "Kredit" alone out of a stand of the whole form: its edits and its
 // model values, nothing of the other pages.
 FormularStand kreditStand(const FormularStand& ganz);
@@ -36,6 +40,10 @@ FormularStand ladeStand(const FormularStand& angebot, const FormularStand& jetzt
 
 // What the plan window says once an offer is stored: "Angebot A gemerkt".
 std::string angebotGemerkt(char buchstabe);
+
+// Why an offer without the page's stand (from a file written by hand)
+// cannot be loaded back, though it can be compared.
+std::string angebotNichtLadbar(const Angebot& angebot);
 
 // How the comparison window's list names an offer: "A", or "A – Hausbank".
 std::string angebotsAuswahl(const Angebot& angebot);

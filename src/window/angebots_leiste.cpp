@@ -87,6 +87,8 @@ std::string AngebotsLeiste::angebotLaden(std::string_view buchstabe)
     const Angebot* a = angebote_.angebot(buchstabe);
     if (!a)
         return Angebote::keinAngebot(buchstabe);
+    if (a->formular.felder.empty())
+        return angebotNichtLadbar(*a);
     if (laden)
         laden(Angebot(*a)); // a copy: what it sets may store or remove offers
     return {};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "form_driver.h"
+#include "kredit_angebote.h"
 #include "rechnung_lesen.h"
 #include "rechnung_schreiben.h"
 
@@ -20,9 +21,11 @@ Rechnung beispiel()
     r.plan.kredit.sonder.betrag = u"5000";
     r.plan.kredit.vergleichszeitraum = u"10";
     r.plan.sparen.inflation = u"2,5";
-    Angebot a{'A', kreditDaten(d.form().Kredit), u"2.00", {}, "Hausbank \u201EZentrum\u201C"};
+    // A with page "Kredit" as it stood, to be loaded back; C without (a file written by hand).
+    Angebot a{'A', kreditDaten(d.form().Kredit),   u"2.00",
+              {},  "Hausbank \u201EZentrum\u201C", kreditStand(d.form().stand())};
     a.eingaben.disagio = u"1";
-    Angebot c{'C', a.kredit, u"1.50", {}, ""};
+    Angebot c{'C', a.kredit, u"1.50", {}, "", {}};
     c.eingaben.sonder.bis = u"\"5\"";
     r.angebote = {a, c};
     return r;
@@ -38,6 +41,9 @@ TEST(RechnungLesen, GelesenWieGeschrieben)
     EXPECT_EQ(r->formular, beispiel().formular);
     ASSERT_EQ(r->angebote.size(), 2u);
     EXPECT_EQ(r->angebote[0].name, "Hausbank \u201EZentrum\u201C");
+    EXPECT_EQ(r->angebote[0].formular, beispiel().angebote[0].formular);
+    EXPECT_EQ(r->angebote[0].formular.felder.size(), 10u); // page "Kredit"'s edits, no other
+    EXPECT_TRUE(r->angebote[1].formular.felder.empty());
     EXPECT_EQ(r->angebote[1].buchstabe, 'C');
     EXPECT_EQ(r->angebote[1].name, "");
     EXPECT_EQ(r->angebote[1].eingaben.sonder.bis, u"\"5\"");
@@ -84,7 +90,7 @@ TEST(RechnungLesen, VerweigertJedeArtKaputterDatei)
         {ersetzt(gut, "Pennaventa-Rechnung 1", "Pennaventa-Rechnung eins"), {"keine Pennaventa-Rechnung"}},
         {ersetzt(gut, "Pennaventa-Rechnung 1", "Pennaventa-Rechnung 0"), {"keine Pennaventa-Rechnung"}},
         {ersetzt(gut, "Pennaventa-Rechnung 1", "Pennaventa-Rechnung 2"), {"neueren Version", "Format 2)"}},
-        {ohneEnde, {"unvollst\u00E4ndig", "nach Zeile 75 ab"}},
+        {ohneEnde, {"unvollst\u00E4ndig", "nach Zeile 91 ab"}},
         {gut.substr(0, gut.size() / 2), {"unvollst\u00E4ndig", "bricht"}},
         {ersetzt(gut, "seite", std::string("se\0te", 5)), {"keine Textdatei"}},
         {ersetzt(gut, "K_Summe", "K_Summe\xFF"), {"keine Textdatei"}},
@@ -96,7 +102,7 @@ TEST(RechnungLesen, VerweigertJedeArtKaputterDatei)
         {ersetzt(gut, "angebot A plan Disagio", "angebot A plan Dynamik"), {"Plan-Eingabe 'Dynamik'"}},
         {ersetzt(gut, "angebot C name", "angebot E name"), {"Angebot 'E'"}},
         {ersetzt(gut, "angebot C K_Zins", "angebot C Zins"), {"Eintrag 'Zins'"}},
-        {ersetzt(gut, "angebot C name \"\"", "angebot C name \"a\\u000Ab\""), {"Zeile 67:", "Steuerzeichen"}},
+        {ersetzt(gut, "angebot C name \"\"", "angebot C name \"a\\u000Ab\""), {"Zeile 83:", "Steuerzeichen"}},
         {ersetzt(gut, "angebot C name \"\"", "angebot C name \"" + std::string(41, 'x') + "\""),
          {"l\u00E4nger als 40 Zeichen"}},
         {ersetzt(gut, "seite Sparen", "seite Sparbuch"), {"Seite 'Sparbuch'"}},
@@ -119,8 +125,17 @@ TEST(RechnungLesen, VerweigertJedeArtKaputterDatei)
         {ersetzt(gut, "wert RenteKaufJahr 24\n", ""), {"der Wert RenteKaufJahr fehlt"}},
         {ersetzt(gut, "seite Sparen\n", ""), {"die Seite fehlt"}},
         {ersetzt(gut, "angebot C K_Rate", "# "), {"beim Angebot C K_Rate fehlt"}},
-        {gut + "seite Kredit\n", {"Zeile 77:", "Nach \u201Eende\u201C"}},
-        {gut + gut, {"Zeile 77:"}},
+        // An offer's page "Kredit": only that page's edits and values, each once, all or none.
+        {ersetzt(gut, "angebot A stand feld K_Zins", "angebot A stand feld S_Zins"), {"'stand feld S_Zins'"}},
+        {ersetzt(gut, "angebot A stand wert KreditZins", "angebot A stand wert SparZins"),
+         {"'stand wert SparZins'"}},
+        {ersetzt(gut, "angebot A stand feld K_Zins", "angebot A stand feld K_Summe"),
+         {"'K_Summe' steht zweimal"}},
+        {ersetzt(gut, "angebot A stand wert KreditJahre 10", "angebot A stand wert KreditJahre x"),
+         {"KreditJahre nicht aufnehmen"}},
+        {ersetzt(gut, "angebot A stand feld K_Zins", "# "), {"beim Angebot A der Stand der Seite"}},
+        {gut + "seite Kredit\n", {"Zeile 93:", "Nach \u201Eende\u201C"}},
+        {gut + gut, {"Zeile 93:"}},
         {ersetzt(gut, "plan Inflation \"2,5\"\n", "plan Inflation \"2,5\"\nplan Inflation \"3\"\n"),
          {"'Inflation' steht zweimal"}},
     };
