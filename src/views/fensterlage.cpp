@@ -43,6 +43,21 @@ Rechteck planFensterLage(const Rechteck& formular, const Rechteck& verfuegbar, G
             eingepasst(formular.y, hoehe, verfuegbar.y, verfuegbar.unten()), breite, hoehe};
 }
 
+Rechteck vergleichFensterLage(const Rechteck& plan, const Rechteck& formular, const Rechteck& verfuegbar,
+                              Groesse gewuenscht, Groesse mindestens)
+{
+    const Rechteck daneben = planFensterLage(plan, verfuegbar, gewuenscht, mindestens);
+    const bool ueberDemPlan = daneben.x < plan.rechts() && plan.x < daneben.rechts() &&
+                              daneben.y < plan.unten() && plan.y < daneben.unten();
+    if (!ueberDemPlan)
+        return daneben;
+    const int breite = std::min(gewuenscht.breite, verfuegbar.breite);
+    const int hoehe = std::min(gewuenscht.hoehe, verfuegbar.hoehe);
+    const bool formularLinks = formular.x + formular.rechts() <= plan.x + plan.rechts();
+    const int x = formularLinks ? verfuegbar.x : verfuegbar.rechts() - breite;
+    return {x, eingepasst(formular.y, hoehe, verfuegbar.y, verfuegbar.unten()), breite, hoehe};
+}
+
 } // namespace pv
 
 namespace pv {

@@ -30,6 +30,13 @@ struct Groesse {
 Rechteck planFensterLage(const Rechteck& formular, const Rechteck& verfuegbar, Groesse gewuenscht,
                          Groesse mindestens);
 
+// The comparison beside the plan, which stands beside the form: where no
+// side of the plan and not below it holds it, over the form rather than over
+// the plan, at the screen's edge on the form's side, so that the plan's
+// tables stay in view as far as the screen allows.
+Rechteck vergleichFensterLage(const Rechteck& plan, const Rechteck& formular, const Rechteck& verfuegbar,
+                              Groesse gewuenscht, Groesse mindestens);
+
 // A window already open that takes a new size (the plan of another page):
 // its top left corner stays where the new size still fits on the screen
 // from there; else it narrows towards `mindestens` first, then moves left

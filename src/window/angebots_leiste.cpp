@@ -171,7 +171,7 @@ void AngebotsLeiste::zeigeVergleich()
     const bool oeffnet = !vergleichFenster_->isVisible();
     auto platzieren = [this] {
         platziereNeben(*vergleichFenster_, *window(), vergleichFenster_->size(),
-                       vergleichFenster_->minimumSizeHint());
+                       vergleichFenster_->minimumSizeHint(), window()->parentWidget());
     };
     if (oeffnet)
         platzieren();

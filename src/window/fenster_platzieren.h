@@ -11,6 +11,9 @@ namespace pv {
 
 // `gewuenscht` and `mindestens` without the frame; the frame is the window's
 // own once the desktop has drawn one, before that the other window's.
-void platziereNeben(QWidget& fenster, const QWidget& daneben, QSize gewuenscht, QSize mindestens);
+// With `formular` (the form `daneben` stands beside), the comparison's rule:
+// over the form rather than over `daneben` where no side has room.
+void platziereNeben(QWidget& fenster, const QWidget& daneben, QSize gewuenscht, QSize mindestens,
+                    const QWidget* formular = nullptr);
 
 } // namespace pv

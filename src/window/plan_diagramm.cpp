@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "legende.h"
 #include "qt_farbe.h"
 #include "qt_text.h"
 
@@ -52,6 +53,7 @@ struct Geometrie {
     qreal zeile;
     QRectF plot;
     qreal breite = 0, balken = 0;
+    std::vector<int> legende = {}; // the line of each entry, the bars first
 
     qreal mitte(std::size_t i) const
     {
@@ -86,8 +88,16 @@ Geometrie geometrie(const QRectF& flaeche, const Diagramm& d, const QFont& schri
     g.zeile = g.fm.height();
     const qreal links = breitestes(g.hoch) + 8;
     const qreal rechts = d.linien.empty() ? 8 : breitestes(g.linieHoch) + 8;
-    g.plot = QRectF(flaeche.left() + links, flaeche.top() + g.zeile * 1.6, flaeche.width() - links - rechts,
-                    flaeche.height() - g.zeile * (zeitachse ? 4.0 : 3.0));
+    // A legend wider than the chart goes on as many lines as it needs.
+    std::vector<double> eintraege;
+    for (const std::vector<Reihe>* reihen : {&d.balken, &d.linien})
+        for (const Reihe& r : *reihen)
+            eintraege.push_back(g.fm.ascent() + 4 + g.fm.horizontalAdvance(qs(r.name)));
+    g.legende = legendenZeilen(eintraege, flaeche.width() - links, 14);
+    const qreal mehr = g.legende.empty() ? 0 : g.legende.back();
+    g.plot = QRectF(flaeche.left() + links, flaeche.top() + g.zeile * (1.6 + mehr),
+                    flaeche.width() - links - rechts,
+                    flaeche.height() - g.zeile * ((zeitachse ? 4.0 : 3.0) + mehr));
     g.breite = g.plot.width() / static_cast<qreal>(n);
     g.balken = zeitachse ? std::clamp<qreal>(g.plot.width() / 40, 2, 24) : std::max<qreal>(1, g.breite * 0.7);
     return g;
@@ -97,12 +107,20 @@ Geometrie geometrie(const QRectF& flaeche, const Diagramm& d, const QFont& schri
 void zeichneLegende(QPainter& p, const Geometrie& g, const QRectF& flaeche)
 {
     qreal x = g.plot.left();
-    const qreal y = flaeche.top() + g.zeile;
     const QColor schrift = qfarbe(g.grund.text);
+    std::size_t k = 0;
+    auto eintrag = [&](const Reihe& r, bool alsLinie) {
+        const int zeile = k < g.legende.size() ? g.legende[k] : 0;
+        if (k > 0 && zeile != g.legende[k - 1])
+            x = g.plot.left();
+        ++k;
+        legende(p, x, flaeche.top() + g.zeile * (1 + zeile), reihe(r.farbe, g.grund), qs(r.name), alsLinie,
+                schrift);
+    };
     for (const Reihe& r : g.d.balken)
-        legende(p, x, y, reihe(r.farbe, g.grund), qs(r.name), false, schrift);
+        eintrag(r, false);
     for (const Reihe& r : g.d.linien)
-        legende(p, x, y, reihe(r.farbe, g.grund), qs(r.name), true, schrift);
+        eintrag(r, true);
 }
 
 // Axes: zero, half and top, as thin grid lines.

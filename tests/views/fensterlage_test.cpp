@@ -48,6 +48,32 @@ TEST(Fensterlage, BesideTheFormElseBelowElseOverIt)
     }
 }
 
+TEST(Fensterlage, TheComparisonBesideThePlanElseOverTheFormRatherThanThePlan)
+{
+    const Groesse Gewuenscht{700, 500}, Mindestens{500, 300};
+    const struct {
+        const char* fall;
+        Rechteck plan, formular, verfuegbar;
+        Rechteck lage;
+    } faelle[] = {
+        // 1920x1080: beside the plan where a side holds its least width.
+        {"1920 links", {559, 157, 1160, 680}, {243, 157, 316, 295}, {0, 0, 1920, 1080}, {0, 157, 559, 500}},
+        // 1366x768: the plan over the form's right, no side holds the
+        // comparison: at the left edge, over the form, not the plan's middle.
+        {"1366 links", {243, 0, 1123, 768}, {243, 157, 314, 271}, {0, 0, 1366, 768}, {0, 157, 700, 500}},
+        // The form right of the plan: at the right edge.
+        {"Formular rechts",
+         {0, 0, 1123, 768},
+         {1050, 100, 314, 271},
+         {0, 0, 1366, 768},
+         {666, 100, 700, 500}},
+    };
+    for (const auto& f : faelle) {
+        const Rechteck r = vergleichFensterLage(f.plan, f.formular, f.verfuegbar, Gewuenscht, Mindestens);
+        EXPECT_EQ(r, f.lage) << f.fall << ": " << r.x << "," << r.y << " " << r.breite << "x" << r.hoehe;
+    }
+}
+
 } // namespace
 } // namespace pv
 
