@@ -185,6 +185,8 @@ private slots:
             QVERIFY2(
                 !v->frameGeometry().intersects(plan.frameGeometry()),
                 qPrintable(lage(v->frameGeometry()) + QStringLiteral(" über ") + lage(plan.frameGeometry())));
+        else // no side holds it: over the form, at the screen's edge on its side, not in the plan's middle
+            QCOMPARE(v->frameGeometry().left(), frei.left());
         // Tab leaves its table.
         v->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(v));
