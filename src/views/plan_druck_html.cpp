@@ -1,5 +1,6 @@
 #include "plan_druck_html.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace pv {
@@ -32,12 +33,29 @@ std::string html(std::string_view text)
     return h;
 }
 
-std::string tabellenHtml(const Tabelle& t, int markiert)
+namespace {
+
+std::string tabellenAnfang(const Tabelle& t, bool neueSeite)
 {
-    std::string h = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\"><thead><tr>";
+    std::string h = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\"";
+    if (neueSeite)
+        h += " style=\"page-break-before: always\"";
+    h += "><thead><tr>";
     for (const std::string& k : t.kopf)
         h += "<th>" + html(k) + "</th>";
-    h += "</tr></thead>";
+    return h + "</tr></thead>";
+}
+
+bool enthaelt(const std::vector<int>& v, int x)
+{
+    return std::find(v.begin(), v.end(), x) != v.end();
+}
+
+} // namespace
+
+std::string tabellenHtml(const Tabelle& t, int markiert, const std::vector<int>& umbrueche)
+{
+    std::string h = tabellenAnfang(t, enthaelt(umbrueche, 0));
     auto zeile = [&h](const std::vector<Zelle>& zellen, bool fett, bool gelb) {
         h += gelb ? "<tr bgcolor=\"#fff3b0\">" : "<tr>";
         for (const Zelle& z : zellen) {
@@ -49,12 +67,25 @@ std::string tabellenHtml(const Tabelle& t, int markiert)
         h += "</tr>";
     };
     for (std::size_t i = 0; i < t.zeilen.size(); ++i) {
-        const bool mark = static_cast<int>(i) == markiert;
-        zeile(t.zeilen[i], mark, mark);
+        const int nr = static_cast<int>(i);
+        if (nr > 0 && enthaelt(umbrueche, nr))
+            h += "</table>" + tabellenAnfang(t, true);
+        zeile(t.zeilen[i], nr == markiert, nr == markiert);
     }
     if (!t.summe.empty())
         zeile(t.summe, true, false);
     return h + "</table>";
+}
+
+std::vector<const Tabelle*> druckTabellen(const PlanAnsicht& a)
+{
+    std::vector<const Tabelle*> t;
+    if (a.jahre && !a.jahre->tabelle.zeilen.empty())
+        t.push_back(&a.jahre->tabelle);
+    t.push_back(&a.haupt.tabelle);
+    if (a.neben && !a.neben->tabelle.tabelle.zeilen.empty())
+        t.push_back(&a.neben->tabelle.tabelle);
+    return t;
 }
 
 std::string seitenFuss(int seite, int seiten)
@@ -80,8 +111,16 @@ std::string datumText(const Datum& d)
     return text;
 }
 
-std::string druckHtml(const PlanAnsicht& a, int bildBreite, int bildHoehe, const Datum& gedruckt)
+std::string druckHtml(const PlanAnsicht& a, int bildBreite, int bildHoehe, const Datum& gedruckt,
+                      const Umbrueche& umbrueche)
 {
+    std::size_t tabelle = 0; // the tables in the order of druckTabellen
+    auto naechste = [&](const Tabelle& t, int markiert) {
+        static const std::vector<int> keine;
+        const std::vector<int>& u = tabelle < umbrueche.size() ? umbrueche[tabelle] : keine;
+        ++tabelle;
+        return tabellenHtml(t, markiert, u);
+    };
     // A heading of a section after a table: rich text ignores the heading's
     // top margin there and would put it right under the table's last row, so
     // an empty paragraph keeps them apart.
@@ -100,9 +139,9 @@ std::string druckHtml(const PlanAnsicht& a, int bildBreite, int bildHoehe, const
     h += "<p style=\"margin-top:10pt\"><img src=\"" + std::string(DiagrammBild) + "\" width=\"" +
          std::to_string(bildBreite) + "\" height=\"" + std::to_string(bildHoehe) + "\"></p>";
     if (a.jahre && !a.jahre->tabelle.zeilen.empty())
-        h += abschnitt + "Jahres\u00FCbersicht</h3>" + tabellenHtml(a.jahre->tabelle) + abschnitt +
+        h += abschnitt + "Jahres\u00FCbersicht</h3>" + naechste(a.jahre->tabelle, -1) + abschnitt +
              "Monate</h3>";
-    h += tabellenHtml(a.haupt.tabelle, a.haupt.markiert);
+    h += naechste(a.haupt.tabelle, a.haupt.markiert);
     // The further plan follows the main one, as it follows from it.
     if (a.neben) {
         h += "<h3>" + html(a.neben->titel) + "</h3>";
@@ -111,7 +150,7 @@ std::string druckHtml(const PlanAnsicht& a, int bildBreite, int bildHoehe, const
         if (!a.neben->ergebnis.empty())
             h += "<p>" + html(a.neben->ergebnis) + "</p>";
         if (!a.neben->tabelle.tabelle.zeilen.empty())
-            h += tabellenHtml(a.neben->tabelle.tabelle, a.neben->tabelle.markiert);
+            h += naechste(a.neben->tabelle.tabelle, a.neben->tabelle.markiert);
     }
     return h;
 }

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "hauptfenster.h"
 #include "plan_ansicht.h"
@@ -17,9 +18,17 @@ namespace pv {
 
 constexpr std::string_view DiagrammBild = "plan://diagramm";
 
+// For each table of the printout, in the order of `druckTabellen`, the rows
+// before which a page begins (0: before the table itself).
+using Umbrueche = std::vector<std::vector<int>>;
+
+// The plan's tables as the printout shows them, in their order.
+std::vector<const Tabelle*> druckTabellen(const PlanAnsicht& ansicht);
+
 // `bildBreite` x `bildHoehe`: the chart's size on paper, in points;
-// `gedruckt`: the day of printing.
-std::string druckHtml(const PlanAnsicht& ansicht, int bildBreite, int bildHoehe, const Datum& gedruckt);
+// `gedruckt`: the day of printing; `umbrueche`: pages begun within tables.
+std::string druckHtml(const PlanAnsicht& ansicht, int bildBreite, int bildHoehe, const Datum& gedruckt,
+                      const Umbrueche& umbrueche = {});
 
 // The line at the foot of each page: "Seite 1 von 9".
 std::string seitenFuss(int seite, int seiten);
@@ -34,7 +43,9 @@ std::string seitenKopfHtml(std::string_view titel, const Datum& gedruckt);
 std::string datumText(const Datum& d);
 
 // The table as HTML, numbers right-aligned; `markiert` bold on yellow, -1 none.
-std::string tabellenHtml(const Tabelle& t, int markiert = -1);
+// Before each row in `umbrueche` a page begins: the table goes on there as a
+// table of its own under the same head row.
+std::string tabellenHtml(const Tabelle& t, int markiert = -1, const std::vector<int>& umbrueche = {});
 
 // Text for HTML: & < > " escaped, a line break as <br>.
 std::string html(std::string_view text);

@@ -1,15 +1,21 @@
 #include "plan_druck.h"
 
+#include <algorithm>
+#include <functional>
+
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QUrl>
 
 #include "plan_diagramm.h"
 #include "plan_druck_html.h"
 #include "qt_text.h"
+#include "tabellen_umbruch.h"
 
 namespace pv {
 
@@ -77,6 +83,59 @@ void seitenZeichnen(QPagedPaintDevice& geraet, QTextDocument& doc, Seitenraender
     }
 }
 
+// The page each printed row of the plan's tables landed on, table by table
+// as `druckTabellen` gives them: a table broken by `umbrueche` is one piece
+// of rich text per part, each under its own head row.
+std::vector<std::vector<int>> zeilenSeiten(QTextDocument& doc, const Umbrueche& umbrueche,
+                                           std::size_t tabellen)
+{
+    std::vector<QTextTable*> teile;
+    for (QTextFrame* f : doc.rootFrame()->childFrames())
+        if (auto* t = qobject_cast<QTextTable*>(f))
+            teile.push_back(t);
+    const qreal hoehe = doc.pageSize().height();
+    auto* layout = doc.documentLayout();
+    std::vector<std::vector<int>> seiten(tabellen);
+    std::size_t teil = 0;
+    for (std::size_t t = 0; t < tabellen; ++t) {
+        const auto& u = umbrueche[t];
+        const auto stuecke = 1 + std::count_if(u.begin(), u.end(), [](int z) { return z > 0; });
+        for (long s = 0; s < stuecke && teil < teile.size(); ++s, ++teil) {
+            QTextTable* tab = teile[teil];
+            for (int r = tab->format().headerRowCount(); r < tab->rows(); ++r) {
+                const QRectF rect =
+                    layout->blockBoundingRect(tab->cellAt(r, 0).firstCursorPosition().block());
+                seiten[t].push_back(static_cast<int>(rect.top() / hoehe));
+            }
+        }
+    }
+    return seiten;
+}
+
+// Lays the plan out and moves the pages' beginnings within its tables until
+// no table begins too short at a page's foot and no sum row stands alone.
+void planSetzen(QTextDocument& doc, const PlanAnsicht& ansicht, const std::string& anhang,
+                const std::function<std::string(const Umbrueche&)>& html)
+{
+    const std::vector<const Tabelle*> tabellen = druckTabellen(ansicht);
+    Umbrueche umbrueche(tabellen.size());
+    for (std::size_t runde = 0; runde <= 2 * tabellen.size(); ++runde) {
+        doc.setHtml(qs(html(umbrueche) + anhang));
+        const auto seiten = zeilenSeiten(doc, umbrueche, tabellen.size());
+        bool fertig = true;
+        for (std::size_t t = 0; t < tabellen.size() && fertig; ++t) {
+            const int vor = erzwungenerUmbruch(seiten[t], !tabellen[t]->summe.empty());
+            auto& u = umbrueche[t];
+            if (vor >= 0 && std::find(u.begin(), u.end(), vor) == u.end()) {
+                u.push_back(vor);
+                fertig = false;
+            }
+        }
+        if (fertig)
+            return;
+    }
+}
+
 } // namespace
 
 void druckePlan(QPagedPaintDevice& geraet, const PlanAnsicht& ansicht, const VergleichAnsicht* vergleich,
@@ -103,10 +162,11 @@ void druckePlan(QPagedPaintDevice& geraet, const PlanAnsicht& ansicht, const Ver
     const QSizeF punkte(doc.pageSize().width(), doc.pageSize().width() * 0.32);
     doc.addResource(QTextDocument::ImageResource, QUrl(qs(DiagrammBild)),
                     diagrammBild(punkte, ansicht.diagramm, klein));
-    std::string text = druckHtml(ansicht, qRound(punkte.width()), qRound(punkte.height()), gedruckt);
-    if (vergleich)
-        text += vergleichHtml(*vergleich); // the stored offers on a page of their own
-    doc.setHtml(qs(text));
+    // The stored offers follow on a page of their own.
+    const std::string anhang = vergleich ? vergleichHtml(*vergleich) : std::string();
+    planSetzen(doc, ansicht, anhang, [&](const Umbrueche& u) {
+        return druckHtml(ansicht, qRound(punkte.width()), qRound(punkte.height()), gedruckt, u);
+    });
     seitenZeichnen(geraet, doc, raender, seite);
 }
 
