@@ -4,7 +4,8 @@
 // it, and a rising withdrawal plan after it, each computed alone; and
 // a keystroke in the form with the plan window open against one without it
 // (the open window follows the form once per turn of the event loop); and
-// a 40-year loan with four offers in the plan window with its panel.
+// a 40-year loan with four offers in the plan window with its panel, and
+// its PDF.
 #include <chrono>
 #include <ctime>
 #include <thread>
@@ -12,6 +13,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTableView>
 #include <QTest>
 
@@ -119,13 +123,10 @@ void PlanRechnenUndZeigen(benchmark::State& state)
 BENCHMARK(PlanRechnenUndZeigen)->Unit(benchmark::kMillisecond);
 
 // A 40-year loan (300000 at 3 %, 1.3 % repayment: 479 months) with four
-// offers stored, in the plan window with its panel beside the tables: the
-// plan followed and drawn (tables, key figures, chart) at the size it opens
-// at; and the window opened from closed. Aim: under 20 ms.
-void PlanFensterVierzigJahre(benchmark::State& state)
+// offers stored (special repayments of none to 3000 a year), the plan shown
+// the 40 years themselves.
+pv::PlanFenster& vierzigJahreMitVierAngeboten(pv::MainWindow& w, benchmark::State& state)
 {
-    Stumm stumm;
-    pv::MainWindow w(heute, stumm);
     w.show();
     w.activate();
     setze(*w.field("K_Summe"), QStringLiteral("300000"));
@@ -140,9 +141,20 @@ void PlanFensterVierzigJahre(benchmark::State& state)
         if (!plan.angebotMerken())
             state.SkipWithError("offer refused");
     }
-    plan.eingabe("Sondertilgung")->clear(); // the plan shown: the 40 years themselves
+    plan.eingabe("Sondertilgung")->clear();
     plan.aktualisieren();
     QCoreApplication::processEvents();
+    return plan;
+}
+
+// That plan in the plan window with its panel beside the tables: the plan
+// followed and drawn (tables, key figures, chart) at the size it opens at;
+// and the window opened from closed. Aim: under 20 ms.
+void PlanFensterVierzigJahre(benchmark::State& state)
+{
+    Stumm stumm;
+    pv::MainWindow w(heute, stumm);
+    pv::PlanFenster& plan = vierzigJahreMitVierAngeboten(w, state);
     const bool oeffnen = state.range(0) != 0;
     for (auto _ : state) {
         if (oeffnen) {
@@ -158,6 +170,23 @@ void PlanFensterVierzigJahre(benchmark::State& state)
     state.counters["Angebote"] = static_cast<double>(plan.vergleich().angebote.size());
 }
 BENCHMARK(PlanFensterVierzigJahre)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// That plan's PDF with the four offers' comparison, as "Als PDF drucken…"
+// writes it: laid out, its tables broken well across pages, drawn and
+// written through the checked writer. Aim: under 1 s.
+void PdfVierzigJahre(benchmark::State& state)
+{
+    Stumm stumm;
+    pv::MainWindow w(heute, stumm);
+    pv::PlanFenster& plan = vierzigJahreMitVierAngeboten(w, state);
+    const QString datei = QDir::tempPath() + QStringLiteral("/pennaventa-bench-plan.pdf");
+    for (auto _ : state)
+        if (!plan.druckeNachPdf(datei, pv::Datum{2026, 5, 5}))
+            state.SkipWithError("PDF not written");
+    state.counters["Bytes"] = static_cast<double>(QFileInfo(datei).size());
+    QFile::remove(datei);
+}
+BENCHMARK(PdfVierzigJahre)->Unit(benchmark::kMillisecond);
 
 // One digit typed and taken back in the amount, with and without the plan
 // window open. Without a pause (arg 2 = 0) the time is what the user feels

@@ -1,16 +1,7 @@
 # Plays a scenario that writes plan.pdf and reads it back page by page: no
 # table begins at a page's foot with fewer than three rows and goes on over
 # the page, and no page shows a table's sum row alone under its head row.
-file(REMOVE_RECURSE "${WORKDIR}")
-file(MAKE_DIRECTORY "${WORKDIR}")
-execute_process(COMMAND "${REPLAY}" "${SCENARIO}" WORKING_DIRECTORY "${WORKDIR}" RESULT_VARIABLE code
-                OUTPUT_QUIET ERROR_VARIABLE err)
-if(NOT code EQUAL 0 OR NOT EXISTS "${WORKDIR}/plan.pdf")
-  message(FATAL_ERROR "exit ${code}, no PDF\n${err}")
-endif()
-execute_process(COMMAND "${PDFINFO}" plan.pdf WORKING_DIRECTORY "${WORKDIR}" OUTPUT_VARIABLE info)
-string(REGEX MATCH "Pages: +([0-9]+)" _ "${info}")
-set(pages "${CMAKE_MATCH_1}")
+include(${CMAKE_CURRENT_LIST_DIR}/pdf_play.cmake)
 set(head "^ *(Monat|Jahr|Zahlung) ")
 set(row "^ *([0-9]|Kupon|R..?ckzahlung|Summe  )")
 # Per page: the rows of its last table part, whether that part has a head row

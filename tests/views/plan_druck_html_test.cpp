@@ -140,6 +140,30 @@ TEST(PlanDruckHtml, EveryPageIsHeadedByTheTitleAndTheDay)
     EXPECT_NE(seitenKopfHtml("A & <B>", Datum{2024, 1, 15}).find(">A &amp; &lt;B&gt;<"), std::string::npos);
 }
 
+TEST(PlanDruckHtml, ABrokenTableGoesOnUnderItsHeadOnANewPage)
+{
+    Tabelle t;
+    t.kopf = {"Monat"};
+    for (int i = 1; i <= 5; ++i)
+        t.zeilen.push_back({Zelle::ganz(i)});
+    t.summe = {Zelle::von("Summe")};
+    const std::string ganz = tabellenHtml(t, 3);
+    EXPECT_EQ(anzahl(ganz, "<table"), 1u);
+    EXPECT_EQ(anzahl(ganz, "page-break-before"), 0u);
+
+    const std::string geteilt = tabellenHtml(t, 3, {0, 4});
+    EXPECT_EQ(anzahl(geteilt, "<table"), 2u);
+    EXPECT_EQ(anzahl(geteilt, "page-break-before: always"), 2u);
+    EXPECT_EQ(anzahl(geteilt, "<th>Monat</th>"), 2u);
+    // Row 5 and the sum in the second part, the marked row 4 still marked.
+    const std::size_t zweiter = geteilt.rfind("<table");
+    EXPECT_GT(geteilt.find(">5<"), zweiter);
+    EXPECT_GT(geteilt.find("Summe"), zweiter);
+    EXPECT_LT(geteilt.find(">4<"), zweiter);
+    EXPECT_EQ(anzahl(geteilt, "fff3b0"), 1u);
+    EXPECT_EQ(anzahl(geteilt, "<tr"), anzahl(ganz, "<tr") + 1); // the head row twice
+}
+
 } // namespace
 } // namespace pv::test
 
