@@ -1,5 +1,6 @@
 #include "hilfe_text.h"
 
+#include "effektivzins.h"
 #include "plan_druck_html.h"
 #include "plan_eingaben.h"
 #include "plan_eingaben_hilfe.h"
@@ -98,10 +99,18 @@ std::string planHilfeHtml()
     for (const PlanEingabe& e : planEingabeFelder())
         if (e.blatt == Blatt::Sparen)
             h += eingabeHtml(e);
-    return h + "</ul><p><b>Tasten im Planfenster</b><br>"
+    // The assumptions behind the two effective rates, as the key figures'
+    // tooltip says them, one paragraph a rate.
+    std::string annahmen = html(EffektivzinsAnnahmen);
+    for (std::size_t i = annahmen.find('\n'); i != std::string::npos; i = annahmen.find('\n', i))
+        annahmen.replace(i, 1, "<br>");
+    h += "</ul><p><b>Kennzahlen des Tilgungsplans</b><br>" + annahmen + "</p>";
+    return h + "<p><b>Tasten im Planfenster</b><br>"
                "F1 diese Hilfe an dieser Stelle (auch im Vergleich der Angebote); F9 zur\u00FCck zum "
                "Formular<br>"
                "Esc oder Strg+W Fenster schlie\u00DFen; Strg+Q Pennaventa beenden<br>"
+               "Strg+S Rechnung speichern, Strg+Umschalt+S unter anderem Namen, Strg+O Rechnung "
+               "\u00F6ffnen<br>"
                "Alt+unterstrichener Buchstabe: zum Feld oder Knopf; Tab n\u00E4chstes Feld, Umschalt+Tab "
                "voriges<br>"
                "In einer Tabelle: Pfeiltasten, Bild auf/ab; Strg+C markierte Zeilen kopieren, Strg+A alle "

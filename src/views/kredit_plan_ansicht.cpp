@@ -137,7 +137,9 @@ std::string summenInWorten(const Tilgungsplan& plan, const KreditBlatt& k)
 }
 
 // The remaining debt at the end of the fixed period, marked in the months
-// (its row) and in the chart (on the balance line, in its year); nothing
+// (its row, with the whole sentence as its tooltip) and in the chart (on the
+// balance line, in its year, with a label short enough for the narrow
+// chart beside the tables); nothing
 // when the loan is paid off by then or there is no fixed period.
 void markiereZinsbindung(PlanAnsicht& a, const Tilgungsplan& plan)
 {
@@ -152,7 +154,8 @@ void markiereZinsbindung(PlanAnsicht& a, const Tilgungsplan& plan)
     const int jahr = plan.auszahlung ? plan.datum(ende).jahr : (ende - 1) / 12 + 1;
     for (std::size_t i = 0; i < plan.jahre.size(); ++i)
         if (plan.jahre[i].jahr == jahr)
-            a.diagramm.marke = Diagramm::Marke{i, static_cast<double>(rest) / 100, text};
+            a.diagramm.marke =
+                Diagramm::Marke{i, static_cast<double>(rest) / 100, "Zinsbindung: " + euroText(rest)};
 }
 
 } // namespace

@@ -333,7 +333,7 @@ TEST_F(Angebotsfenster, TheEndOfTheFixedPeriodIsMarkedInTheMonthsAndTheChart)
             continue;
         EXPECT_EQ(a.diagramm.marke->kategorie, *f.jahr);
         EXPECT_EQ(a.diagramm.marke->wert, 150916.73);
-        EXPECT_EQ(a.diagramm.marke->text, f.text);
+        EXPECT_EQ(a.diagramm.marke->text, "Zinsbindung: 150.916,73 \u20AC");
         // The marked row is the month whose balance the text names.
         EXPECT_EQ(a.haupt.tabelle.zeilen[119][5].wert, 15091673);
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "edit.h"
+#include "effektivzins.h"
 #include "hilfe_text.h"
 #include "plan_druck_html.h"
 #include "plan_eingaben.h"
@@ -40,6 +41,20 @@ TEST(PlanEingabeHilfe, EveryInputSaysItsUnitAndWhatEmptyMeans)
     // The tooltip wraps: rich text, its quotes and signs escaped.
     EXPECT_EQ(planEingabeTooltip("Disagio"), "<p>" + html(planEingabeHilfe("Disagio")) + "</p>");
     EXPECT_EQ(planEingabeTooltip("K_Summe"), "");
+}
+
+TEST(PlanHilfe, SaysWhatTheEffectiveRatesAssumeAndTheFileKeys)
+{
+    // The key figures' tooltip and the F1 help say the same assumptions,
+    // each rate on a line of its own.
+    const std::string h = planHilfeHtml();
+    const std::string annahmen = EffektivzinsAnnahmen;
+    const std::size_t umbruch = annahmen.find('\n');
+    ASSERT_NE(umbruch, std::string::npos);
+    EXPECT_NE(h.find(html(annahmen.substr(0, umbruch)) + "<br>" + html(annahmen.substr(umbruch + 1))),
+              std::string::npos);
+    for (const char* taste : {"Strg+S ", "Strg+Umschalt+S ", "Strg+O "})
+        EXPECT_NE(h.find(taste), std::string::npos) << taste;
 }
 
 TEST(SondertilgungsJahre, SaidAsTheCalendarYearsThePlanTook)
