@@ -6,6 +6,18 @@
 
 namespace pv {
 
+ProgramInfo fensterProgramm()
+{
+    return ProgramInfo{.name = "pennaventa",
+                       .usage = "pennaventa [Optionen] [DATEI]",
+                       .description = "Pennaventa 2.0: Kredit, Sparplan und festverzinsliche Wertpapiere\n"
+                                      "berechnen. Ohne Optionen \u00F6ffnet sich das Fenster.",
+                       .maxPositional = 1,
+                       .positionalHelp =
+                           "DATEI          Eine gespeicherte Rechnung (.pennaventa), die sich \u00F6ffnet.",
+                       .qtOptions = true};
+}
+
 std::string befehlszeilenHilfe(const ProgramInfo& info)
 {
     std::string text = "Aufruf: " + info.usage + "\n" + info.description + "\n\n";

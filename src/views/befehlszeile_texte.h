@@ -18,6 +18,10 @@ struct ProgramInfo {
     bool qtOptions = true;      // whether Qt's own options are taken and passed on
 };
 
+// The window program's name, usage, description and its one argument, a
+// calculation file to open at start.
+ProgramInfo fensterProgramm();
+
 // "Aufruf: …", the description, the arguments and the options.
 std::string befehlszeilenHilfe(const ProgramInfo& info);
 // "pennaventa: <problem>", the usage and where to read more, on three lines.

@@ -23,14 +23,7 @@
 int main(int argc, char** argv)
 {
     pv::ignoriereSigpipe();
-    const pv::ProgramInfo info{
-        .name = "pennaventa",
-        .usage = "pennaventa [Optionen] [DATEI]",
-        .description = "Pennaventa 2.0: Kredit, Sparplan und festverzinsliche Wertpapiere\n"
-                       "berechnen. Ohne Optionen öffnet sich das Fenster.",
-        .maxPositional = 1,
-        .positionalHelp = "DATEI          Eine gespeicherte Rechnung (.pennaventa), die sich öffnet.",
-        .qtOptions = true};
+    const pv::ProgramInfo info = pv::fensterProgramm();
     const pv::CommandLine line = pv::readCommandLine(argc, argv, info);
     if (line.exitCode)
         return *line.exitCode;

@@ -48,6 +48,9 @@ public:
     // The index of the page holding `control`, or -1.
     int pageIndexOf(const QWidget* control) const;
     // The index of the page with that caption ("Kredit" ...), or -1.
+    // Page "Kredit" shown (and the form activated), before "Übernehmen" or a
+    // loaded offer writes into it.
+    void zeigeKredit();
     int pageIndex(std::string_view caption) const;
 
     // The first activation: runs the form's FormActivate (which resets only

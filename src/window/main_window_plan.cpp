@@ -33,9 +33,7 @@ PlanFenster& MainWindow::planFenster()
         // text selected, Backspace, the new one key by key, every key
         // through its handlers. The keyboard focus stays where it is.
         plan_->uebernehmen = [this](const std::string& zins, const std::string& tilgung) {
-            if (const int kredit = pageIndex("Kredit"); kredit >= 0 && formular_->currentIndex() != kredit)
-                formular_->setCurrentIndex(kredit);
-            form_.FormActivate();
+            zeigeKredit();
             form_.tippeErsetzend(*form_.feld("K_Zins"), utf16(zins));
             form_.tippeErsetzend(*form_.feld("K_Tilgung"), utf16(tilgung));
         };
@@ -53,12 +51,18 @@ PlanFenster& MainWindow::planFenster()
     return *plan_;
 }
 
+void MainWindow::zeigeKredit()
+{
+    if (const int kredit = pageIndex(caption(Blatt::Kredit));
+        kredit >= 0 && formular_->currentIndex() != kredit)
+        formular_->setCurrentIndex(kredit);
+    form_.FormActivate();
+}
+
 void MainWindow::angebotZurueck(const Angebot& a)
 {
     // Shown on page "Kredit", as "Übernehmen" does: the user sees what came back.
-    if (const int kredit = pageIndex("Kredit"); kredit >= 0 && formular_->currentIndex() != kredit)
-        formular_->setCurrentIndex(kredit);
-    form_.FormActivate();
+    zeigeKredit();
     form_.stelleHer(ladeStand(a.formular, form_.stand()));
     PlanEingaben e = plan_->eingabenLeiste()->eingaben();
     e.kredit = a.eingaben;
